@@ -1,0 +1,1 @@
+// Benchmarks register themselves in the files beside this one.

@@ -1,0 +1,32 @@
+# Every library comes from a Debian package; nothing is vendored.
+find_package(PkgConfig REQUIRED)
+find_package(Threads REQUIRED)
+find_package(SDL2 REQUIRED)
+find_package(glm REQUIRED)
+find_package(Bullet REQUIRED)
+find_package(SQLite3 REQUIRED)
+find_package(nlohmann_json REQUIRED)
+find_package(spdlog REQUIRED)
+find_package(CLI11 REQUIRED)
+find_package(Fontconfig REQUIRED)
+pkg_check_modules(EPOXY REQUIRED IMPORTED_TARGET epoxy)
+pkg_check_modules(STB REQUIRED IMPORTED_TARGET stb)
+
+if(COUPLE_RUNNER_TESTS)
+  find_package(GTest REQUIRED)
+  include(GoogleTest)
+endif()
+if(COUPLE_RUNNER_BENCH)
+  find_package(benchmark REQUIRED)
+endif()
+
+# Bullet's CMake config gives include dirs and library names, not a target.
+add_library(bullet_libs INTERFACE)
+target_include_directories(bullet_libs SYSTEM INTERFACE ${BULLET_INCLUDE_DIRS})
+target_link_libraries(bullet_libs INTERFACE ${BULLET_LIBRARIES})
+
+# Collects a folder's sources so that new files need no CMake edit.
+function(couple_runner_sources out_var)
+  file(GLOB_RECURSE found CONFIGURE_DEPENDS ${ARGN})
+  set(${out_var} ${found} PARENT_SCOPE)
+endfunction()

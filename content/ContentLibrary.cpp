@@ -1,0 +1,1 @@
+// Scene and template assembly; the builders live in the files beside this one.
