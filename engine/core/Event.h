@@ -10,7 +10,7 @@ namespace engine {
 
 // Removes its handler when reset or destroyed; default-constructed it holds nothing.
 class Subscription {
-public:
+  public:
     Subscription() = default;
     explicit Subscription(std::function<void()> remove) : m_remove(std::move(remove)) {}
     Subscription(Subscription&& other) noexcept : m_remove(std::exchange(other.m_remove, nullptr)) {}
@@ -30,7 +30,7 @@ public:
     }
     bool Active() const { return static_cast<bool>(m_remove); }
 
-private:
+  private:
     std::function<void()> m_remove;
 };
 
@@ -38,7 +38,7 @@ private:
 // snapshot, so handlers may add or remove handlers (a removed one is not called).
 template <typename... Args>
 class Event {
-public:
+  public:
     using Handler = std::function<void(Args...)>;
 
     Event() = default;
@@ -68,7 +68,7 @@ public:
         m_slots.clear();
     }
 
-private:
+  private:
     struct Slot {
         std::uint64_t id;
         Handler handler;

@@ -12,26 +12,26 @@ struct LifeToken {
 // Every scene object and component carries one, so non-owning references can
 // tell when their target is gone.
 class Lifetime {
-public:
+  public:
     Lifetime() = default;
     Lifetime(const Lifetime&) = delete;
     Lifetime& operator=(const Lifetime&) = delete;
-    ~Lifetime() { m_token->alive = false; }
+    virtual ~Lifetime() { m_token->alive = false; }
 
     std::weak_ptr<LifeToken> Token() const { return m_token; }
     bool Alive() const { return m_token->alive; }
 
-protected:
+  protected:
     void MarkDead() { m_token->alive = false; }
 
-private:
+  private:
     std::shared_ptr<LifeToken> m_token = std::make_shared<LifeToken>();
 };
 
 // A non-owning reference that reads as null once its target is destroyed.
 template <typename T>
 class Handle {
-public:
+  public:
     Handle() = default;
     Handle(T* target) : m_target(target) {  // NOLINT: implicit by design, like a pointer
         if (target) m_token = target->Token();
@@ -47,7 +47,7 @@ public:
     bool operator==(const Handle& other) const { return Get() == other.Get(); }
     bool operator==(const T* other) const { return Get() == other; }
 
-private:
+  private:
     T* m_target = nullptr;
     std::weak_ptr<LifeToken> m_token;
 };

@@ -13,7 +13,7 @@ constexpr std::size_t kHistorySize = 1000;
 
 // Keeps the recent lines for the state dump and hands every line to the live captures.
 class HistorySink final : public spdlog::sinks::base_sink<std::mutex> {
-public:
+  public:
     std::vector<std::string> Recent(std::size_t count) {
         std::lock_guard lock(mutex_);
         const std::size_t n = std::min(count, m_history.size());
@@ -28,7 +28,7 @@ public:
         std::erase(m_captures, capture);
     }
 
-protected:
+  protected:
     void sink_it_(const spdlog::details::log_msg& msg) override {
         std::string line(msg.payload.begin(), msg.payload.end());
         for (LogCapture* capture : m_captures) capture->Append(line);
@@ -37,7 +37,7 @@ protected:
     }
     void flush_() override {}
 
-private:
+  private:
     std::deque<std::string> m_history;
     std::vector<LogCapture*> m_captures;
 };
@@ -65,21 +65,33 @@ LogState& State() {
 void Log::Write(Level level, std::string_view text) {
     auto& logger = *State().logger;
     switch (level) {
-        case Level::Info: logger.info(text); break;
-        case Level::Warning: logger.warn(text); break;
-        case Level::Error: logger.error(text); break;
+        case Level::Info:
+            logger.info(text);
+            break;
+        case Level::Warning:
+            logger.warn(text);
+            break;
+        case Level::Error:
+            logger.error(text);
+            break;
     }
 }
 
-std::vector<std::string> Log::RecentLines(std::size_t count) { return State().history->Recent(count); }
+std::vector<std::string> Log::RecentLines(std::size_t count) {
+    return State().history->Recent(count);
+}
 
 void Log::SetConsoleEnabled(bool enabled) {
     State().console->set_level(enabled ? spdlog::level::trace : spdlog::level::off);
 }
 
-LogCapture::LogCapture() { State().history->Attach(this); }
+LogCapture::LogCapture() {
+    State().history->Attach(this);
+}
 
-LogCapture::~LogCapture() { State().history->Detach(this); }
+LogCapture::~LogCapture() {
+    State().history->Detach(this);
+}
 
 void LogCapture::Append(const std::string& line) {
     std::lock_guard lock(m_mutex);
@@ -91,7 +103,9 @@ std::vector<std::string> LogCapture::Lines() const {
     return m_lines;
 }
 
-bool LogCapture::Contains(std::string_view fragment) const { return Count(fragment) > 0; }
+bool LogCapture::Contains(std::string_view fragment) const {
+    return Count(fragment) > 0;
+}
 
 std::size_t LogCapture::Count(std::string_view fragment) const {
     std::lock_guard lock(m_mutex);

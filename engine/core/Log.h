@@ -40,7 +40,7 @@ void SetConsoleEnabled(bool enabled);
 
 // Collects every line logged while it lives; tests assert on what the game said.
 class LogCapture {
-public:
+  public:
     LogCapture();
     ~LogCapture();
     LogCapture(const LogCapture&) = delete;
@@ -54,8 +54,7 @@ public:
     // Called by the log for every line while the capture lives.
     void Append(const std::string& line);
 
-private:
-
+  private:
     mutable std::mutex m_mutex;
     std::vector<std::string> m_lines;
 };

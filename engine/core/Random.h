@@ -8,7 +8,7 @@ namespace engine {
 // The one source of randomness: seeded once, every draw goes through it so a
 // seeded run repeats exactly. The ends of every range are named at the call.
 class Random {
-public:
+  public:
     explicit Random(std::uint64_t seed = 1) : m_engine(seed) {}
 
     void Reseed(std::uint64_t seed) { m_engine.seed(seed); }
@@ -25,7 +25,7 @@ public:
     float Value() { return FloatInclusive(0.0f, 1.0f); }
     bool Chance(float probability) { return FloatExclusive(0.0f, 1.0f) < probability; }
 
-private:
+  private:
     std::uint64_t Next() { return m_engine(); }
     std::mt19937_64 m_engine;
 };

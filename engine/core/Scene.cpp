@@ -1,0 +1,209 @@
+#include "engine/core/Scene.h"
+
+#include <algorithm>
+
+namespace engine {
+
+Scene::Scene(std::uint64_t seed) : m_random(seed), m_root(std::make_unique<SceneObject>(*this, "__root__")) {
+    m_root->m_activeInHierarchy = true;
+}
+
+Scene::~Scene() {
+    // Every object gets its OnDisable and OnDestroy while the scene's services still exist.
+    while (!m_root->GetTransform().m_children.empty()) {
+        DestroyNow(*m_root->GetTransform().m_children.back());
+    }
+}
+
+SceneObject& Scene::CreateObject(std::string name, Transform* parent, bool active) {
+    auto object = std::make_unique<SceneObject>(*this, std::move(name));
+    SceneObject& ref = *object;
+    ref.m_activeSelf = active;
+    Transform& owner = parent ? *parent : m_root->GetTransform();
+    owner.AttachChild(std::move(object), owner.ChildCount());
+    ref.RefreshActivation();
+    return ref;
+}
+
+void Scene::Destroy(SceneObject& object) {
+    if (object.m_destroyPending || &object == m_root.get()) return;
+    m_destroyObjects.emplace_back(&object);
+}
+
+void Scene::Destroy(Component& component) {
+    if (component.m_destroyPending) return;
+    m_destroyComponents.emplace_back(&component);
+}
+
+std::vector<SceneObject*> Scene::RootObjects() const {
+    std::vector<SceneObject*> roots;
+    for (const auto& child : m_root->GetTransform().m_children) roots.push_back(child.get());
+    return roots;
+}
+
+SceneObject* Scene::Find(std::string_view nameOrPath) const {
+    if (nameOrPath.find('/') != std::string_view::npos) {
+        Transform* t = m_root->GetTransform().Find(nameOrPath);
+        return t && t->Object().ActiveInHierarchy() ? &t->Object() : nullptr;
+    }
+    SceneObject* found = nullptr;
+    for (const auto& child : m_root->GetTransform().m_children) {
+        child->VisitHierarchy(false, [&](const SceneObject& o) {
+            if (found) return false;
+            if (o.Name() == nameOrPath) found = const_cast<SceneObject*>(&o);
+            return found == nullptr;
+        });
+        if (found) break;
+    }
+    return found;
+}
+
+void Scene::Register(Component& component) {
+    component.m_order = m_nextOrder++;
+    if (component.m_hooks & kHookUpdate) m_updates.push_back(&component);
+    if (component.m_hooks & kHookFixedUpdate) m_fixedUpdates.push_back(&component);
+    if (component.m_hooks & kHookLateUpdate) m_lateUpdates.push_back(&component);
+}
+
+void Scene::Unregister(Component& component) {
+    auto clear = [&](std::vector<Component*>& list) {
+        for (auto& entry : list) {
+            if (entry == &component) entry = nullptr;
+        }
+    };
+    if (component.m_hooks & kHookUpdate) clear(m_updates);
+    if (component.m_hooks & kHookFixedUpdate) clear(m_fixedUpdates);
+    if (component.m_hooks & kHookLateUpdate) clear(m_lateUpdates);
+    for (auto& entry : m_pendingStart) {
+        if (entry == &component) entry = nullptr;
+    }
+    m_listsDirty = true;
+}
+
+void Scene::CompactList(std::vector<Component*>& list) {
+    std::erase(list, nullptr);
+}
+
+void Scene::RunStarts() {
+    // A Start may enable more components; they are appended and start in this pass.
+    // Components disabled before their first frame wait for their next enable.
+    std::vector<Component*> waiting;
+    for (std::size_t i = 0; i < m_pendingStart.size(); ++i) {
+        Component* c = m_pendingStart[i];
+        if (c == nullptr || c->m_started) continue;
+        if (!c->m_live) {
+            waiting.push_back(c);
+            continue;
+        }
+        c->m_started = true;
+        c->Start();
+    }
+    m_pendingStart = std::move(waiting);
+}
+
+void Scene::RunHook(std::vector<Component*>& list, void (Component::*hook)()) {
+    const std::size_t count = list.size();
+    for (std::size_t i = 0; i < count; ++i) {
+        Component* c = list[i];
+        if (c != nullptr && c->m_live && c->m_started) (c->*hook)();
+    }
+}
+
+void Scene::Frame(float realDelta) {
+    const int steps = m_clock.BeginFrame(realDelta);
+    for (int i = 0; i < steps; ++i) {
+        m_clock.BeginFixedStep();
+        RunHook(m_fixedUpdates, &Component::FixedUpdate);
+        m_tweens.AdvanceFixed(Clock::kFixedStep, m_clock.FixedRealStep());
+        m_sequences.ResumeFixedStep();
+        for (SceneSystem* system : m_systems) system->FixedStep(Clock::kFixedStep);
+        m_clock.EndFixedStep();
+    }
+
+    m_input.Sample();
+
+    RunStarts();
+    RunHook(m_updates, &Component::Update);
+
+    m_sequences.ResumeFrame();
+    m_tweens.AdvanceFrame(m_clock.DeltaTime(), m_clock.RealDeltaTime());
+    RunHook(m_lateUpdates, &Component::LateUpdate);
+
+    DestroyPending();
+    for (SceneSystem* system : m_systems) system->EndOfFrame();
+}
+
+void Scene::SendApplicationFocus(bool focused) {
+    for (const auto& child : m_root->GetTransform().m_children) {
+        child->VisitHierarchy(false, [&](const SceneObject& o) {
+            for (std::size_t i = 0; i < o.m_components.size(); ++i) {
+                Component& c = *o.m_components[i];
+                if (c.m_live) c.OnApplicationFocus(focused);
+            }
+            return true;
+        });
+    }
+}
+
+void Scene::DestroyPending() {
+    // Destroying may queue more destruction (OnDestroy handlers); drain it all.
+    while (!m_destroyComponents.empty() || !m_destroyObjects.empty()) {
+        auto components = std::move(m_destroyComponents);
+        m_destroyComponents.clear();
+        for (auto& handle : components) {
+            if (Component* c = handle.Get()) DestroyComponentNow(*c);
+        }
+        auto objects = std::move(m_destroyObjects);
+        m_destroyObjects.clear();
+        for (auto& handle : objects) {
+            if (SceneObject* o = handle.Get()) DestroyNow(*o);
+        }
+    }
+    if (m_listsDirty) {
+        CompactList(m_updates);
+        CompactList(m_fixedUpdates);
+        CompactList(m_lateUpdates);
+        CompactList(m_pendingStart);
+        m_listsDirty = false;
+    }
+}
+
+void Scene::ForgetComponent(Component& component) {
+    m_sequences.StopAll(component);
+    Unregister(component);
+}
+
+void Scene::DestroyComponentNow(Component& component) {
+    SceneObject& owner = component.Object();
+    component.m_destroyPending = true;
+    if (component.m_live) {
+        component.m_live = false;
+        component.OnDisable();
+    }
+    if (component.m_created) component.OnDestroy();
+    ForgetComponent(component);
+    std::erase_if(owner.m_components, [&](const auto& c) { return c.get() == &component; });
+}
+
+void Scene::DestroyNow(SceneObject& object) {
+    object.m_destroyPending = true;
+    object.RefreshActivation();  // OnDisable down the hierarchy, parent first
+    std::vector<SceneObject*> subtree;
+    object.VisitHierarchy(true, [&](const SceneObject& o) {
+        subtree.push_back(const_cast<SceneObject*>(&o));
+        return true;
+    });
+    for (SceneObject* o : subtree) {
+        o->m_destroyPending = true;
+        for (auto& c : o->m_components) {
+            c->m_destroyPending = true;
+            if (c->m_created) c->OnDestroy();
+            ForgetComponent(*c);
+        }
+    }
+    Transform* parent = object.GetTransform().m_parent;
+    std::unique_ptr<SceneObject> owned = parent->DetachChild(object.GetTransform());
+    owned.reset();
+}
+
+}  // namespace engine

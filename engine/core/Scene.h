@@ -1,0 +1,116 @@
+#pragma once
+
+#include "engine/core/Random.h"
+#include "engine/core/SceneObject.h"
+#include "engine/input/Input.h"
+#include "engine/time/Clock.h"
+#include "engine/time/SequenceScheduler.h"
+#include "engine/tween/TweenRegistry.h"
+
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace engine {
+
+// A part of the engine that runs at fixed points of the frame (physics, preferences).
+class SceneSystem {
+  public:
+    virtual ~SceneSystem() = default;
+    // After FixedUpdate, fixed-step tweens and sequences waiting for a physics step.
+    virtual void FixedStep(float /*step*/) {}
+    // After deferred destruction, last in the frame.
+    virtual void EndOfFrame() {}
+};
+
+// Owns the scene objects and runs the frame:
+// fixed steps, input, Start and Update, sequences, tweens, LateUpdate, end of frame.
+class Scene {
+  public:
+    explicit Scene(std::uint64_t seed = 1);
+    Scene(const Scene&) = delete;
+    Scene& operator=(const Scene&) = delete;
+    ~Scene();
+
+    // A new object, active unless asked otherwise; a null parent puts it at the top level.
+    SceneObject& CreateObject(std::string name, Transform* parent = nullptr, bool active = true);
+    // Both take effect at the end of the frame.
+    void Destroy(SceneObject& object);
+    void Destroy(Component& component);
+
+    std::vector<SceneObject*> RootObjects() const;
+    // An active object by name, or by a path of names from the top level ("Canvas/StartUI").
+    SceneObject* Find(std::string_view nameOrPath) const;
+    template <typename T>
+    T* FindObjectOfType(bool includeInactive = false) const;
+    template <typename T>
+    std::vector<T*> FindObjectsOfType(bool includeInactive = false) const;
+
+    void Frame(float realDelta);
+    void SendApplicationFocus(bool focused);
+
+    Clock& GetClock() { return m_clock; }
+    const Clock& GetClock() const { return m_clock; }
+    SequenceScheduler& Sequences() { return m_sequences; }
+    TweenRegistry& Tweens() { return m_tweens; }
+    Input& GetInput() { return m_input; }
+    Random& GetRandom() { return m_random; }
+
+    void AddSystem(SceneSystem& system) { m_systems.push_back(&system); }
+    void RemoveSystem(SceneSystem& system) { std::erase(m_systems, &system); }
+
+    // The parent of every top-level object; never active-toggled, never returned by lookups.
+    SceneObject& HiddenRoot() { return *m_root; }
+    const SceneObject& HiddenRoot() const { return *m_root; }
+
+  private:
+    friend class SceneObject;
+    friend class Component;
+
+    void Register(Component& component);
+    void Unregister(Component& component);
+    void QueueStart(Component& component) { m_pendingStart.push_back(&component); }
+    void RunStarts();
+    void RunHook(std::vector<Component*>& list, void (Component::*hook)());
+    void DestroyPending();
+    void DestroyNow(SceneObject& object);
+    void DestroyComponentNow(Component& component);
+    void ForgetComponent(Component& component);
+    static void CompactList(std::vector<Component*>& list);
+
+    Clock m_clock;
+    SequenceScheduler m_sequences{m_clock};
+    TweenRegistry m_tweens;
+    Input m_input;
+    Random m_random;
+    std::vector<SceneSystem*> m_systems;
+    std::vector<Component*> m_updates;
+    std::vector<Component*> m_fixedUpdates;
+    std::vector<Component*> m_lateUpdates;
+    std::vector<Component*> m_pendingStart;
+    std::vector<Handle<SceneObject>> m_destroyObjects;
+    std::vector<Handle<Component>> m_destroyComponents;
+    std::uint64_t m_nextOrder = 1;
+    bool m_listsDirty = false;
+    std::unique_ptr<SceneObject> m_root;
+};
+
+template <typename T>
+T* Scene::FindObjectOfType(bool includeInactive) const {
+    for (const auto& child : m_root->GetTransform().m_children) {
+        if (T* found = child->GetComponentInChildren<T>(includeInactive)) return found;
+    }
+    return nullptr;
+}
+
+template <typename T>
+std::vector<T*> Scene::FindObjectsOfType(bool includeInactive) const {
+    std::vector<T*> found;
+    for (const auto& child : m_root->GetTransform().m_children) {
+        for (T* c : child->GetComponentsInChildren<T>(includeInactive)) found.push_back(c);
+    }
+    return found;
+}
+
+}  // namespace engine

@@ -1,0 +1,150 @@
+#include "engine/core/Scene.h"
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <string>
+#include <vector>
+
+namespace {
+
+using engine::Component;
+using engine::Scene;
+using engine::SceneObject;
+
+// Writes every hook it receives into a shared journal.
+class Recorder : public Component {
+  public:
+    Recorder(std::vector<std::string>& journal, std::string name)
+        : m_journal(journal), m_name(std::move(name)) {}
+
+    std::function<void()> onEnable;
+
+    void OnCreate() override { Note("create"); }
+    void OnEnable() override {
+        Note("enable");
+        if (onEnable) onEnable();
+    }
+    void OnDisable() override { Note("disable"); }
+    void Start() override { Note("start"); }
+    void Update() override { Note("update"); }
+    void LateUpdate() override { Note("late"); }
+    void OnDestroy() override { Note("destroy"); }
+
+  private:
+    void Note(const char* hook) { m_journal.push_back(m_name + "." + hook); }
+    std::vector<std::string>& m_journal;
+    std::string m_name;
+};
+
+class NoHooks : public Component {};
+
+struct LifecycleTest : ::testing::Test {
+    std::vector<std::string> journal;  // outlives the scene, whose teardown still reports
+    Scene scene;
+};
+
+TEST_F(LifecycleTest, ParentBeforeChildOnActivationAndFrame) {
+    SceneObject& parent = scene.CreateObject("parent", nullptr, false);
+    SceneObject& child = scene.CreateObject("child", &parent.GetTransform());
+    parent.AddComponent<Recorder>(journal, "p");
+    child.AddComponent<Recorder>(journal, "c");
+    EXPECT_TRUE(journal.empty()) << "nothing runs before the first activation";
+
+    parent.SetActive(true);
+    scene.Frame(0.016f);
+    parent.SetActive(false);
+    EXPECT_EQ(journal, (std::vector<std::string>{"p.create", "p.enable", "c.create", "c.enable", "p.start",
+                                                 "c.start", "p.update", "c.update", "p.late", "c.late",
+                                                 "p.disable", "c.disable"}));
+
+    journal.clear();
+    parent.SetActive(true);
+    EXPECT_EQ(journal, (std::vector<std::string>{"p.enable", "c.enable"})) << "create and start happen once";
+}
+
+TEST_F(LifecycleTest, HandlerDeactivatingAChildStopsItsActivation) {
+    SceneObject& parent = scene.CreateObject("parent", nullptr, false);
+    SceneObject& child = scene.CreateObject("child", &parent.GetTransform());
+    auto& p = parent.AddComponent<Recorder>(journal, "p");
+    child.AddComponent<Recorder>(journal, "c");
+    p.onEnable = [&] { child.SetActive(false); };
+
+    parent.SetActive(true);
+    EXPECT_EQ(journal, (std::vector<std::string>{"p.create", "p.enable"}));
+    EXPECT_FALSE(child.ActiveInHierarchy());
+    child.SetActive(true);
+    EXPECT_EQ(journal.back(), "c.enable");
+}
+
+TEST_F(LifecycleTest, HandlerDeactivatingItsOwnObjectLeavesLaterComponentsUntouched) {
+    SceneObject& object = scene.CreateObject("o", nullptr, false);
+    auto& first = object.AddComponent<Recorder>(journal, "a");
+    object.AddComponent<Recorder>(journal, "b");
+    first.onEnable = [&] { object.SetActive(false); };
+    object.SetActive(true);
+    EXPECT_EQ(journal, (std::vector<std::string>{"a.create", "a.enable", "a.disable"}));
+}
+
+TEST_F(LifecycleTest, DisabledComponentStartsWhenFirstEnabled) {
+    SceneObject& object = scene.CreateObject("o");
+    auto& r = object.AddComponent<Recorder>(journal, "r");
+    r.SetEnabled(false);
+    scene.Frame(0.016f);
+    EXPECT_EQ(journal, (std::vector<std::string>{"r.create", "r.enable", "r.disable"}));
+    r.SetEnabled(true);
+    scene.Frame(0.016f);
+    EXPECT_EQ(journal, (std::vector<std::string>{"r.create", "r.enable", "r.disable", "r.enable", "r.start",
+                                                 "r.update", "r.late"}));
+}
+
+TEST_F(LifecycleTest, DestructionWaitsForTheEndOfTheFrame) {
+    SceneObject& parent = scene.CreateObject("parent");
+    SceneObject& child = scene.CreateObject("child", &parent.GetTransform());
+    child.AddComponent<Recorder>(journal, "c");
+    engine::Handle<SceneObject> handle(&child);
+    scene.Frame(0.016f);
+    journal.clear();
+
+    scene.Destroy(parent);
+    EXPECT_TRUE(handle) << "still there until the frame ends";
+    EXPECT_EQ(scene.Find("child"), &child);
+    scene.Frame(0.016f);
+    EXPECT_FALSE(handle);
+    EXPECT_EQ(scene.Find("child"), nullptr);
+    EXPECT_EQ(journal, (std::vector<std::string>{"c.update", "c.late", "c.disable", "c.destroy"}));
+}
+
+TEST_F(LifecycleTest, ComponentsAddedDuringUpdateStartNextFrame) {
+    SceneObject& object = scene.CreateObject("o");
+    struct Spawner : Component {
+        std::vector<std::string>* journal = nullptr;
+        bool spawned = false;
+        void Update() override {
+            if (spawned) return;
+            spawned = true;
+            Object().AddComponent<Recorder>(*journal, "new");
+        }
+    };
+    object.AddComponent<Spawner>().journal = &journal;
+    scene.Frame(0.016f);
+    EXPECT_EQ(journal, (std::vector<std::string>{"new.create", "new.enable"}))
+        << "a component added mid-frame gets no frame hook before its Start";
+    journal.clear();
+    scene.Frame(0.016f);
+    EXPECT_EQ(journal, (std::vector<std::string>{"new.start", "new.update", "new.late"}));
+}
+
+TEST_F(LifecycleTest, LookupsHonourInactiveFlag) {
+    SceneObject& root = scene.CreateObject("root");
+    SceneObject& hidden = scene.CreateObject("hidden", &root.GetTransform(), false);
+    auto& deep = hidden.AddComponent<NoHooks>();
+    EXPECT_EQ(root.GetComponentInChildren<NoHooks>(), nullptr);
+    EXPECT_EQ(root.GetComponentInChildren<NoHooks>(true), &deep);
+    EXPECT_EQ(scene.FindObjectsOfType<NoHooks>().size(), 0u);
+    EXPECT_EQ(scene.FindObjectsOfType<NoHooks>(true).size(), 1u);
+    EXPECT_EQ(hidden.GetComponentInParent<NoHooks>(true), &deep);
+    EXPECT_EQ(scene.Find("root/hidden"), nullptr) << "Find sees active objects only";
+}
+
+}  // namespace

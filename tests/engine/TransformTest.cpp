@@ -1,0 +1,76 @@
+#include "engine/core/Scene.h"
+
+#include <gtest/gtest.h>
+#include <glm/gtc/epsilon.hpp>
+
+namespace {
+
+using engine::Scene;
+
+::testing::AssertionResult Near(const glm::vec3& a, const glm::vec3& b, float eps = 1e-4f) {
+    if (glm::all(glm::epsilonEqual(a, b, eps))) return ::testing::AssertionSuccess();
+    return ::testing::AssertionFailure() << "(" << a.x << ", " << a.y << ", " << a.z << ") vs (" << b.x
+                                         << ", " << b.y << ", " << b.z << ")";
+}
+
+TEST(Transform, EulerAnglesRotateZThenXThenY) {
+    Scene scene;
+    auto& t = scene.CreateObject("o").GetTransform();
+    t.SetEulerAngles({0, 90, 0});
+    EXPECT_TRUE(Near(t.Forward(), {1, 0, 0})) << "yaw 90 turns +z to +x (left-handed)";
+    t.SetEulerAngles({90, 0, 0});
+    EXPECT_TRUE(Near(t.Forward(), {0, -1, 0})) << "pitch 90 turns +z down";
+    // z first (+x to +y), then x (tilts +y towards +z by 30), then y (+z to +x).
+    t.SetEulerAngles({30, 90, 90});
+    EXPECT_TRUE(Near(t.Right(), {0.5f, 0.8660254f, 0}));
+    EXPECT_TRUE(Near(t.EulerAngles(), {30, 90, 90}, 1e-2f));
+}
+
+TEST(Transform, SetParentKeepsWorldOrLocalPlacement) {
+    Scene scene;
+    auto& parent = scene.CreateObject("parent").GetTransform();
+    parent.SetPosition({10, 0, 0});
+    parent.SetEulerAngles({0, 90, 0});
+    parent.SetLocalScale({2, 2, 2});
+    auto& a = scene.CreateObject("a").GetTransform();
+    a.SetPosition({10, 0, 4});
+    a.SetParent(&parent, true);
+    EXPECT_TRUE(Near(a.Position(), {10, 0, 4}));
+    EXPECT_TRUE(Near(a.LocalPosition(), {-2, 0, 0}));
+    EXPECT_TRUE(Near(a.LossyScale(), {1, 1, 1}));
+
+    auto& b = scene.CreateObject("b").GetTransform();
+    b.SetLocalPosition({0, 0, 1});
+    b.SetParent(&parent, false);
+    EXPECT_TRUE(Near(b.LocalPosition(), {0, 0, 1}));
+    EXPECT_TRUE(Near(b.Position(), {12, 0, 0}));
+
+    b.SetParent(nullptr, true);
+    EXPECT_EQ(b.Parent(), nullptr);
+    EXPECT_TRUE(Near(b.Position(), {12, 0, 0}));
+}
+
+TEST(Transform, SiblingOrderAndFind) {
+    Scene scene;
+    auto& root = scene.CreateObject("root").GetTransform();
+    for (const char* name : {"a", "b", "c"}) scene.CreateObject(name, &root);
+    root.GetChild(2).SetAsFirstSibling();
+    EXPECT_EQ(root.GetChild(0).Object().Name(), "c");
+    EXPECT_EQ(root.GetChild(1).GetSiblingIndex(), 1);
+    scene.CreateObject("deep", root.Find("b"));
+    ASSERT_NE(root.Find("b/deep"), nullptr);
+    EXPECT_EQ(root.Find("b/missing"), nullptr);
+}
+
+TEST(Transform, LookAtTurnsForwardToTargetWithUp) {
+    Scene scene;
+    auto& t = scene.CreateObject("o").GetTransform();
+    t.SetPosition({1, 1, 1});
+    t.LookAt({1, 1, 5});
+    EXPECT_TRUE(Near(t.Forward(), {0, 0, 1}));
+    t.LookAt({4, 1, 1});
+    EXPECT_TRUE(Near(t.Forward(), {1, 0, 0}));
+    EXPECT_TRUE(Near(t.Up(), {0, 1, 0}));
+}
+
+}  // namespace
