@@ -56,6 +56,9 @@ class Scene {
     TweenRegistry& Tweens() { return m_tweens; }
     Input& GetInput() { return m_input; }
     Random& GetRandom() { return m_random; }
+    // The screen in pixels; the window (or the headless run) keeps it current.
+    glm::ivec2 ScreenSize() const { return m_screenSize; }
+    void SetScreenSize(glm::ivec2 size) { m_screenSize = size; }
 
     void AddSystem(SceneSystem& system) { m_systems.push_back(&system); }
     void RemoveSystem(SceneSystem& system) { std::erase(m_systems, &system); }
@@ -91,6 +94,7 @@ class Scene {
     std::vector<Component*> m_pendingStart;
     std::vector<Handle<SceneObject>> m_destroyObjects;
     std::vector<Handle<Component>> m_destroyComponents;
+    glm::ivec2 m_screenSize{540, 960};
     std::uint64_t m_nextOrder = 1;
     bool m_listsDirty = false;
     std::unique_ptr<SceneObject> m_root;

@@ -1,0 +1,44 @@
+#pragma once
+
+#include "engine/core/Component.h"
+
+#include <glm/glm.hpp>
+
+namespace engine {
+
+struct Ray {
+    glm::vec3 origin{0.0f};
+    glm::vec3 direction{0.0f, 0.0f, 1.0f};
+};
+
+// A view into the scene. The renderer draws through the main camera (tag
+// "MainCamera"); the game asks it for rays and screen points.
+class Camera : public Component {
+  public:
+    enum class Projection { Perspective, Orthographic };
+
+    Projection projection = Projection::Perspective;
+    float fieldOfView = 60.0f;      // vertical, degrees
+    float orthographicSize = 5.0f;  // half the view's height in world units
+    float nearClipPlane = 0.3f;
+    float farClipPlane = 1000.0f;
+    int depth = 0;  // cameras draw in rising depth order
+
+    // The first active camera tagged "MainCamera", if any.
+    static Camera* Main(Scene& scene);
+
+    float Aspect() const;
+    glm::mat4 ViewMatrix() const;
+    // Left-handed view space to OpenGL clip space (z forward maps to depth).
+    glm::mat4 ProjectionMatrix() const;
+    glm::mat4 ViewProjection() const { return ProjectionMatrix() * ViewMatrix(); }
+
+    // Pixel position (y up from the lower left) to a world ray starting on the near plane.
+    Ray ScreenPointToRay(glm::vec2 pixel) const;
+    // World point to pixels (x, y) and distance along the view (z).
+    glm::vec3 WorldToScreenPoint(const glm::vec3& world) const;
+    // Pixels (x, y) and distance from the camera (z) to a world point.
+    glm::vec3 ScreenToWorldPoint(const glm::vec3& screen) const;
+};
+
+}  // namespace engine
