@@ -1,0 +1,233 @@
+#include "engine/render/Renderer.h"
+
+#include "engine/core/Log.h"
+#include "engine/core/Scene.h"
+#include "engine/render/Camera.h"
+#include "engine/render/Light.h"
+#include "engine/render/Primitives.h"
+#include "engine/render/RenderSettings.h"
+#include "engine/render/gl/GpuMeshCache.h"
+#include "engine/render/gl/NamedTextures.h"
+#include "engine/render/gl/ShaderProgram.h"
+#include "engine/render/gl/Shaders.h"
+
+#include <epoxy/gl.h>
+#include <glm/gtc/matrix_transform.hpp>
+
+namespace engine {
+
+struct Renderer::SceneUniforms {
+    GLint viewProjection, cameraPosition, lightDirection, lightColor, ambient, emission, lit, fog, fogColor;
+    GLint skyTop, skyBottom;
+};
+
+namespace {
+
+// Without a Light the scene is lit from above, a little from behind the camera's usual side.
+const glm::vec3 kDefaultLightDirection = glm::normalize(glm::vec3(0.35f, -1.0f, 0.55f));
+
+void SetOpaqueState() {
+    glEnable(GL_DEPTH_TEST);
+    glDepthFunc(GL_LESS);
+    glDepthMask(GL_TRUE);
+    glEnable(GL_CULL_FACE);
+    glCullFace(GL_BACK);
+    glFrontFace(GL_CW);  // clockwise fronts, as every mesh is wound
+    glDisable(GL_BLEND);
+}
+
+void SetBlendedState() {
+    glEnable(GL_BLEND);
+    glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+    glDepthMask(GL_FALSE);
+}
+
+}  // namespace
+
+Renderer::Renderer()
+    : m_textures(std::make_unique<gl::NamedTextures>(m_bitmaps)),
+      m_meshes(std::make_unique<gl::GpuMeshCache>()),
+      m_instanceStream(std::make_unique<gl::InstanceStream>()),
+      m_sceneProgram(std::make_unique<gl::ShaderProgram>()),
+      m_skyProgram(std::make_unique<gl::ShaderProgram>()),
+      m_uniforms(std::make_unique<SceneUniforms>()),
+      m_painter(std::make_unique<UiPainter>(*m_textures, m_stats.drawCalls)) {
+    const bool scene = m_sceneProgram->Build("scene", gl::shaders::kSceneVertex, gl::shaders::kSceneFragment);
+    const bool sky = m_skyProgram->Build("sky", gl::shaders::kSkyVertex, gl::shaders::kSkyFragment);
+    m_ready = scene && sky && m_painter->IsReady();
+    if (!m_ready) {
+        Log::Error("The renderer's shaders did not build; frames will only be cleared");
+        return;
+    }
+    gl::ShaderProgram& p = *m_sceneProgram;
+    *m_uniforms = {p.Uniform("u_viewProjection"),
+                   p.Uniform("u_cameraPosition"),
+                   p.Uniform("u_lightDirection"),
+                   p.Uniform("u_lightColor"),
+                   p.Uniform("u_ambient"),
+                   p.Uniform("u_emission"),
+                   p.Uniform("u_lit"),
+                   p.Uniform("u_fog"),
+                   p.Uniform("u_fogColor"),
+                   m_skyProgram->Uniform("u_top"),
+                   m_skyProgram->Uniform("u_bottom")};
+    p.Use();
+    glUniform1i(p.Uniform("u_texture"), 0);
+    glGenVertexArrays(1, &m_emptyVao);
+}
+
+Renderer::~Renderer() {
+    if (m_emptyVao != 0) glDeleteVertexArrays(1, &m_emptyVao);
+}
+
+void Renderer::Render(Scene& scene, glm::ivec2 size) {
+    m_stats = {};
+    static const RenderSettings kDefaults;
+    const RenderSettings* found = scene.FindObjectOfType<RenderSettings>();
+    const RenderSettings& settings = found != nullptr ? *found : kDefaults;
+
+    glViewport(0, 0, size.x, size.y);
+    glDepthMask(GL_TRUE);
+    glClearColor(settings.clearColor.r, settings.clearColor.g, settings.clearColor.b, 1.0f);
+    glClearDepth(1.0);
+    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+    if (!m_ready) return;
+
+    if (const Camera* camera = Camera::Main(scene)) {
+        DrawScene(scene, *camera, settings);
+    } else {
+        DrawSky(settings);
+    }
+    m_meshes->DropUnused();
+}
+
+void Renderer::DrawScene(Scene& scene, const Camera& camera, const RenderSettings& settings) {
+    const bool lowQuality = settings.qualityLevel <= kQualityLow;
+    const glm::mat4 view = camera.ViewMatrix();
+    const glm::mat4 viewProjection = camera.ProjectionMatrix() * view;
+    m_queue.Build(scene, view, !lowQuality);
+
+    // One upload for the frame: the objects, then the shadow discs.
+    m_frameInstances.assign(m_queue.Instances().begin(), m_queue.Instances().end());
+    const auto shadowFirst = static_cast<std::uint32_t>(m_frameInstances.size());
+    for (const BlobShadow& shadow : m_queue.Shadows()) {
+        // The 10-unit plane primitive, shrunk to the disc.
+        const float s = shadow.radius * 0.2f;
+        const glm::mat4 model =
+            glm::scale(glm::translate(glm::mat4(1.0f), shadow.centre), glm::vec3(s, 1.0f, s));
+        m_frameInstances.push_back({model, glm::vec4(0.0f, 0.0f, 0.0f, shadow.opacity)});
+    }
+    m_instanceStream->Upload(m_frameInstances.data(), m_frameInstances.size() * sizeof(InstanceData));
+
+    const Light* light = scene.FindObjectOfType<Light>();
+    const glm::vec3 lightDirection =
+        light ? glm::normalize(light->GetTransform().Forward()) : kDefaultLightDirection;
+    const glm::vec3 lightColor = light ? light->color * light->intensity : glm::vec3(1.0f);
+    const glm::vec3 cameraPosition = camera.GetTransform().Position();
+    const glm::vec3 fog(settings.fogStart, settings.fogEnd, settings.fog ? 1.0f : 0.0f);
+
+    const SceneUniforms& u = *m_uniforms;
+    m_sceneProgram->Use();
+    glUniformMatrix4fv(u.viewProjection, 1, GL_FALSE, &viewProjection[0][0]);
+    glUniform3fv(u.cameraPosition, 1, &cameraPosition[0]);
+    glUniform3fv(u.lightDirection, 1, &lightDirection[0]);
+    glUniform3fv(u.lightColor, 1, &lightColor[0]);
+    glUniform3fv(u.ambient, 1, &settings.ambientColor[0]);
+    glUniform3fv(u.fog, 1, &fog[0]);
+    glUniform3fv(u.fogColor, 1, &settings.fogColor[0]);
+
+    SetOpaqueState();
+    for (const DrawBatch& batch : m_queue.OpaqueBatches()) DrawMeshBatch(batch);
+
+    if (!lowQuality) DrawSky(settings);
+
+    m_sceneProgram->Use();
+    SetBlendedState();
+    if (!m_queue.Shadows().empty()) {
+        glEnable(GL_POLYGON_OFFSET_FILL);
+        glPolygonOffset(-1.0f, -1.0f);
+        DrawShadows(shadowFirst, static_cast<std::uint32_t>(m_queue.Shadows().size()));
+        glDisable(GL_POLYGON_OFFSET_FILL);
+    }
+    for (const DrawBatch& batch : m_queue.TransparentBatches()) DrawMeshBatch(batch);
+    glDepthMask(GL_TRUE);
+    glBindVertexArray(0);
+
+    m_stats.batches = static_cast<int>(m_queue.OpaqueBatches().size() + m_queue.TransparentBatches().size());
+    m_stats.instances = static_cast<int>(m_queue.Instances().size());
+    m_stats.shadows = static_cast<int>(m_queue.Shadows().size());
+}
+
+void Renderer::DrawSky(const RenderSettings& settings) {
+    if (!settings.skyGradient || settings.qualityLevel <= kQualityLow) return;
+    // At the far plane, behind everything already drawn.
+    glEnable(GL_DEPTH_TEST);
+    glDepthFunc(GL_LEQUAL);
+    glDepthMask(GL_FALSE);
+    glDisable(GL_CULL_FACE);
+    glDisable(GL_BLEND);
+    m_skyProgram->Use();
+    glUniform3fv(m_uniforms->skyTop, 1, &settings.skyTopColor[0]);
+    glUniform3fv(m_uniforms->skyBottom, 1, &settings.skyBottomColor[0]);
+    glBindVertexArray(m_emptyVao);
+    glDrawArrays(GL_TRIANGLES, 0, 3);
+    ++m_stats.drawCalls;
+    glEnable(GL_CULL_FACE);
+    glDepthMask(GL_TRUE);
+}
+
+void Renderer::SetMaterial(bool lit, const glm::vec3& emission, const std::string& texture) {
+    glUniform1f(m_uniforms->lit, lit ? 1.0f : 0.0f);
+    glUniform3fv(m_uniforms->emission, 1, &emission[0]);
+    const gl::Texture* t = m_textures->MaterialTexture(texture.empty() ? BitmapLibrary::kWhite : texture);
+    if (t == nullptr) t = m_textures->MaterialTexture(BitmapLibrary::kWhite);
+    glActiveTexture(GL_TEXTURE0);
+    glBindTexture(GL_TEXTURE_2D, t->Id());
+}
+
+void Renderer::DrawMeshBatch(const DrawBatch& batch) {
+    SetMaterial(!batch.material->unlit, batch.material->emission, batch.material->mainTexture);
+    const gl::GpuMesh& mesh = m_meshes->Get(batch.mesh);
+    glBindVertexArray(mesh.vao);
+    if (m_options.instancing) {
+        mesh.BindInstances(m_instanceStream->Buffer(), batch.first);
+        glDrawElementsInstanced(GL_TRIANGLES, mesh.indexCount, GL_UNSIGNED_INT, nullptr,
+                                static_cast<GLsizei>(batch.count));
+        ++m_stats.drawCalls;
+        return;
+    }
+    for (std::uint32_t i = 0; i < batch.count; ++i) {
+        mesh.BindInstances(m_instanceStream->Buffer(), batch.first + i);
+        glDrawElementsInstanced(GL_TRIANGLES, mesh.indexCount, GL_UNSIGNED_INT, nullptr, 1);
+        ++m_stats.drawCalls;
+    }
+}
+
+void Renderer::DrawShadows(std::uint32_t first, std::uint32_t count) {
+    static const Material kShadow = [] {
+        Material m;
+        m.unlit = true;
+        m.transparent = true;
+        m.mainTexture = std::string(BitmapLibrary::kSoftDisc);
+        return m;
+    }();
+    DrawMeshBatch({PrimitiveMesh(PrimitiveKind::Plane), &kShadow, first, count});
+}
+
+Bitmap Renderer::ReadPixels(glm::ivec2 size) const {
+    Bitmap image(size.x, size.y);
+    glPixelStorei(GL_PACK_ALIGNMENT, 1);
+    glReadPixels(0, 0, size.x, size.y, GL_RGBA, GL_UNSIGNED_BYTE, image.rgba.data());
+    image.FlipRows();  // GL's rows run up from the bottom
+    return image;
+}
+
+bool Renderer::SaveScreenshot(const std::string& path, glm::ivec2 size) const {
+    return ReadPixels(size).SavePng(path);
+}
+
+void Renderer::Finish() const {
+    glFinish();
+}
+
+}  // namespace engine

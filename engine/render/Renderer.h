@@ -1,0 +1,92 @@
+#pragma once
+
+#include "engine/render/Bitmap.h"
+#include "engine/render/BitmapLibrary.h"
+#include "engine/render/RenderQueue.h"
+#include "engine/render/UiPainter.h"
+
+#include <glm/glm.hpp>
+
+#include <memory>
+#include <string>
+
+namespace engine {
+
+class Camera;
+class RenderSettings;
+class Scene;
+namespace gl {
+class GpuMeshCache;
+class InstanceStream;
+class NamedTextures;
+class ShaderProgram;
+}  // namespace gl
+
+struct RendererOptions {
+    // One draw per mesh + material batch; off: one draw per object (for comparison).
+    bool instancing = true;
+};
+
+// What the last frame took.
+struct RenderStats {
+    int drawCalls = 0;
+    int batches = 0;  // opaque and transparent mesh batches
+    int instances = 0;
+    int shadows = 0;
+};
+
+// Draws a scene through its main camera with OpenGL 3.3: the opaque objects (instanced by
+// mesh and material), the sky gradient behind them, blob shadows, transparent objects back
+// to front, then the UI. Needs the current GL context of a Window; game code never sees it.
+class Renderer {
+  public:
+    Renderer();
+    Renderer(const Renderer&) = delete;
+    Renderer& operator=(const Renderer&) = delete;
+    ~Renderer();
+
+    // False when the shaders did not build (logged); Render then only clears.
+    bool IsReady() const { return m_ready; }
+
+    RendererOptions& Options() { return m_options; }
+    // Pictures for material textures and UI sprites, by name.
+    BitmapLibrary& Bitmaps() { return m_bitmaps; }
+    // 2D drawing into the frame after Render, before the swap.
+    UiPainter& Painter() { return *m_painter; }
+
+    // Draws into the current framebuffer of `size` pixels. The camera takes its aspect from
+    // the scene's screen size, which the window keeps equal to it.
+    void Render(Scene& scene, glm::ivec2 size);
+    const RenderStats& Stats() const { return m_stats; }
+
+    // The framebuffer as drawn (read before the swap), rows from the top.
+    Bitmap ReadPixels(glm::ivec2 size) const;
+    bool SaveScreenshot(const std::string& path, glm::ivec2 size) const;
+    // Waits until the GPU has finished (frame timing).
+    void Finish() const;
+
+  private:
+    struct SceneUniforms;
+    void DrawScene(Scene& scene, const Camera& camera, const RenderSettings& settings);
+    void DrawSky(const RenderSettings& settings);
+    void DrawMeshBatch(const DrawBatch& batch);
+    void DrawShadows(std::uint32_t first, std::uint32_t count);
+    void SetMaterial(bool lit, const glm::vec3& emission, const std::string& texture);
+
+    RendererOptions m_options;
+    RenderStats m_stats;
+    BitmapLibrary m_bitmaps;
+    std::unique_ptr<gl::NamedTextures> m_textures;
+    std::unique_ptr<gl::GpuMeshCache> m_meshes;
+    std::unique_ptr<gl::InstanceStream> m_instanceStream;
+    std::unique_ptr<gl::ShaderProgram> m_sceneProgram;
+    std::unique_ptr<gl::ShaderProgram> m_skyProgram;
+    std::unique_ptr<SceneUniforms> m_uniforms;
+    std::unique_ptr<UiPainter> m_painter;
+    unsigned int m_emptyVao = 0;
+    RenderQueue m_queue;
+    std::vector<InstanceData> m_frameInstances;
+    bool m_ready = false;
+};
+
+}  // namespace engine
