@@ -89,15 +89,15 @@ void AddArc(std::vector<Ring>& rings, float radius, float centreY, float from, f
 
 Mesh Sphere() {
     std::vector<Ring> rings;
-    AddArc(rings, 0.5f, 0.0f, 0.0f, glm::pi<float>(), 24);
-    return Lathe(rings, 40);
+    AddArc(rings, 0.5f, 0.0f, 0.0f, glm::pi<float>(), 16);
+    return Lathe(rings, 24);
 }
 
 Mesh Capsule() {
     std::vector<Ring> rings;
-    AddArc(rings, 0.5f, 0.5f, 0.0f, glm::half_pi<float>(), 10);
-    AddArc(rings, 0.5f, -0.5f, glm::half_pi<float>(), glm::pi<float>(), 10);
-    return Lathe(rings, 40);
+    AddArc(rings, 0.5f, 0.5f, 0.0f, glm::half_pi<float>(), 6);
+    AddArc(rings, 0.5f, -0.5f, glm::half_pi<float>(), glm::pi<float>(), 6);
+    return Lathe(rings, 24);
 }
 
 Mesh Cylinder() {
@@ -106,7 +106,7 @@ Mesh Cylinder() {
         {0.5f, 1.0f, {1, 0}, false},   {0.5f, -1.0f, {1, 0}, true},   // side
         {0.5f, -1.0f, {0, -1}, false}, {0.0f, -1.0f, {0, -1}, true},  // bottom cap
     };
-    return Lathe(rings, 40);
+    return Lathe(rings, 24);
 }
 
 Mesh Quad() {

@@ -13,8 +13,28 @@
 
 namespace engine {
 
+class Camera;
 class MeshRenderer;
 class Scene;
+
+// The six planes of a view volume; a sphere wholly outside one of them is not seen.
+class Frustum {
+  public:
+    explicit Frustum(const glm::mat4& viewProjection);
+    bool Sees(const glm::vec3& centre, float radius) const;
+
+  private:
+    glm::vec4 m_planes[6];
+};
+
+// How a frame looks at the scene.
+struct RenderView {
+    glm::mat4 view{1.0f};
+    glm::mat4 viewProjection{1.0f};
+    bool shadows = true;
+
+    static RenderView Of(const Camera& camera, bool shadows);
+};
 
 // What one drawn copy of a mesh needs; the GPU reads it as per-instance attributes.
 struct InstanceData {
@@ -28,16 +48,17 @@ struct DrawBatch {
     const Material* material = nullptr;
     std::uint32_t first = 0;
     std::uint32_t count = 0;
+    float largestRadius = 0.0f;  // of its instances' bounding spheres
 };
 
-// A frame's draw list, built on the CPU from the scene: opaque objects grouped by mesh and
-// material, transparent ones sorted back to front (merging neighbours that share both), and
-// the blob shadows.
+// A frame's draw list, built on the CPU from the scene: the objects in view, opaque ones
+// grouped by mesh and material (small things first, so the ground and the road behind them
+// are mostly hidden before they are shaded), transparent ones back to front (merging
+// neighbours that share both), and the blob shadows in view.
 class RenderQueue {
   public:
-    // Every enabled renderer on an active object, seen through `view`.
-    void Build(const Scene& scene, const glm::mat4& view, bool withShadows);
-    void Build(const std::vector<MeshRenderer*>& renderers, const glm::mat4& view, bool withShadows);
+    // Every enabled renderer on an active object.
+    void Build(const Scene& scene, const RenderView& view);
 
     const std::vector<InstanceData>& Instances() const { return m_instances; }
     const std::vector<DrawBatch>& OpaqueBatches() const { return m_opaque; }
@@ -49,6 +70,7 @@ class RenderQueue {
         const MeshRenderer* renderer;
         InstanceData instance;
         float depth;
+        float radius;
         std::uint32_t batch;
     };
 

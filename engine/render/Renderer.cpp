@@ -8,6 +8,7 @@
 #include "engine/render/RenderSettings.h"
 #include "engine/render/gl/GpuMeshCache.h"
 #include "engine/render/gl/NamedTextures.h"
+#include "engine/render/gl/ScenePrograms.h"
 #include "engine/render/gl/ShaderProgram.h"
 #include "engine/render/gl/Shaders.h"
 
@@ -15,11 +16,6 @@
 #include <glm/gtc/matrix_transform.hpp>
 
 namespace engine {
-
-struct Renderer::SceneUniforms {
-    GLint viewProjection, cameraPosition, lightDirection, lightColor, ambient, emission, lit, fog, fogColor;
-    GLint skyTop, skyBottom;
-};
 
 namespace {
 
@@ -48,31 +44,18 @@ Renderer::Renderer()
     : m_textures(std::make_unique<gl::NamedTextures>(m_bitmaps)),
       m_meshes(std::make_unique<gl::GpuMeshCache>()),
       m_instanceStream(std::make_unique<gl::InstanceStream>()),
-      m_sceneProgram(std::make_unique<gl::ShaderProgram>()),
+      m_scenePrograms(std::make_unique<gl::ScenePrograms>()),
       m_skyProgram(std::make_unique<gl::ShaderProgram>()),
-      m_uniforms(std::make_unique<SceneUniforms>()),
       m_painter(std::make_unique<UiPainter>(*m_textures, m_stats.drawCalls)) {
-    const bool scene = m_sceneProgram->Build("scene", gl::shaders::kSceneVertex, gl::shaders::kSceneFragment);
+    const bool scene = m_scenePrograms->Build();
     const bool sky = m_skyProgram->Build("sky", gl::shaders::kSkyVertex, gl::shaders::kSkyFragment);
     m_ready = scene && sky && m_painter->IsReady();
     if (!m_ready) {
         Log::Error("The renderer's shaders did not build; frames will only be cleared");
         return;
     }
-    gl::ShaderProgram& p = *m_sceneProgram;
-    *m_uniforms = {p.Uniform("u_viewProjection"),
-                   p.Uniform("u_cameraPosition"),
-                   p.Uniform("u_lightDirection"),
-                   p.Uniform("u_lightColor"),
-                   p.Uniform("u_ambient"),
-                   p.Uniform("u_emission"),
-                   p.Uniform("u_lit"),
-                   p.Uniform("u_fog"),
-                   p.Uniform("u_fogColor"),
-                   m_skyProgram->Uniform("u_top"),
-                   m_skyProgram->Uniform("u_bottom")};
-    p.Use();
-    glUniform1i(p.Uniform("u_texture"), 0);
+    m_skyTop = m_skyProgram->Uniform("u_top");
+    m_skyBottom = m_skyProgram->Uniform("u_bottom");
     glGenVertexArrays(1, &m_emptyVao);
 }
 
@@ -103,9 +86,8 @@ void Renderer::Render(Scene& scene, glm::ivec2 size) {
 
 void Renderer::DrawScene(Scene& scene, const Camera& camera, const RenderSettings& settings) {
     const bool lowQuality = settings.qualityLevel <= kQualityLow;
-    const glm::mat4 view = camera.ViewMatrix();
-    const glm::mat4 viewProjection = camera.ProjectionMatrix() * view;
-    m_queue.Build(scene, view, !lowQuality);
+    const RenderView view = RenderView::Of(camera, !lowQuality);
+    m_queue.Build(scene, view);
 
     // One upload for the frame: the objects, then the shadow discs.
     m_frameInstances.assign(m_queue.Instances().begin(), m_queue.Instances().end());
@@ -120,28 +102,21 @@ void Renderer::DrawScene(Scene& scene, const Camera& camera, const RenderSetting
     m_instanceStream->Upload(m_frameInstances.data(), m_frameInstances.size() * sizeof(InstanceData));
 
     const Light* light = scene.FindObjectOfType<Light>();
-    const glm::vec3 lightDirection =
-        light ? glm::normalize(light->GetTransform().Forward()) : kDefaultLightDirection;
-    const glm::vec3 lightColor = light ? light->color * light->intensity : glm::vec3(1.0f);
-    const glm::vec3 cameraPosition = camera.GetTransform().Position();
-    const glm::vec3 fog(settings.fogStart, settings.fogEnd, settings.fog ? 1.0f : 0.0f);
-
-    const SceneUniforms& u = *m_uniforms;
-    m_sceneProgram->Use();
-    glUniformMatrix4fv(u.viewProjection, 1, GL_FALSE, &viewProjection[0][0]);
-    glUniform3fv(u.cameraPosition, 1, &cameraPosition[0]);
-    glUniform3fv(u.lightDirection, 1, &lightDirection[0]);
-    glUniform3fv(u.lightColor, 1, &lightColor[0]);
-    glUniform3fv(u.ambient, 1, &settings.ambientColor[0]);
-    glUniform3fv(u.fog, 1, &fog[0]);
-    glUniform3fv(u.fogColor, 1, &settings.fogColor[0]);
+    gl::SceneFrame frame;
+    frame.viewProjection = view.viewProjection;
+    frame.cameraPosition = camera.GetTransform().Position();
+    frame.lightDirection = light ? glm::normalize(light->GetTransform().Forward()) : kDefaultLightDirection;
+    frame.lightColor = light ? light->color * light->intensity : glm::vec3(1.0f);
+    frame.ambient = settings.ambientColor;
+    frame.fog = glm::vec3(settings.fogStart, settings.fogEnd, settings.fog ? 1.0f : 0.0f);
+    frame.fogColor = settings.fogColor;
+    m_scenePrograms->SetFrame(frame);
 
     SetOpaqueState();
     for (const DrawBatch& batch : m_queue.OpaqueBatches()) DrawMeshBatch(batch);
 
     if (!lowQuality) DrawSky(settings);
 
-    m_sceneProgram->Use();
     SetBlendedState();
     if (!m_queue.Shadows().empty()) {
         glEnable(GL_POLYGON_OFFSET_FILL);
@@ -167,8 +142,8 @@ void Renderer::DrawSky(const RenderSettings& settings) {
     glDisable(GL_CULL_FACE);
     glDisable(GL_BLEND);
     m_skyProgram->Use();
-    glUniform3fv(m_uniforms->skyTop, 1, &settings.skyTopColor[0]);
-    glUniform3fv(m_uniforms->skyBottom, 1, &settings.skyBottomColor[0]);
+    glUniform3fv(m_skyTop, 1, &settings.skyTopColor[0]);
+    glUniform3fv(m_skyBottom, 1, &settings.skyBottomColor[0]);
     glBindVertexArray(m_emptyVao);
     glDrawArrays(GL_TRIANGLES, 0, 3);
     ++m_stats.drawCalls;
@@ -176,17 +151,18 @@ void Renderer::DrawSky(const RenderSettings& settings) {
     glDepthMask(GL_TRUE);
 }
 
-void Renderer::SetMaterial(bool lit, const glm::vec3& emission, const std::string& texture) {
-    glUniform1f(m_uniforms->lit, lit ? 1.0f : 0.0f);
-    glUniform3fv(m_uniforms->emission, 1, &emission[0]);
-    const gl::Texture* t = m_textures->MaterialTexture(texture.empty() ? BitmapLibrary::kWhite : texture);
-    if (t == nullptr) t = m_textures->MaterialTexture(BitmapLibrary::kWhite);
-    glActiveTexture(GL_TEXTURE0);
-    glBindTexture(GL_TEXTURE_2D, t->Id());
+void Renderer::UseMaterial(const Material& material) {
+    const gl::Texture* texture =
+        material.mainTexture.empty() ? nullptr : m_textures->MaterialTexture(material.mainTexture);
+    m_scenePrograms->Use(!material.unlit, texture != nullptr, material.emission);
+    if (texture != nullptr) {
+        glActiveTexture(GL_TEXTURE0);
+        glBindTexture(GL_TEXTURE_2D, texture->Id());
+    }
 }
 
 void Renderer::DrawMeshBatch(const DrawBatch& batch) {
-    SetMaterial(!batch.material->unlit, batch.material->emission, batch.material->mainTexture);
+    UseMaterial(*batch.material);
     const gl::GpuMesh& mesh = m_meshes->Get(batch.mesh);
     glBindVertexArray(mesh.vao);
     if (m_options.instancing) {

@@ -19,6 +19,7 @@ namespace gl {
 class GpuMeshCache;
 class InstanceStream;
 class NamedTextures;
+class ScenePrograms;
 class ShaderProgram;
 }  // namespace gl
 
@@ -66,12 +67,11 @@ class Renderer {
     void Finish() const;
 
   private:
-    struct SceneUniforms;
     void DrawScene(Scene& scene, const Camera& camera, const RenderSettings& settings);
     void DrawSky(const RenderSettings& settings);
     void DrawMeshBatch(const DrawBatch& batch);
     void DrawShadows(std::uint32_t first, std::uint32_t count);
-    void SetMaterial(bool lit, const glm::vec3& emission, const std::string& texture);
+    void UseMaterial(const Material& material);
 
     RendererOptions m_options;
     RenderStats m_stats;
@@ -79,9 +79,10 @@ class Renderer {
     std::unique_ptr<gl::NamedTextures> m_textures;
     std::unique_ptr<gl::GpuMeshCache> m_meshes;
     std::unique_ptr<gl::InstanceStream> m_instanceStream;
-    std::unique_ptr<gl::ShaderProgram> m_sceneProgram;
+    std::unique_ptr<gl::ScenePrograms> m_scenePrograms;
     std::unique_ptr<gl::ShaderProgram> m_skyProgram;
-    std::unique_ptr<SceneUniforms> m_uniforms;
+    int m_skyTop = -1;
+    int m_skyBottom = -1;
     std::unique_ptr<UiPainter> m_painter;
     unsigned int m_emptyVao = 0;
     RenderQueue m_queue;

@@ -139,24 +139,34 @@ TEST(RenderPrimitives, AreValidAndSizedLikeTheUsualBuiltIns) {
     EXPECT_EQ(PrimitiveMesh(PrimitiveKind::Plane)->normals[0], glm::vec3(0, 1, 0));
 }
 
-// A scene of renderers built from a compact description.
+// Renderers in front of a camera at the origin that looks along +z.
 class RenderQueueTest : public ::testing::Test {
   protected:
-    MeshRenderer& Add(PrimitiveKind kind, std::shared_ptr<Material> material, glm::vec3 position = {}) {
+    RenderQueueTest() {
+        SceneObject& o = scene.CreateObject("Camera");
+        o.SetTag("MainCamera");
+        camera = &o.AddComponent<Camera>();
+    }
+
+    MeshRenderer& Add(PrimitiveKind kind, std::shared_ptr<Material> material,
+                      glm::vec3 position = {0, 0, 20}) {
         SceneObject& o = scene.CreateObject("o");
         o.GetTransform().SetPosition(position);
         return o.AddComponent<MeshRenderer>(kind, std::move(material));
     }
 
+    void Build(bool shadows = false) { queue.Build(scene, RenderView::Of(*camera, shadows)); }
+
     Scene scene;
+    Camera* camera;
     RenderQueue queue;
     std::shared_ptr<Material> red = Material::Create("red", {1, 0, 0, 1});
     std::shared_ptr<Material> blue = Material::Create("blue", {0, 0, 1, 1});
 };
 
 TEST_F(RenderQueueTest, GroupsObjectsSharingMeshAndMaterialIntoOneBatch) {
-    for (int i = 0; i < 10; ++i) Add(PrimitiveKind::Cube, i % 3 == 0 ? blue : red, {i, 0, 0});
-    queue.Build(scene, glm::mat4(1.0f), false);
+    for (int i = 0; i < 10; ++i) Add(PrimitiveKind::Cube, i % 3 == 0 ? blue : red, {i - 4.0f, 0, 20});
+    Build();
     ASSERT_EQ(queue.OpaqueBatches().size(), 2u);
     std::uint32_t covered = 0;
     for (const DrawBatch& batch : queue.OpaqueBatches()) {
@@ -174,7 +184,7 @@ TEST_F(RenderQueueTest, GroupsObjectsSharingMeshAndMaterialIntoOneBatch) {
     Add(PrimitiveKind::Cube, red).SetEnabled(false);
     Add(PrimitiveKind::Cube, red).Object().SetActive(false);
     Add(PrimitiveKind::Cube, nullptr);
-    queue.Build(scene, glm::mat4(1.0f), false);
+    Build();
     EXPECT_EQ(queue.OpaqueBatches().size(), 3u);
     EXPECT_EQ(queue.Instances().size(), 11u);
 }
@@ -183,7 +193,7 @@ TEST_F(RenderQueueTest, SharedMaterialChangeReachesEveryObjectAndTintStaysPerObj
     Add(PrimitiveKind::Cube, red);
     Add(PrimitiveKind::Cube, red).tint = {0.5f, 0.5f, 0.5f, 1.0f};
     red->color = {0, 1, 0, 1};
-    queue.Build(scene, glm::mat4(1.0f), false);
+    Build();
     ASSERT_EQ(queue.OpaqueBatches().size(), 1u);
     EXPECT_EQ(queue.Instances()[0].color, glm::vec4(0, 1, 0, 1));
     EXPECT_EQ(queue.Instances()[1].color, glm::vec4(0, 0.5f, 0, 1));
@@ -198,7 +208,7 @@ TEST_F(RenderQueueTest, TransparentObjectsGoBackToFrontMergingNeighbours) {
     Add(PrimitiveKind::Cube, glassA, {0, 0, 20});
     Add(PrimitiveKind::Cube, glassA, {0, 0, 10});
     Add(PrimitiveKind::Cube, red, {0, 0, 15});
-    queue.Build(scene, glm::mat4(1.0f), false);  // a view along +z from the origin
+    Build();
 
     ASSERT_EQ(queue.OpaqueBatches().size(), 1u);
     const auto& batches = queue.TransparentBatches();
@@ -211,6 +221,49 @@ TEST_F(RenderQueueTest, TransparentObjectsGoBackToFrontMergingNeighbours) {
         depths.push_back(queue.Instances()[i].model[3].z);
     }
     EXPECT_EQ(depths, (std::vector<float>{30, 20, 10, 5}));
+}
+
+TEST_F(RenderQueueTest, LeavesOutWhatTheCameraCannotSee) {
+    struct Case {
+        glm::vec3 position;
+        bool seen;
+    };
+    const float halfHeightAt20 = 20.0f * std::tan(glm::radians(30.0f));
+    const Case cases[] = {
+        {{0, 0, 20}, true},
+        {{0, 0, -5}, false},                        // behind
+        {{0, halfHeightAt20 + 0.3f, 20}, true},     // its corner still pokes into the view
+        {{0, halfHeightAt20 + 3.0f, 20}, false},    // wholly above it
+        {{0, 0, camera->farClipPlane + 5}, false},  // beyond the far plane
+    };
+    for (const Case& c : cases) {
+        MeshRenderer& cube = Add(PrimitiveKind::Cube, red, c.position);
+        Build();
+        EXPECT_EQ(queue.Instances().size(), c.seen ? 1u : 0u) << c.position.y << " " << c.position.z;
+        cube.Object().SetActive(false);
+    }
+    // A shadow on screen counts even when its caster is above the view.
+    MeshRenderer& high = Add(PrimitiveKind::Cube, red, {0, halfHeightAt20 + 3.0f, 20});
+    high.castBlobShadow = true;
+    high.blobShadowGround = 0.0f;
+    high.blobShadowRadius = 3.0f;
+    Build(true);
+    EXPECT_TRUE(queue.Instances().empty());
+    EXPECT_EQ(queue.Shadows().size(), 1u);
+}
+
+TEST_F(RenderQueueTest, DrawsSmallThingsBeforeLargeOnes) {
+    auto ground = Material::Create("ground");
+    Add(PrimitiveKind::Plane, ground, {0, -1, 20});
+    for (int i = 0; i < 3; ++i) Add(PrimitiveKind::Sphere, blue, {i, 0, 20});
+    Add(PrimitiveKind::Cube, red).Object().GetTransform().SetLocalScale(glm::vec3(3.0f));
+    Build();
+    ASSERT_EQ(queue.OpaqueBatches().size(), 3u);
+    EXPECT_EQ(queue.OpaqueBatches()[0].material, blue.get());
+    EXPECT_EQ(queue.OpaqueBatches()[1].material, red.get());
+    EXPECT_EQ(queue.OpaqueBatches()[2].material, ground.get());
+    EXPECT_EQ(queue.OpaqueBatches()[2].first, 4u) << "instances follow the drawing order";
+    EXPECT_EQ(queue.Instances()[4].model[3], glm::vec4(0, -1, 20, 1));
 }
 
 TEST(RenderBlobShadow, SitsOnTheGroundBelowAndFadesWithHeight) {

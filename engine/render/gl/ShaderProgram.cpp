@@ -7,11 +7,12 @@
 namespace engine::gl {
 namespace {
 
-GLuint Compile(GLenum stage, std::string_view name, std::string_view source) {
+GLuint Compile(GLenum stage, std::string_view name, std::string_view defines, std::string_view source) {
     const GLuint shader = glCreateShader(stage);
-    const char* parts[] = {kGlslHeader.data(), source.data()};
-    const GLint lengths[] = {static_cast<GLint>(kGlslHeader.size()), static_cast<GLint>(source.size())};
-    glShaderSource(shader, 2, parts, lengths);
+    const char* parts[] = {kGlslHeader.data(), defines.empty() ? "" : defines.data(), source.data()};
+    const GLint lengths[] = {static_cast<GLint>(kGlslHeader.size()), static_cast<GLint>(defines.size()),
+                             static_cast<GLint>(source.size())};
+    glShaderSource(shader, 3, parts, lengths);
     glCompileShader(shader);
     GLint ok = GL_FALSE;
     glGetShaderiv(shader, GL_COMPILE_STATUS, &ok);
@@ -33,10 +34,10 @@ ShaderProgram::~ShaderProgram() {
 }
 
 bool ShaderProgram::Build(std::string_view name, std::string_view vertexSource,
-                          std::string_view fragmentSource) {
+                          std::string_view fragmentSource, std::string_view defines) {
     m_name = name;
-    const GLuint vs = Compile(GL_VERTEX_SHADER, name, vertexSource);
-    const GLuint fs = Compile(GL_FRAGMENT_SHADER, name, fragmentSource);
+    const GLuint vs = Compile(GL_VERTEX_SHADER, name, defines, vertexSource);
+    const GLuint fs = Compile(GL_FRAGMENT_SHADER, name, defines, fragmentSource);
     if (vs == 0 || fs == 0) {
         if (vs != 0) glDeleteShader(vs);
         if (fs != 0) glDeleteShader(fs);

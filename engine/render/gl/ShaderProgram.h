@@ -20,8 +20,10 @@ class ShaderProgram {
     ShaderProgram& operator=(const ShaderProgram&) = delete;
     ~ShaderProgram();
 
-    // Sources without the version line. Logs the compiler's message and returns false on failure.
-    bool Build(std::string_view name, std::string_view vertexSource, std::string_view fragmentSource);
+    // Sources without the version line; `defines` ("#define X 1" lines) go right after it.
+    // Logs the compiler's message and returns false on failure.
+    bool Build(std::string_view name, std::string_view vertexSource, std::string_view fragmentSource,
+               std::string_view defines = {});
     bool IsValid() const { return m_program != 0; }
     void Use() const { glUseProgram(m_program); }
     GLint Uniform(const char* name);

@@ -23,8 +23,11 @@ out vec3 v_fromCamera;
 void main() {
     mat4 model = mat4(i_model0, i_model1, i_model2, i_model3);
     vec4 world = model * vec4(a_position, 1.0);
-    // The inverse transpose keeps normals right under non-uniform scale.
-    v_normal = transpose(inverse(mat3(model))) * a_normal;
+    // For rotation x scale, dividing by the squared column lengths gives the inverse
+    // transpose: normals stay right under non-uniform scale without a matrix inverse.
+    mat3 basis = mat3(model);
+    vec3 squared = vec3(dot(basis[0], basis[0]), dot(basis[1], basis[1]), dot(basis[2], basis[2]));
+    v_normal = basis * (a_normal / max(squared, vec3(1e-8)));
     v_uv = a_uv;
     v_color = i_color;
     v_fromCamera = world.xyz - u_cameraPosition;
@@ -43,22 +46,26 @@ uniform vec3 u_lightDirection;  // the way the light travels
 uniform vec3 u_lightColor;
 uniform vec3 u_ambient;
 uniform vec3 u_emission;
-uniform float u_lit;
 uniform vec3 u_fog;  // start, end, on (0 or 1)
 uniform vec3 u_fogColor;
 
 out vec4 o_color;
 
+// Variants: TEXTURED samples u_texture, LIT applies the light (a software rasteriser pays
+// for every instruction, branches on uniforms included).
 void main() {
-    vec4 albedo = texture(u_texture, v_uv) * v_color;
+    vec4 albedo = v_color;
+#if TEXTURED
+    albedo *= texture(u_texture, v_uv);
+#endif
     vec3 color = albedo.rgb;
-    if (u_lit > 0.5) {
-        vec3 n = normalize(v_normal);
-        float diffuse = max(dot(n, -u_lightDirection), 0.0);
-        // A sky-and-ground ambient: tops a little brighter than undersides.
-        float hemisphere = mix(0.8, 1.1, n.y * 0.5 + 0.5);
-        color = albedo.rgb * (u_ambient * hemisphere + u_lightColor * diffuse);
-    }
+#if LIT
+    vec3 n = normalize(v_normal);
+    float diffuse = max(dot(n, -u_lightDirection), 0.0);
+    // A sky-and-ground ambient: tops a little brighter than undersides.
+    float hemisphere = mix(0.8, 1.1, n.y * 0.5 + 0.5);
+    color = albedo.rgb * (u_ambient * hemisphere + u_lightColor * diffuse);
+#endif
     color += u_emission;
     float fogAmount = u_fog.z * clamp((length(v_fromCamera) - u_fog.x) / max(u_fog.y - u_fog.x, 0.001), 0.0, 1.0);
     o_color = vec4(mix(color, u_fogColor, fogAmount), albedo.a);
@@ -85,8 +92,9 @@ out vec4 o_color;
 
 void main() {
     vec3 color = mix(u_bottom, u_top, smoothstep(0.0, 1.0, v_height));
-    // Half a step of noise hides the bands of an 8-bit gradient.
-    float noise = fract(sin(dot(gl_FragCoord.xy, vec2(12.9898, 78.233))) * 43758.5453);
+    // Half a step of noise hides the bands of an 8-bit gradient (interleaved gradient
+    // noise: no trigonometry, which a software rasteriser pays dearly for).
+    float noise = fract(52.9829189 * fract(dot(gl_FragCoord.xy, vec2(0.06711056, 0.00583715))));
     o_color = vec4(color + (noise - 0.5) / 255.0, 1.0);
 }
 )";
