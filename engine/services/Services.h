@@ -1,0 +1,42 @@
+#pragma once
+
+#include "engine/services/AdSdk.h"
+#include "engine/services/AnalyticsService.h"
+#include "engine/services/AttributionService.h"
+#include "engine/services/EventJournal.h"
+#include "engine/services/Haptics.h"
+#include "engine/services/PublisherSdk.h"
+
+#include <filesystem>
+#include <memory>
+
+namespace engine {
+
+// The outside services one run of the game talks to. The desktop set writes
+// DATA_DIR/events.jsonl and rumbles a pad if there is one; the recording set
+// keeps everything in memory for tests.
+class Services {
+  public:
+    static std::unique_ptr<Services> Recording();
+    static std::unique_ptr<Services> Desktop(const std::filesystem::path& dataDir);
+
+    EventJournal& Journal() { return *m_journal; }
+    PublisherSdk& Publisher() { return m_publisher; }
+    RemoteConfig& Remote() { return m_publisher.Remote(); }
+    AttributionService& Attribution() { return m_attribution; }
+    AnalyticsService& Analytics() { return m_analytics; }
+    Haptics& GetHaptics() { return m_haptics; }
+    AdSdk& Ads() { return m_ads; }
+
+  private:
+    Services(std::unique_ptr<EventJournal> journal, std::unique_ptr<HapticDevice> rumble);
+
+    std::unique_ptr<EventJournal> m_journal;
+    PublisherSdk m_publisher;
+    AttributionService m_attribution;
+    AnalyticsService m_analytics;
+    Haptics m_haptics;
+    AdSdk m_ads;
+};
+
+}  // namespace engine
