@@ -20,6 +20,8 @@ class Services;
 class SceneSystem {
   public:
     virtual ~SceneSystem() = default;
+    // Right after the clock advanced, before anything else of the frame.
+    virtual void BeginFrame(const Clock& /*clock*/) {}
     // After FixedUpdate, fixed-step tweens and sequences waiting for a physics step.
     virtual void FixedStep(float /*step*/) {}
     // After deferred destruction, last in the frame.

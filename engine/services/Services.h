@@ -1,11 +1,13 @@
 #pragma once
 
+#include "engine/core/Scene.h"
 #include "engine/services/AdSdk.h"
 #include "engine/services/AnalyticsService.h"
 #include "engine/services/AttributionService.h"
 #include "engine/services/EventJournal.h"
 #include "engine/services/Haptics.h"
 #include "engine/services/PublisherSdk.h"
+#include "engine/storage/Preferences.h"
 
 #include <filesystem>
 #include <memory>
@@ -29,9 +31,14 @@ class Services {
     AdSdk& Ads() { return m_ads; }
 
   private:
-    Services(std::unique_ptr<EventJournal> journal, std::unique_ptr<HapticDevice> rumble);
+    Services(std::unique_ptr<EventJournal> journal, std::unique_ptr<HapticDevice> rumble,
+             std::unique_ptr<Preferences> prefs);
+
+    static constexpr float kRemotePollSeconds = 1.0f;
 
     std::unique_ptr<EventJournal> m_journal;
+    std::unique_ptr<Preferences> m_prefs;
+    float m_nextRemotePoll = 0.0f;
     PublisherSdk m_publisher;
     AttributionService m_attribution;
     AnalyticsService m_analytics;
