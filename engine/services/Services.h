@@ -17,10 +17,24 @@ namespace engine {
 // The outside services one run of the game talks to. The desktop set writes
 // DATA_DIR/events.jsonl and rumbles a pad if there is one; the recording set
 // keeps everything in memory for tests.
-class Services {
+class Services final : public SceneSystem {
   public:
+    // Everything in memory; nothing touches the disk.
     static std::unique_ptr<Services> Recording();
-    static std::unique_ptr<Services> Desktop(const std::filesystem::path& dataDir);
+    // Preferences and events.jsonl in the data folder, remote values from `remoteConfig`
+    // (or DATA_DIR/remote_config.json when that exists).
+    static std::unique_ptr<Services> Desktop(const std::filesystem::path& dataDir,
+                                             const std::filesystem::path& remoteConfig = {});
+
+    // Makes these the scene's services: time stamps follow its clock, preferences
+    // flush at the end of each frame, the remote file is watched.
+    void Attach(Scene& scene);
+    void Detach(Scene& scene);
+
+    void BeginFrame(const Clock& clock) override;
+    void EndOfFrame() override;
+
+    Preferences& Prefs() { return *m_prefs; }
 
     EventJournal& Journal() { return *m_journal; }
     PublisherSdk& Publisher() { return m_publisher; }
