@@ -115,7 +115,7 @@ void Scene::Frame(float realDelta) {
     for (int i = 0; i < steps; ++i) {
         m_clock.BeginFixedStep();
         RunHook(m_fixedUpdates, &Component::FixedUpdate);
-        m_tweens.AdvanceFixed(Clock::kFixedStep, m_clock.FixedRealStep());
+        m_tweens.AdvanceFixed(Clock::kFixedStep);
         m_sequences.ResumeFixedStep();
         for (SceneSystem* system : m_systems) system->FixedStep(Clock::kFixedStep);
         m_clock.EndFixedStep();
