@@ -7,6 +7,7 @@
 #include "engine/services/EventJournal.h"
 #include "engine/services/Haptics.h"
 #include "engine/services/PublisherSdk.h"
+#include "engine/services/StoreService.h"
 #include "engine/storage/Preferences.h"
 
 #include <filesystem>
@@ -43,6 +44,7 @@ class Services final : public SceneSystem {
     AnalyticsService& Analytics() { return m_analytics; }
     Haptics& GetHaptics() { return m_haptics; }
     AdSdk& Ads() { return m_ads; }
+    StoreService& Store() { return m_store; }
 
   private:
     Services(std::unique_ptr<EventJournal> journal, std::unique_ptr<HapticDevice> rumble,
@@ -58,6 +60,7 @@ class Services final : public SceneSystem {
     AnalyticsService m_analytics;
     Haptics m_haptics;
     AdSdk m_ads;
+    StoreService m_store;
 };
 
 }  // namespace engine
