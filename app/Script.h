@@ -1,0 +1,94 @@
+#pragma once
+
+#include "app/GameHost.h"
+#include "app/StateCondition.h"
+
+#include <glm/vec2.hpp>
+#include <nlohmann/json.hpp>
+
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <variant>
+#include <vector>
+
+namespace app {
+
+// The commands of an input script. Times are seconds of frame time; positions are screen pixels, y up
+// from the lower left.
+namespace script {
+struct Wait {
+    double seconds = 0.0;
+};
+struct Frames {
+    std::int64_t count = 0;
+};
+struct Press {
+    glm::vec2 position{0.0f};
+};
+struct Move {
+    glm::vec2 position{0.0f};
+};
+struct Release {};
+// A press, the given frames of moves towards `to`, then the release; a tap is a drag of no time.
+struct Drag {
+    glm::vec2 from{0.0f};
+    glm::vec2 to{0.0f};
+    double seconds = 0.0;
+};
+struct Click {
+    std::string widget;
+};
+struct Key {
+    std::string name;  // upper case, as the input names keys
+};
+struct Focus {
+    bool gained = false;
+};
+struct Remote {
+    std::string key;
+    nlohmann::json value;
+};
+struct RewardedAd {
+    RewardedAdOutcome outcome = RewardedAdOutcome::Finished;
+};
+struct InterstitialAd {
+    bool ready = false;
+};
+struct Screenshot {
+    std::string file;  // ends in .png
+};
+struct Dump {
+    std::filesystem::path file;
+};
+struct Until {
+    StateCondition condition;
+    double timeoutSeconds = 0.0;
+};
+}  // namespace script
+
+using ScriptCommand =
+    std::variant<script::Wait, script::Frames, script::Press, script::Move, script::Release, script::Drag,
+                 script::Click, script::Key, script::Focus, script::Remote, script::RewardedAd,
+                 script::InterstitialAd, script::Screenshot, script::Dump, script::Until>;
+
+struct ScriptLine {
+    int number = 0;    // from 1
+    std::string text;  // as written, for messages
+    ScriptCommand command;
+};
+
+// One command a line; `#` starts a comment, blank lines are skipped.
+struct Script {
+    std::vector<ScriptLine> lines;
+
+    // The first line that needs rendering (a screenshot), if any.
+    const ScriptLine* FirstNeedingRendering() const;
+};
+
+// Empty, with `error` naming the line number and the line, when any line is bad.
+std::optional<Script> ParseScript(std::string_view text, std::string& error);
+std::optional<Script> LoadScript(const std::filesystem::path& file, std::string& error);
+
+}  // namespace app

@@ -1,0 +1,146 @@
+#include "app/ExitCodes.h"
+#include "app/ScriptPlayer.h"
+
+#include "engine/core/Scene.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+namespace {
+
+// A host that records what scripts ask of the game; it knows one widget.
+class RecordingHost final : public app::GameHost {
+  public:
+    engine::Scene& GetScene() override { return scene; }
+    bool ClickWidget(std::string_view name) override {
+        clicks.emplace_back(name);
+        return name == "PlayButton";
+    }
+    void SetRemoteValue(const std::string& key, const nlohmann::json& value) override { remote[key] = value; }
+    void SetRewardedAdOutcome(app::RewardedAdOutcome outcome) override { rewarded.push_back(outcome); }
+    void SetInterstitialReady(bool ready) override { interstitialReady.push_back(ready); }
+
+    engine::Scene scene;
+    std::vector<std::string> clicks;
+    nlohmann::json remote = nlohmann::json::object();
+    std::vector<app::RewardedAdOutcome> rewarded;
+    std::vector<bool> interstitialReady;
+};
+
+struct FrameSeen {
+    engine::PointerState pointer;
+    bool escapePressed = false;
+    bool escapeHeld = false;
+};
+
+class ScriptPlayerTest : public testing::Test {
+  protected:
+    ScriptPlayerTest() {
+        host.scene.GetInput().AddSource(finger);
+        dump.Add("frame", [this] { return host.scene.GetClock().FrameCount(); });
+    }
+
+    // Plays the script to its end at 60 fps and returns what the scene saw in each frame.
+    std::vector<FrameSeen> Play(const std::string& text) {
+        std::string error;
+        auto parsed = app::ParseScript(text, error);
+        EXPECT_TRUE(parsed) << error;
+        script = std::move(*parsed);
+        app::ScriptPlayer player(script, app::ScriptContext{host, finger, dump, 60, {}, {}});
+        std::vector<FrameSeen> frames;
+        while ((status = player.BeforeFrame()) == app::ScriptPlayer::Status::Running &&
+               frames.size() < 1000) {
+            host.scene.Frame(1.0f / 60.0f);
+            const engine::Input& input = host.scene.GetInput();
+            frames.push_back({input.Pointer(), input.KeyPressed("ESCAPE"), input.KeyHeld("ESCAPE")});
+        }
+        exitCode = player.ExitCode();
+        return frames;
+    }
+
+    RecordingHost host;
+    engine::QueuedInputSource finger;
+    app::StateDump dump;
+    app::Script script;
+    app::ScriptPlayer::Status status = app::ScriptPlayer::Status::Running;
+    int exitCode = 0;
+};
+
+TEST_F(ScriptPlayerTest, TapPressesForOneFrameThenReleasesAtThePoint) {
+    const auto frames = Play("tap 10 20\n");
+    ASSERT_EQ(frames.size(), 2u);
+    EXPECT_TRUE(frames[0].pointer.pressedThisFrame);
+    EXPECT_TRUE(frames[0].pointer.held);
+    EXPECT_EQ(frames[0].pointer.position, glm::vec2(10, 20));
+    EXPECT_TRUE(frames[1].pointer.releasedThisFrame);
+    EXPECT_FALSE(frames[1].pointer.held);
+    EXPECT_EQ(frames[1].pointer.position, glm::vec2(10, 20));
+    EXPECT_EQ(status, app::ScriptPlayer::Status::Finished);
+}
+
+TEST_F(ScriptPlayerTest, DragMovesLinearlyEveryFrameAndReleasesAfterTheLastMove) {
+    // 0.05 s at 60 fps: three frames of movement after the press.
+    const auto frames = Play("drag 0 0 90 -30 0.05\n");
+    ASSERT_EQ(frames.size(), 5u);
+    EXPECT_TRUE(frames[0].pointer.pressedThisFrame);
+    EXPECT_EQ(frames[0].pointer.position, glm::vec2(0, 0));
+    for (int i = 1; i <= 3; ++i) {
+        EXPECT_TRUE(frames[i].pointer.held) << i;
+        EXPECT_FALSE(frames[i].pointer.releasedThisFrame) << i;
+        EXPECT_NEAR(frames[i].pointer.position.x, 30.0f * i, 1e-4f) << i;
+        EXPECT_NEAR(frames[i].pointer.position.y, -10.0f * i, 1e-4f) << i;
+    }
+    EXPECT_TRUE(frames[4].pointer.releasedThisFrame);
+    EXPECT_EQ(frames[4].pointer.position, glm::vec2(90, -30));
+}
+
+TEST_F(ScriptPlayerTest, KeyIsDownForOneFrameAndUpTheNext) {
+    const auto frames = Play("key escape\n");
+    ASSERT_EQ(frames.size(), 2u);
+    EXPECT_TRUE(frames[0].escapePressed);
+    EXPECT_TRUE(frames[0].escapeHeld);
+    EXPECT_FALSE(frames[1].escapePressed);
+    EXPECT_FALSE(frames[1].escapeHeld);
+}
+
+TEST_F(ScriptPlayerTest, WaitsCountFramesAtTheFrameRate) {
+    EXPECT_EQ(Play("wait 0.5\nframes 0\nwait 0\nframes 7\n").size(), 37u);
+    EXPECT_EQ(host.scene.GetClock().FrameCount(), 37u);
+}
+
+TEST_F(ScriptPlayerTest, InputOfTheLastLineIsStillSeenByAFrame) {
+    const auto frames = Play("press 5 5\n");
+    ASSERT_EQ(frames.size(), 1u);
+    EXPECT_TRUE(frames[0].pointer.pressedThisFrame);
+}
+
+TEST_F(ScriptPlayerTest, UntilWaitsForTheConditionOnTheDump) {
+    EXPECT_EQ(Play("until frame >= 12 1\nframes 3\n").size(), 15u);
+    EXPECT_EQ(status, app::ScriptPlayer::Status::Finished);
+}
+
+TEST_F(ScriptPlayerTest, UntilFailsWithTimeOutAfterItsSeconds) {
+    EXPECT_EQ(Play("until frame < 0 0.5\nframes 100\n").size(), 30u);
+    EXPECT_EQ(status, app::ScriptPlayer::Status::Failed);
+    EXPECT_EQ(exitCode, app::kExitTimedOut);
+}
+
+TEST_F(ScriptPlayerTest, ClickGoesToTheHostAndAnUnknownWidgetFails) {
+    const auto frames = Play("click PlayButton\nframes 2\nclick Missing\nframes 5\n");
+    EXPECT_EQ(frames.size(), 2u);
+    EXPECT_EQ(host.clicks, (std::vector<std::string>{"PlayButton", "Missing"}));
+    EXPECT_EQ(status, app::ScriptPlayer::Status::Failed);
+    EXPECT_EQ(exitCode, app::kExitBadInput);
+}
+
+TEST_F(ScriptPlayerTest, ServiceCommandsReachTheHost) {
+    Play("remote Speed 7.5\nads rewarded skipped\nads rewarded unavailable\nads interstitial notready\n");
+    EXPECT_EQ(host.remote, nlohmann::json::parse(R"({"Speed": 7.5})"));
+    EXPECT_EQ(host.rewarded, (std::vector<app::RewardedAdOutcome>{app::RewardedAdOutcome::Skipped,
+                                                                  app::RewardedAdOutcome::Unavailable}));
+    EXPECT_EQ(host.interstitialReady, (std::vector<bool>{false}));
+}
+
+}  // namespace
