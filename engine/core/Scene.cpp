@@ -111,6 +111,7 @@ void Scene::RunHook(std::vector<Component*>& list, void (Component::*hook)()) {
 
 void Scene::Frame(float realDelta) {
     const int steps = m_clock.BeginFrame(realDelta);
+    for (SceneSystem* system : m_systems) system->BeginFrame(m_clock);
     for (int i = 0; i < steps; ++i) {
         m_clock.BeginFixedStep();
         RunHook(m_fixedUpdates, &Component::FixedUpdate);

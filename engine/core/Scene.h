@@ -14,10 +14,14 @@
 
 namespace engine {
 
+class Services;
+
 // A part of the engine that runs at fixed points of the frame (physics, preferences).
 class SceneSystem {
   public:
     virtual ~SceneSystem() = default;
+    // Right after the clock advanced, before anything else of the frame.
+    virtual void BeginFrame(const Clock& /*clock*/) {}
     // After FixedUpdate, fixed-step tweens and sequences waiting for a physics step.
     virtual void FixedStep(float /*step*/) {}
     // After deferred destruction, last in the frame.
@@ -60,6 +64,11 @@ class Scene {
     glm::ivec2 ScreenSize() const { return m_screenSize; }
     void SetScreenSize(glm::ivec2 size) { m_screenSize = size; }
 
+    // The outside services of this run; set by whoever builds the scene.
+    void SetServices(Services* services) { m_services = services; }
+    Services& GetServices() const { return *m_services; }
+    bool HasServices() const { return m_services != nullptr; }
+
     void AddSystem(SceneSystem& system) { m_systems.push_back(&system); }
     void RemoveSystem(SceneSystem& system) { std::erase(m_systems, &system); }
 
@@ -95,6 +104,7 @@ class Scene {
     std::vector<Handle<SceneObject>> m_destroyObjects;
     std::vector<Handle<Component>> m_destroyComponents;
     glm::ivec2 m_screenSize{540, 960};
+    Services* m_services = nullptr;
     std::uint64_t m_nextOrder = 1;
     bool m_listsDirty = false;
     std::unique_ptr<SceneObject> m_root;

@@ -1,0 +1,58 @@
+#pragma once
+
+#include <glm/vec3.hpp>
+#include <nlohmann/json_fwd.hpp>
+
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace engine {
+
+// The plane a path is drawn in; it decides which way the road's normal points.
+enum class PathSpace { xyz, xy, xz };
+
+// How a bezier path's control points follow its anchors.
+enum class ControlMode { Aligned, Mirrored, Free, Automatic };
+
+// A road as a level stores it: bezier anchors and controls in world space plus the settings
+// that shape the road's surface. Segment i uses points[3i .. 3i+3]; a closed path's last
+// segment ends at points[0].
+struct PathPointsData {
+    std::vector<glm::vec3> points;
+    PathSpace space = PathSpace::xyz;
+    ControlMode controlMode = ControlMode::Aligned;
+    // Automatic mode places controls at this fraction of the distance to the neighbour anchor.
+    float autoControlLength = 0.3f;
+    // Degrees about the tangent, one per anchor, blended along each segment.
+    std::vector<float> perAnchorNormalsAngle;
+    float globalNormalsAngle = 0.0f;
+    bool flipNormals = false;
+    bool closed = false;
+
+    bool operator==(const PathPointsData&) const = default;
+};
+
+// Either a record or the reason it could not be read.
+struct PathPointsReadResult {
+    std::optional<PathPointsData> data;
+    std::string error;
+
+    explicit operator bool() const { return data.has_value(); }
+};
+
+// Why the record cannot form a bezier path, or nothing when it can. An empty angle list is
+// allowed and means no per-anchor twist.
+std::optional<std::string> CheckPathPointsData(const PathPointsData& data);
+std::size_t AnchorCount(const PathPointsData& data);
+
+// Never throws: malformed input comes back as an error text for the caller to log.
+PathPointsReadResult ReadPathPointsData(const nlohmann::json& json);
+PathPointsReadResult ParsePathPointsData(std::string_view text);
+nlohmann::json WritePathPointsData(const PathPointsData& data);
+
+std::string_view ToString(PathSpace space);
+std::string_view ToString(ControlMode mode);
+
+}  // namespace engine
