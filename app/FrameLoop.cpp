@@ -10,17 +10,18 @@
 
 namespace app {
 
-FrameLoop::FrameLoop(GameHost& host, const RunOptions& options, const Script* script)
-    : m_host(host), m_options(options), m_script(script) {}
+FrameLoop::FrameLoop(GameSession& session, const RunOptions& options, const Script* script)
+    : m_session(session), m_options(options), m_script(script) {}
 
 int FrameLoop::Run() {
-    engine::Scene& scene = m_host.GetScene();
-    scene.SetScreenSize(m_options.screen);
+    engine::Scene& scene = m_session.GetScene();
+    GameHost& host = m_session.GetHost();
 
     StateDump dump;
     AddFrameKeys(dump, scene);
+    AddPreferenceKeys(dump, m_session.GetServices().Prefs());
     AddNeutralGameKeys(dump);
-    m_host.AddStateKeys(dump);
+    host.AddStateKeys(dump);
 
     engine::QueuedInputSource scriptFinger;
     engine::QueuedInputSource autoplayFinger;
@@ -29,10 +30,11 @@ int FrameLoop::Run() {
 
     std::optional<ScriptPlayer> player;
     if (m_script) {
-        player.emplace(*m_script,
-                       ScriptContext{m_host, scriptFinger, dump, m_options.fps, {}, m_options.screenshotDir});
+        player.emplace(
+            *m_script,
+            ScriptContext{m_session, scriptFinger, dump, m_options.fps, {}, m_options.screenshotDir});
     }
-    Autoplayer* autoplayer = m_options.autoplay ? m_host.GetAutoplayer() : nullptr;
+    Autoplayer* autoplayer = m_options.autoplay ? host.GetAutoplayer() : nullptr;
     if (m_options.autoplay && !autoplayer)
         engine::Log::Warning("--autoplay: this scene has no built-in player");
 

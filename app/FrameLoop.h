@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/GameHost.h"
+#include "app/GameSession.h"
 #include "app/RunOptions.h"
 #include "app/Script.h"
 
@@ -12,11 +12,11 @@ namespace app {
 class FrameLoop {
   public:
     // `script` may be null.
-    FrameLoop(GameHost& host, const RunOptions& options, const Script* script);
+    FrameLoop(GameSession& session, const RunOptions& options, const Script* script);
     int Run();
 
   private:
-    GameHost& m_host;
+    GameSession& m_session;
     const RunOptions& m_options;
     const Script* m_script;
 };

@@ -1,20 +1,18 @@
 #pragma once
 
-#include <nlohmann/json.hpp>
-
-#include <string>
+#include <memory>
 #include <string_view>
 
 namespace engine {
 class Scene;
+class Services;
 class QueuedInputSource;
 }  // namespace engine
 
 namespace app {
 
+struct RunOptions;
 class StateDump;
-
-enum class RewardedAdOutcome { Finished, Skipped, Failed, Unavailable };
 
 // The built-in player of --autoplay.
 class Autoplayer {
@@ -24,27 +22,29 @@ class Autoplayer {
     virtual void BeforeFrame(engine::Scene& scene, engine::QueuedInputSource& finger) = 0;
 };
 
-// The game as the executable runs it. The frame loop, the script and the state dump reach the game only
-// through this, so the game side plugs in its scene, dump keys, built-in player and services by
-// implementing it. The loop owns the host for the whole run.
+// What the game adds to the executable beyond its scene: its dump keys, its built-in player and its
+// widgets. The frame loop, the script and the dump reach the game only through this and the scene.
 class GameHost {
   public:
     virtual ~GameHost() = default;
-
-    virtual engine::Scene& GetScene() = 0;
 
     // Once, before the first frame: the game's dump keys, in place of the neutral ones.
     virtual void AddStateKeys(StateDump& /*dump*/) {}
     // Null when the game has no built-in player.
     virtual Autoplayer* GetAutoplayer() { return nullptr; }
-
     // Press and release on the active, interactable widget of that name; false when there is none.
-    virtual bool ClickWidget(std::string_view name);
-    // A remote configuration value changed while the game runs.
-    virtual void SetRemoteValue(const std::string& key, const nlohmann::json& value);
-    // How the next rewarded ads end, and whether interstitials are ready, as the ad network would say.
-    virtual void SetRewardedAdOutcome(RewardedAdOutcome outcome);
-    virtual void SetInterstitialReady(bool ready);
+    virtual bool ClickWidget(std::string_view /*name*/) { return false; }
 };
+
+// What a game builder gets: the run's options and a scene whose services are attached already, so
+// components may use them from their first hook.
+struct GameSetup {
+    const RunOptions& options;
+    engine::Scene& scene;
+    engine::Services& services;
+};
+
+// Fills the scene with the game and returns its hooks.
+using GameBuilder = std::unique_ptr<GameHost> (*)(GameSetup& setup);
 
 }  // namespace app

@@ -1,6 +1,5 @@
 #pragma once
 
-#include "app/GameHost.h"
 #include "app/StateCondition.h"
 
 #include <glm/vec2.hpp>
@@ -14,6 +13,9 @@
 #include <vector>
 
 namespace app {
+
+// How a scripted rewarded ad ends; `Unavailable` means no ad can be shown at all.
+enum class RewardedAdOutcome { Finished, Skipped, Failed, Unavailable };
 
 // The commands of an input script. Times are seconds of frame time; positions are screen pixels, y up
 // from the lower left.
@@ -79,7 +81,14 @@ struct ScriptLine {
     ScriptCommand command;
 };
 
-// One command a line; `#` starts a comment, blank lines are skipped.
+// One command a line; `#` starts a comment, blank lines are skipped:
+//   wait SECONDS | frames N                 let time pass (frame time, whatever the time scale)
+//   press X Y | move X Y | release          the finger, in screen pixels with y up
+//   tap X Y | drag X0 Y0 X1 Y1 SECONDS      a press and its release, with moves every frame between
+//   click WIDGET | key NAME | focus lost|gained
+//   remote KEY JSON | ads rewarded finished|skipped|failed|unavailable | ads interstitial ready|notready
+//   screenshot NAME | dump FILE
+//   until KEY OP VALUE [&& ...] TIMEOUT     wait for a condition on the state dump
 struct Script {
     std::vector<ScriptLine> lines;
 

@@ -118,7 +118,7 @@ ScriptPlayer::Step ScriptPlayer::Run(const script::Drag& command, const ScriptLi
 }
 
 ScriptPlayer::Step ScriptPlayer::Run(const script::Click& command, const ScriptLine& line) {
-    if (m_context.host.ClickWidget(command.widget)) return Step::Continue;
+    if (m_context.session.GetHost().ClickWidget(command.widget)) return Step::Continue;
     return Fail(kExitBadInput, line, fmt::format("no active widget named '{}'", command.widget));
 }
 
@@ -129,22 +129,36 @@ ScriptPlayer::Step ScriptPlayer::Run(const script::Key& command, const ScriptLin
 }
 
 ScriptPlayer::Step ScriptPlayer::Run(const script::Focus& command, const ScriptLine&) {
-    m_context.host.GetScene().SendApplicationFocus(command.gained);
+    m_context.session.GetScene().SendApplicationFocus(command.gained);
     return Step::Continue;
 }
 
 ScriptPlayer::Step ScriptPlayer::Run(const script::Remote& command, const ScriptLine&) {
-    m_context.host.SetRemoteValue(command.key, command.value);
+    m_context.session.GetServices().Remote().Set(command.key, command.value);
     return Step::Continue;
 }
 
 ScriptPlayer::Step ScriptPlayer::Run(const script::RewardedAd& command, const ScriptLine&) {
-    m_context.host.SetRewardedAdOutcome(command.outcome);
+    engine::AdSdk& ads = m_context.session.GetServices().Ads();
+    ads.SetRewardedAvailable(command.outcome != RewardedAdOutcome::Unavailable);
+    switch (command.outcome) {
+        case RewardedAdOutcome::Finished:
+            ads.SetNextRewardedResult(engine::RewardedResult::Finished);
+            break;
+        case RewardedAdOutcome::Skipped:
+            ads.SetNextRewardedResult(engine::RewardedResult::Skipped);
+            break;
+        case RewardedAdOutcome::Failed:
+            ads.SetNextRewardedResult(engine::RewardedResult::Failed);
+            break;
+        case RewardedAdOutcome::Unavailable:
+            break;
+    }
     return Step::Continue;
 }
 
 ScriptPlayer::Step ScriptPlayer::Run(const script::InterstitialAd& command, const ScriptLine&) {
-    m_context.host.SetInterstitialReady(command.ready);
+    m_context.session.GetServices().Ads().SetInterstitialReady(command.ready);
     return Step::Continue;
 }
 

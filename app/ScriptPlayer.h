@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/GameHost.h"
+#include "app/GameSession.h"
 #include "app/Script.h"
 #include "app/StateDump.h"
 
@@ -16,7 +16,7 @@ namespace app {
 
 // What a script acts on.
 struct ScriptContext {
-    GameHost& host;
+    GameSession& session;
     engine::QueuedInputSource& finger;  // the scene samples it like a touch screen
     const StateDump& dump;
     int fps = 60;

@@ -2,6 +2,7 @@
 
 #include "engine/core/Log.h"
 #include "engine/core/Scene.h"
+#include "engine/storage/Preferences.h"
 
 #include <fstream>
 
@@ -46,6 +47,16 @@ void AddFrameKeys(StateDump& dump, const engine::Scene& scene) {
     dump.Add("log", [] { return engine::Log::RecentLines(kLogLines); });
 }
 
+void AddPreferenceKeys(StateDump& dump, const engine::Preferences& prefs) {
+    dump.Add("prefs", [&prefs] {
+        nlohmann::json values = nlohmann::json::object();
+        for (const auto& [key, value] : prefs.Values()) {
+            std::visit([&values, &key](const auto& v) { values[key] = v; }, value);
+        }
+        return values;
+    });
+}
+
 void AddNeutralGameKeys(StateDump& dump) {
     const auto zero = [] { return nlohmann::json::array({0.0, 0.0, 0.0}); };
     dump.Add("gameState", [] { return "Start"; });
@@ -57,7 +68,6 @@ void AddNeutralGameKeys(StateDump& dump) {
         return nlohmann::json{
             {"position", zero()}, {"distanceTravelled", 0.0}, {"isMoving", false}, {"isPath", false}};
     });
-    dump.Add("prefs", [] { return nlohmann::json::object(); });
     dump.Add("activeWidgets", [] { return nlohmann::json::array(); });
 }
 

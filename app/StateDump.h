@@ -9,8 +9,9 @@
 #include <vector>
 
 namespace engine {
+class Preferences;
 class Scene;
-}
+}  // namespace engine
 
 namespace app {
 
@@ -37,8 +38,11 @@ class StateDump {
 // time, frame, timeScale and the last 200 log lines.
 void AddFrameKeys(StateDump& dump, const engine::Scene& scene);
 
+// prefs: every stored key with its value.
+void AddPreferenceKeys(StateDump& dump, const engine::Preferences& prefs);
+
 // Neutral values for the keys the game fills in: a game that registers nothing dumps a level 1 that has
-// not started, an empty wallet and no characters.
+// not started, an empty wallet, no characters and no widgets.
 void AddNeutralGameKeys(StateDump& dump);
 
 }  // namespace app

@@ -1,7 +1,7 @@
 #include "app/CommandLine.h"
-#include "app/EmptySceneHost.h"
 #include "app/ExitCodes.h"
 #include "app/FrameLoop.h"
+#include "app/GameSession.h"
 #include "app/Script.h"
 #include "engine/core/Log.h"
 
@@ -48,6 +48,7 @@ int main(int argc, char** argv) {
 
     engine::Log::Info("couple-runner: headless at {} fps, screen {}x{}, seed {}", options.fps,
                       options.screen.x, options.screen.y, options.seed);
-    const std::unique_ptr<app::GameHost> host = app::CreateEmptySceneHost(options);
-    return app::FrameLoop(*host, options, script ? &*script : nullptr).Run();
+    app::GameSession session(options, engine::Services::Desktop(options.dataDir, options.remoteConfig),
+                             app::BuildEmptyScene);
+    return app::FrameLoop(session, options, script ? &*script : nullptr).Run();
 }

@@ -1,5 +1,7 @@
 #include "e2e/RunnerProcess.h"
 
+#include "engine/storage/Preferences.h"
+
 #include <set>
 
 namespace e2e {
@@ -35,6 +37,19 @@ TEST_F(HeadlessRun, DumpAfterOneSecondHoldsEveryKeyTheTimeAndTheLog) {
     EXPECT_TRUE(std::any_of(log.begin(), log.end(), [](const std::string& line) {
         return line.find("Script line 2: wait 1") != std::string::npos;
     }));
+}
+
+TEST_F(HeadlessRun, DumpListsTheStoredPreferencesOfTheDataFolder) {
+    {
+        engine::Preferences prefs(Dir() / "data");
+        prefs.SetInt("Level", 4);
+        prefs.SetFloat("AVG_FPS", 58.5f);
+        prefs.SetString("LbPlayerName", "Rival");
+    }
+    const RunResult run = RunScript("frames 1\n");
+    ASSERT_EQ(run.exitCode, 0) << run.Stderr();
+    EXPECT_EQ(ReadJson(DumpFile())["prefs"],
+              nlohmann::json::parse(R"({"Level": 4, "AVG_FPS": 58.5, "LbPlayerName": "Rival"})"));
 }
 
 TEST_F(HeadlessRun, FrameRateSetsHowManyFramesASecondIs) {

@@ -1,32 +1,28 @@
 #include "app/ExitCodes.h"
 #include "app/ScriptPlayer.h"
 
+#include "engine/core/Component.h"
+
 #include "engine/core/Scene.h"
 
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <string>
 #include <vector>
 
 namespace {
 
-// A host that records what scripts ask of the game; it knows one widget.
+// A game that records the clicks it gets; it knows one widget.
 class RecordingHost final : public app::GameHost {
   public:
-    engine::Scene& GetScene() override { return scene; }
     bool ClickWidget(std::string_view name) override {
         clicks.emplace_back(name);
         return name == "PlayButton";
     }
-    void SetRemoteValue(const std::string& key, const nlohmann::json& value) override { remote[key] = value; }
-    void SetRewardedAdOutcome(app::RewardedAdOutcome outcome) override { rewarded.push_back(outcome); }
-    void SetInterstitialReady(bool ready) override { interstitialReady.push_back(ready); }
-
-    engine::Scene scene;
     std::vector<std::string> clicks;
-    nlohmann::json remote = nlohmann::json::object();
-    std::vector<app::RewardedAdOutcome> rewarded;
-    std::vector<bool> interstitialReady;
+
+    static std::unique_ptr<app::GameHost> Build(app::GameSetup&) { return std::make_unique<RecordingHost>(); }
 };
 
 struct FrameSeen {
@@ -38,8 +34,8 @@ struct FrameSeen {
 class ScriptPlayerTest : public testing::Test {
   protected:
     ScriptPlayerTest() {
-        host.scene.GetInput().AddSource(finger);
-        dump.Add("frame", [this] { return host.scene.GetClock().FrameCount(); });
+        scene.GetInput().AddSource(finger);
+        dump.Add("frame", [this] { return scene.GetClock().FrameCount(); });
     }
 
     // Plays the script to its end at 60 fps and returns what the scene saw in each frame.
@@ -48,19 +44,22 @@ class ScriptPlayerTest : public testing::Test {
         auto parsed = app::ParseScript(text, error);
         EXPECT_TRUE(parsed) << error;
         script = std::move(*parsed);
-        app::ScriptPlayer player(script, app::ScriptContext{host, finger, dump, 60, {}, {}});
+        app::ScriptPlayer player(script, app::ScriptContext{session, finger, dump, 60, {}, {}});
         std::vector<FrameSeen> frames;
         while ((status = player.BeforeFrame()) == app::ScriptPlayer::Status::Running &&
                frames.size() < 1000) {
-            host.scene.Frame(1.0f / 60.0f);
-            const engine::Input& input = host.scene.GetInput();
+            scene.Frame(1.0f / 60.0f);
+            const engine::Input& input = scene.GetInput();
             frames.push_back({input.Pointer(), input.KeyPressed("ESCAPE"), input.KeyHeld("ESCAPE")});
         }
         exitCode = player.ExitCode();
         return frames;
     }
 
-    RecordingHost host;
+    app::RunOptions options;
+    app::GameSession session{options, engine::Services::Recording(), RecordingHost::Build};
+    engine::Scene& scene = session.GetScene();
+    RecordingHost& host = static_cast<RecordingHost&>(session.GetHost());
     engine::QueuedInputSource finger;
     app::StateDump dump;
     app::Script script;
@@ -107,7 +106,7 @@ TEST_F(ScriptPlayerTest, KeyIsDownForOneFrameAndUpTheNext) {
 
 TEST_F(ScriptPlayerTest, WaitsCountFramesAtTheFrameRate) {
     EXPECT_EQ(Play("wait 0.5\nframes 0\nwait 0\nframes 7\n").size(), 37u);
-    EXPECT_EQ(host.scene.GetClock().FrameCount(), 37u);
+    EXPECT_EQ(scene.GetClock().FrameCount(), 37u);
 }
 
 TEST_F(ScriptPlayerTest, InputOfTheLastLineIsStillSeenByAFrame) {
@@ -135,12 +134,31 @@ TEST_F(ScriptPlayerTest, ClickGoesToTheHostAndAnUnknownWidgetFails) {
     EXPECT_EQ(exitCode, app::kExitBadInput);
 }
 
-TEST_F(ScriptPlayerTest, ServiceCommandsReachTheHost) {
-    Play("remote Speed 7.5\nads rewarded skipped\nads rewarded unavailable\nads interstitial notready\n");
-    EXPECT_EQ(host.remote, nlohmann::json::parse(R"({"Speed": 7.5})"));
-    EXPECT_EQ(host.rewarded, (std::vector<app::RewardedAdOutcome>{app::RewardedAdOutcome::Skipped,
-                                                                  app::RewardedAdOutcome::Unavailable}));
-    EXPECT_EQ(host.interstitialReady, (std::vector<bool>{false}));
+TEST_F(ScriptPlayerTest, ServiceCommandsReachTheServices) {
+    engine::AdSdk& ads = session.GetServices().Ads();
+    Play("remote Speed 7.5\nads rewarded unavailable\nads interstitial notready\n");
+    EXPECT_EQ(session.GetServices().Remote().GetFloat("Speed", 0.0f), 7.5f);
+    EXPECT_FALSE(ads.IsRewardedAvailable());
+    EXPECT_FALSE(ads.IsInterstitialReady());
+
+    // The next rewarded ad ends as the script said.
+    Play("ads rewarded skipped\nads interstitial ready\n");
+    EXPECT_TRUE(ads.IsRewardedAvailable());
+    EXPECT_TRUE(ads.IsInterstitialReady());
+    std::optional<engine::RewardedResult> result;
+    ads.ShowRewarded("test", [&](engine::RewardedResult r) { result = r; });
+    ads.CloseShownAd();
+    EXPECT_EQ(result, engine::RewardedResult::Skipped);
+}
+
+TEST_F(ScriptPlayerTest, FocusReachesTheScene) {
+    struct FocusRecorder : engine::Component {
+        void OnApplicationFocus(bool focused) override { seen.push_back(focused); }
+        std::vector<bool> seen;
+    };
+    auto& recorder = scene.CreateObject("Recorder").AddComponent<FocusRecorder>();
+    Play("focus lost\nframes 1\nfocus gained\n");
+    EXPECT_EQ(recorder.seen, (std::vector<bool>{false, true}));
 }
 
 }  // namespace
