@@ -13,6 +13,8 @@ Scene::~Scene() {
     while (!m_root->GetTransform().m_children.empty()) {
         DestroyNow(*m_root->GetTransform().m_children.back());
     }
+    m_systems.clear();
+    while (!m_ownedSystems.empty()) m_ownedSystems.pop_back();
 }
 
 SceneObject& Scene::CreateObject(std::string name, Transform* parent, bool active) {
@@ -111,10 +113,11 @@ void Scene::RunHook(std::vector<Component*>& list, void (Component::*hook)()) {
 
 void Scene::Frame(float realDelta) {
     const int steps = m_clock.BeginFrame(realDelta);
+    for (SceneSystem* system : m_systems) system->BeginFrame(m_clock);
     for (int i = 0; i < steps; ++i) {
         m_clock.BeginFixedStep();
         RunHook(m_fixedUpdates, &Component::FixedUpdate);
-        m_tweens.AdvanceFixed(Clock::kFixedStep, m_clock.FixedRealStep());
+        m_tweens.AdvanceFixed(Clock::kFixedStep);
         m_sequences.ResumeFixedStep();
         for (SceneSystem* system : m_systems) system->FixedStep(Clock::kFixedStep);
         m_clock.EndFixedStep();

@@ -14,10 +14,14 @@
 
 namespace engine {
 
+class Services;
+
 // A part of the engine that runs at fixed points of the frame (physics, preferences).
 class SceneSystem {
   public:
     virtual ~SceneSystem() = default;
+    // Right after the clock advanced, before anything else of the frame.
+    virtual void BeginFrame(const Clock& /*clock*/) {}
     // After FixedUpdate, fixed-step tweens and sequences waiting for a physics step.
     virtual void FixedStep(float /*step*/) {}
     // After deferred destruction, last in the frame.
@@ -60,8 +64,17 @@ class Scene {
     glm::ivec2 ScreenSize() const { return m_screenSize; }
     void SetScreenSize(glm::ivec2 size) { m_screenSize = size; }
 
+    // The outside services of this run; set by whoever builds the scene.
+    void SetServices(Services* services) { m_services = services; }
+    Services& GetServices() const { return *m_services; }
+    bool HasServices() const { return m_services != nullptr; }
+
     void AddSystem(SceneSystem& system) { m_systems.push_back(&system); }
     void RemoveSystem(SceneSystem& system) { std::erase(m_systems, &system); }
+    // The scene's own instance of a system (constructed from the scene), made and added on
+    // first use; it outlives every scene object, so their teardown can still reach it.
+    template <typename T>
+    T& System();
 
     // The parent of every top-level object; never active-toggled, never returned by lookups.
     SceneObject& HiddenRoot() { return *m_root; }
@@ -88,6 +101,7 @@ class Scene {
     Input m_input;
     Random m_random;
     std::vector<SceneSystem*> m_systems;
+    std::vector<std::unique_ptr<SceneSystem>> m_ownedSystems;
     std::vector<Component*> m_updates;
     std::vector<Component*> m_fixedUpdates;
     std::vector<Component*> m_lateUpdates;
@@ -95,10 +109,23 @@ class Scene {
     std::vector<Handle<SceneObject>> m_destroyObjects;
     std::vector<Handle<Component>> m_destroyComponents;
     glm::ivec2 m_screenSize{540, 960};
+    Services* m_services = nullptr;
     std::uint64_t m_nextOrder = 1;
     bool m_listsDirty = false;
     std::unique_ptr<SceneObject> m_root;
 };
+
+template <typename T>
+T& Scene::System() {
+    for (const auto& owned : m_ownedSystems) {
+        if (auto* typed = dynamic_cast<T*>(owned.get())) return *typed;
+    }
+    auto created = std::make_unique<T>(*this);
+    T& ref = *created;
+    m_ownedSystems.push_back(std::move(created));
+    AddSystem(ref);
+    return ref;
+}
 
 template <typename T>
 T* Scene::FindObjectOfType(bool includeInactive) const {

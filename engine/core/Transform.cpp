@@ -30,6 +30,8 @@ glm::vec3 QuatToEuler(const glm::quat& rotation) {
     return degrees;
 }
 
+Transform::Transform(SceneObject& object) : m_object(&object) {}
+
 Transform::~Transform() = default;
 
 Transform* Transform::Parent() const {

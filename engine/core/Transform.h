@@ -17,7 +17,7 @@ enum class Space { World, Self };
 // Left-handed, y up, +z forward; Euler angles in degrees applied z, then x, then y.
 class Transform {
   public:
-    explicit Transform(SceneObject& object) : m_object(&object) {}
+    explicit Transform(SceneObject& object);
     Transform(const Transform&) = delete;
     Transform& operator=(const Transform&) = delete;
     ~Transform();

@@ -53,6 +53,12 @@ Tween& Tween::OnKill(std::function<void()> callback) {
     return *this;
 }
 
+bool Tween::TargetGone() const {
+    if (!m_hasTarget) return false;
+    const auto life = m_targetLife.lock();
+    return !life || !life->alive;
+}
+
 void Tween::ApplyAt(float t, bool backwards) {
     const float p = backwards ? 1.0f - t : t;
     Apply(Evaluate(m_ease, p), p);
@@ -71,19 +77,20 @@ void Tween::Advance(float dt) {
         m_begun = true;
         Begin();
     }
+    // The update callback may kill or complete this tween; it then must not finish a second time.
     if (m_duration <= 0.0f) {
         m_completedLoops = m_loops < 0 ? 0 : m_loops;
-        ApplyAt(1.0f, m_loopType == LoopType::Yoyo && m_loops > 0 && m_loops % 2 == 0);
+        ApplyAt(1.0f, EndsBackwards());
         if (m_onUpdate) m_onUpdate();
-        if (m_loops >= 0) Finish();
+        if (m_loops >= 0 && !m_killed) Finish();
         return;
     }
     const int cycle = static_cast<int>(std::floor(t / m_duration));
     if (m_loops >= 0 && cycle >= m_loops) {
         m_completedLoops = m_loops;
-        ApplyAt(1.0f, m_loopType == LoopType::Yoyo && (m_loops - 1) % 2 == 1);
+        ApplyAt(1.0f, EndsBackwards());
         if (m_onUpdate) m_onUpdate();
-        Finish();
+        if (!m_killed) Finish();
         return;
     }
     while (m_completedLoops < cycle) {
@@ -98,24 +105,30 @@ void Tween::Advance(float dt) {
 void Tween::Finish() {
     m_completed = true;
     m_killed = true;
-    if (m_onComplete) m_onComplete();
-    if (m_onKill) m_onKill();
+    // Moved out first: a callback may replace the callbacks of its own tween.
+    if (auto onComplete = std::move(m_onComplete)) onComplete();
+    RunOnKill();
+}
+
+void Tween::RunOnKill() {
+    if (auto onKill = std::move(m_onKill)) onKill();
 }
 
 void Tween::Kill(bool complete) {
     if (m_killed) return;
-    if (complete) {
+    // A tween whose target is gone has nothing left to place.
+    if (complete && !TargetGone()) {
         if (!m_begun) {
             m_begun = true;
             Begin();
         }
-        const bool endsBackwards = m_loopType == LoopType::Yoyo && m_loops > 0 && m_loops % 2 == 0;
-        ApplyAt(1.0f, endsBackwards);
+        if (m_loops > 0) m_completedLoops = m_loops;
+        ApplyAt(1.0f, EndsBackwards());
         Finish();
         return;
     }
     m_killed = true;
-    if (m_onKill) m_onKill();
+    RunOnKill();
 }
 
 }  // namespace engine

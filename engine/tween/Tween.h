@@ -10,7 +10,8 @@
 namespace engine {
 
 enum class LoopType { Restart, Yoyo };
-// Frame tweens advance after the sequences; fixed tweens in each physics step.
+// Frame tweens advance after the sequences; fixed tweens in each physics step, or, when
+// they ignore the time scale, in fixed steps of real time that go on while paused.
 enum class TweenUpdate { Frame, Fixed };
 
 // One animated value. Built by the tweeners and owned by the registry; code keeps
@@ -49,7 +50,7 @@ class Tween : public Lifetime {
     const void* TargetKey() const { return m_targetKey; }
     TweenUpdate UpdateKind() const { return m_update; }
     bool IgnoresTimeScale() const { return m_ignoreTimeScale; }
-    bool TargetGone() const { return m_hasTarget && m_targetLife.expired(); }
+    bool TargetGone() const;
     Ease GetEase() const { return m_ease; }
 
     // Advances by dt seconds; the registry calls it.
@@ -65,7 +66,10 @@ class Tween : public Lifetime {
 
   private:
     void ApplyAt(float t, bool backwards);
+    // The last loop ends backwards for an even number of yoyo loops.
+    bool EndsBackwards() const { return m_loopType == LoopType::Yoyo && m_loops > 0 && m_loops % 2 == 0; }
     void Finish();
+    void RunOnKill();
 
     float m_duration;
     float m_delay = 0.0f;

@@ -1,18 +1,37 @@
 #include "engine/tween/TweenRegistry.h"
 
+#include "engine/time/Clock.h"
+
 #include <algorithm>
 
 namespace engine {
 
-void TweenRegistry::Advance(TweenUpdate update, float scaledDelta, float realDelta) {
+void TweenRegistry::Pass(TweenUpdate update, std::optional<float> scaledDelta,
+                         std::optional<float> realDelta) {
     ++m_advancing;
+    // Only the tweens present at the start; the vector may grow under us.
     const std::size_t count = m_tweens.size();
     for (std::size_t i = 0; i < count; ++i) {
         Tween& tween = *m_tweens[i];
         if (!tween.IsActive() || tween.UpdateKind() != update) continue;
-        tween.Advance(tween.IgnoresTimeScale() ? realDelta : scaledDelta);
+        const std::optional<float>& delta = tween.IgnoresTimeScale() ? realDelta : scaledDelta;
+        if (delta) tween.Advance(*delta);
     }
     --m_advancing;
+}
+
+void TweenRegistry::AdvanceFrame(float scaledDelta, float realDelta) {
+    Pass(TweenUpdate::Frame, scaledDelta, realDelta);
+    m_realFixedTime += realDelta;
+    // The clock's tolerance: float sums of 0.02 drift.
+    const int due = static_cast<int>((m_realFixedTime + 1e-5f) / Clock::kFixedStep);
+    m_realFixedTime = std::max(0.0f, m_realFixedTime - static_cast<float>(due) * Clock::kFixedStep);
+    for (int i = 0; i < due; ++i) Pass(TweenUpdate::Fixed, std::nullopt, Clock::kFixedStep);
+    Compact();
+}
+
+void TweenRegistry::AdvanceFixed(float step) {
+    Pass(TweenUpdate::Fixed, step, std::nullopt);
     Compact();
 }
 
@@ -21,32 +40,31 @@ void TweenRegistry::Compact() {
     std::erase_if(m_tweens, [](const auto& t) { return !t->IsActive(); });
 }
 
-int TweenRegistry::Kill(std::string_view id, bool complete) {
+template <typename Match>
+int TweenRegistry::KillMatching(Match match, bool complete) {
     int killed = 0;
-    for (std::size_t i = 0; i < m_tweens.size(); ++i) {
+    // Tweens that the kill callbacks start are not part of this kill.
+    const std::size_t count = m_tweens.size();
+    for (std::size_t i = 0; i < count; ++i) {
         Tween& tween = *m_tweens[i];
-        if (tween.IsActive() && tween.Id() == id) {
+        if (tween.IsActive() && match(tween)) {
             tween.Kill(complete);
             ++killed;
         }
     }
     return killed;
+}
+
+int TweenRegistry::Kill(std::string_view id, bool complete) {
+    return KillMatching([&](const Tween& t) { return t.Id() == id; }, complete);
 }
 
 int TweenRegistry::KillTarget(const void* targetKey, bool complete) {
-    int killed = 0;
-    for (std::size_t i = 0; i < m_tweens.size(); ++i) {
-        Tween& tween = *m_tweens[i];
-        if (tween.IsActive() && tween.TargetKey() == targetKey) {
-            tween.Kill(complete);
-            ++killed;
-        }
-    }
-    return killed;
+    return KillMatching([&](const Tween& t) { return t.TargetKey() == targetKey; }, complete);
 }
 
 void TweenRegistry::KillAll() {
-    for (std::size_t i = 0; i < m_tweens.size(); ++i) m_tweens[i]->Kill();
+    KillMatching([](const Tween&) { return true; }, false);
 }
 
 bool TweenRegistry::IsTweening(std::string_view id) const {

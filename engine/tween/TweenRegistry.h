@@ -3,13 +3,15 @@
 #include "engine/tween/Tween.h"
 
 #include <memory>
+#include <optional>
 #include <string_view>
 #include <vector>
 
 namespace engine {
 
-// Every running tween of a scene. Tweens added while the registry advances start
-// advancing in its next pass.
+// Every running tween of a scene. Tweens added while the registry advances (from a
+// callback) start advancing in its next pass; killed ones are dropped after the pass,
+// so callbacks may add and kill tweens freely.
 class TweenRegistry {
   public:
     template <typename T, typename... Args>
@@ -20,10 +22,12 @@ class TweenRegistry {
         return ref;
     }
 
-    void AdvanceFrame(float scaledDelta, float realDelta) {
-        Advance(TweenUpdate::Frame, scaledDelta, realDelta);
-    }
-    void AdvanceFixed(float scaledStep, float realStep) { Advance(TweenUpdate::Fixed, scaledStep, realStep); }
+    // Frame tweens by the frame's scaled or real delta. Fixed tweens that ignore the
+    // time scale also run here, in fixed steps of real time, so they keep moving while
+    // the game is paused (no physics steps happen then).
+    void AdvanceFrame(float scaledDelta, float realDelta);
+    // Fixed tweens on game time, once per physics step.
+    void AdvanceFixed(float step);
 
     // Every tween with the id; returns how many were killed.
     int Kill(std::string_view id, bool complete = false);
@@ -34,10 +38,15 @@ class TweenRegistry {
     std::size_t ActiveCount() const;
 
   private:
-    void Advance(TweenUpdate update, float scaledDelta, float realDelta);
+    // Advances the live tweens of the kind by the delta of their clock; a tween whose
+    // clock has no delta in this pass is left alone.
+    void Pass(TweenUpdate update, std::optional<float> scaledDelta, std::optional<float> realDelta);
+    template <typename Match>
+    int KillMatching(Match match, bool complete);
     void Compact();
 
     std::vector<std::unique_ptr<Tween>> m_tweens;
+    float m_realFixedTime = 0.0f;
     int m_advancing = 0;
 };
 

@@ -1,0 +1,68 @@
+#include "app/FrameLoop.h"
+
+#include "app/ExitCodes.h"
+#include "app/ScriptPlayer.h"
+#include "app/StateDump.h"
+#include "engine/core/Log.h"
+#include "engine/core/Scene.h"
+
+#include <optional>
+
+namespace app {
+
+FrameLoop::FrameLoop(GameSession& session, const RunOptions& options, const Script* script)
+    : m_session(session), m_options(options), m_script(script) {}
+
+int FrameLoop::Run() {
+    engine::Scene& scene = m_session.GetScene();
+    GameHost& host = m_session.GetHost();
+
+    StateDump dump;
+    AddFrameKeys(dump, scene);
+    AddPreferenceKeys(dump, m_session.GetServices().Prefs());
+    AddNeutralGameKeys(dump);
+    host.AddStateKeys(dump);
+
+    engine::QueuedInputSource scriptFinger;
+    engine::QueuedInputSource autoplayFinger;
+    scene.GetInput().AddSource(scriptFinger);
+    scene.GetInput().AddSource(autoplayFinger);
+
+    std::optional<ScriptPlayer> player;
+    if (m_script) {
+        player.emplace(
+            *m_script,
+            ScriptContext{m_session, scriptFinger, dump, m_options.fps, {}, m_options.screenshotDir});
+    }
+    Autoplayer* autoplayer = m_options.autoplay ? host.GetAutoplayer() : nullptr;
+    if (m_options.autoplay && !autoplayer)
+        engine::Log::Warning("--autoplay: this scene has no built-in player");
+
+    std::optional<std::int64_t> maxFrames;
+    if (m_options.maxSeconds) maxFrames = SecondsToFrames(*m_options.maxSeconds, m_options.fps);
+
+    int exitCode = kExitOk;
+    for (std::int64_t frame = 0; !maxFrames || frame < *maxFrames; ++frame) {
+        if (player) {
+            const ScriptPlayer::Status status = player->BeforeFrame();
+            if (status == ScriptPlayer::Status::Finished) break;
+            if (status == ScriptPlayer::Status::Failed) {
+                exitCode = player->ExitCode();
+                break;
+            }
+        }
+        if (autoplayer) autoplayer->BeforeFrame(scene, autoplayFinger);
+        scene.Frame(m_options.FrameTime());
+    }
+    engine::Log::Info("Run ended at frame {}, {:.3f} s of game time", scene.GetClock().FrameCount(),
+                      scene.GetClock().Time());
+
+    if (!m_options.dumpState.empty() && !dump.Write(m_options.dumpState) && exitCode == kExitOk) {
+        exitCode = kExitBadInput;
+    }
+    scene.GetInput().RemoveSource(autoplayFinger);
+    scene.GetInput().RemoveSource(scriptFinger);
+    return exitCode;
+}
+
+}  // namespace app

@@ -1,1 +1,0 @@
-// Scene and template assembly; the builders live in the files beside this one.

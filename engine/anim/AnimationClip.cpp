@@ -1,0 +1,35 @@
+#include "engine/anim/AnimationClip.h"
+
+#include "engine/core/Log.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace engine {
+
+AnimationClip::AnimationClip(std::string name, float length, bool loop, Sampler sampler)
+    : m_name(std::move(name)), m_length(length), m_loop(loop), m_sampler(std::move(sampler)) {
+    if (!(m_length >= kMinLength)) {
+        Log::Warning("Animation clip '{}' has length {}; using {}", m_name, length, kMinLength);
+        m_length = kMinLength;
+    }
+}
+
+std::shared_ptr<const AnimationClip> AnimationClip::Make(std::string name, float length, bool loop,
+                                                         Sampler sampler) {
+    return std::make_shared<const AnimationClip>(std::move(name), length, loop, std::move(sampler));
+}
+
+Pose AnimationClip::SampleAs(float time, bool loop) const {
+    if (!m_sampler) return {};
+    float local = 0.0f;
+    if (loop) {
+        local = std::fmod(time, m_length);
+        if (local < 0.0f) local += m_length;
+    } else {
+        local = std::clamp(time, 0.0f, m_length);
+    }
+    return m_sampler(local);
+}
+
+}  // namespace engine

@@ -1,0 +1,105 @@
+#include "engine/services/RemoteConfig.h"
+
+#include "engine/core/Log.h"
+
+#include <charconv>
+#include <cmath>
+#include <fstream>
+#include <limits>
+
+namespace engine {
+
+std::string RemoteConfig::GetString(const std::string& key, const std::string& fallback) const {
+    auto it = m_values.find(key);
+    if (it == m_values.end()) return fallback;
+    if (it->second.is_string()) return it->second.get<std::string>();
+    return it->second.is_null() ? fallback : it->second.dump();
+}
+
+int RemoteConfig::GetInt(const std::string& key, int fallback) const {
+    auto it = m_values.find(key);
+    if (it == m_values.end()) return fallback;
+    const auto& v = it->second;
+    if (v.is_number_integer()) {
+        const auto wide = v.get<long long>();
+        if (wide >= std::numeric_limits<int>::min() && wide <= std::numeric_limits<int>::max()) {
+            return static_cast<int>(wide);
+        }
+    }
+    if (v.is_number_float()) {
+        const double d = v.get<double>();
+        if (std::isfinite(d) && std::abs(d) < 2147483647.0) return static_cast<int>(d);
+    }
+    if (v.is_string()) {
+        const auto& s = v.get_ref<const std::string&>();
+        int parsed = 0;
+        const auto [end, error] = std::from_chars(s.data(), s.data() + s.size(), parsed);
+        if (error == std::errc() && end == s.data() + s.size()) return parsed;
+    }
+    return fallback;
+}
+
+bool RemoteConfig::GetBool(const std::string& key, bool fallback) const {
+    auto it = m_values.find(key);
+    if (it == m_values.end()) return fallback;
+    const auto& v = it->second;
+    if (v.is_boolean()) return v.get<bool>();
+    if (v.is_number_integer()) return v.get<long long>() != 0;
+    if (v.is_string()) {
+        const auto& s = v.get_ref<const std::string&>();
+        if (s == "true" || s == "True" || s == "1") return true;
+        if (s == "false" || s == "False" || s == "0") return false;
+    }
+    return fallback;
+}
+
+float RemoteConfig::GetFloat(const std::string& key, float fallback) const {
+    auto it = m_values.find(key);
+    if (it == m_values.end()) return fallback;
+    const auto& v = it->second;
+    if (v.is_number()) {
+        const double d = v.get<double>();
+        return std::isfinite(d) ? static_cast<float>(d) : fallback;
+    }
+    if (v.is_string()) {
+        const auto& s = v.get_ref<const std::string&>();
+        float parsed = 0.0f;
+        const auto [end, error] = std::from_chars(s.data(), s.data() + s.size(), parsed);
+        if (error == std::errc() && end == s.data() + s.size() && std::isfinite(parsed)) return parsed;
+    }
+    return fallback;
+}
+
+void RemoteConfig::Set(const std::string& key, nlohmann::json value) {
+    m_values[key] = std::move(value);
+}
+
+bool RemoteConfig::LoadFile(const std::filesystem::path& file) {
+    m_file = file;
+    std::error_code ec;
+    m_fileTime = std::filesystem::last_write_time(file, ec);
+    std::ifstream in(file);
+    if (!in) {
+        Log::Error("Remote config '{}' cannot be read; built-in defaults apply", file.string());
+        return false;
+    }
+    nlohmann::json parsed = nlohmann::json::parse(in, nullptr, false);
+    if (parsed.is_discarded() || !parsed.is_object()) {
+        Log::Error("Remote config '{}' is not a JSON object; keeping the values in force", file.string());
+        return false;
+    }
+    m_values.clear();
+    for (auto& [key, value] : parsed.items()) m_values[key] = value;
+    Log::Info("Remote config '{}' read: {} values", file.string(), m_values.size());
+    return true;
+}
+
+void RemoteConfig::ReloadIfChanged() {
+    if (!m_file) return;
+    std::error_code ec;
+    const auto time = std::filesystem::last_write_time(*m_file, ec);
+    if (ec || time == m_fileTime) return;
+    LoadFile(*m_file);
+}
+
+}  // namespace engine

@@ -1,0 +1,41 @@
+#pragma once
+
+#include <nlohmann/json.hpp>
+
+#include <filesystem>
+#include <map>
+#include <optional>
+#include <string>
+
+namespace engine {
+
+// The publisher's remote configuration: values by key, each read with the
+// caller's default when the key is absent or of another type. On the desktop
+// the values come from a JSON object file, re-read when the file changes.
+class RemoteConfig {
+  public:
+    std::string GetString(const std::string& key, const std::string& fallback) const;
+    int GetInt(const std::string& key, int fallback) const;
+    bool GetBool(const std::string& key, bool fallback) const;
+    float GetFloat(const std::string& key, float fallback) const;
+    bool Has(const std::string& key) const { return m_values.contains(key); }
+    const std::map<std::string, nlohmann::json>& Values() const { return m_values; }
+
+    // Replaces one value (the script's `remote` line, the debug overlay).
+    void Set(const std::string& key, nlohmann::json value);
+
+    // Reads the file; a file that is not a JSON object keeps the old values and logs why.
+    bool LoadFile(const std::filesystem::path& file);
+    // Re-reads the file when its modification time changed since the last read.
+    void ReloadIfChanged();
+
+    const std::string& UserTag() const { return m_userTag; }
+
+  private:
+    std::map<std::string, nlohmann::json> m_values;
+    std::optional<std::filesystem::path> m_file;
+    std::filesystem::file_time_type m_fileTime{};
+    std::string m_userTag = "desktop";
+};
+
+}  // namespace engine

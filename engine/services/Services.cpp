@@ -1,0 +1,52 @@
+#include "engine/services/Services.h"
+
+namespace engine {
+
+Services::Services(std::unique_ptr<EventJournal> journal, std::unique_ptr<HapticDevice> rumble,
+                   std::unique_ptr<Preferences> prefs)
+    : m_journal(std::move(journal)),
+      m_prefs(std::move(prefs)),
+      m_publisher(*m_journal),
+      m_attribution(*m_journal),
+      m_analytics(*m_journal),
+      m_haptics(std::move(rumble)) {}
+
+std::unique_ptr<Services> Services::Recording() {
+    return std::unique_ptr<Services>(
+        new Services(std::make_unique<EventJournal>(), nullptr, std::make_unique<Preferences>()));
+}
+
+std::unique_ptr<Services> Services::Desktop(const std::filesystem::path& dataDir,
+                                            const std::filesystem::path& remoteConfig) {
+    auto services =
+        std::unique_ptr<Services>(new Services(std::make_unique<EventJournal>(dataDir / "events.jsonl"),
+                                               OpenSdlRumble(), std::make_unique<Preferences>(dataDir)));
+    const std::filesystem::path remote = remoteConfig.empty() ? dataDir / "remote_config.json" : remoteConfig;
+    if (!remoteConfig.empty() || std::filesystem::exists(remote)) services->Remote().LoadFile(remote);
+    return services;
+}
+
+void Services::Attach(Scene& scene) {
+    scene.SetServices(this);
+    scene.AddSystem(*this);
+    m_journal->SetTime(scene.GetClock().Time());
+}
+
+void Services::Detach(Scene& scene) {
+    scene.RemoveSystem(*this);
+    if (scene.HasServices() && &scene.GetServices() == this) scene.SetServices(nullptr);
+}
+
+void Services::BeginFrame(const Clock& clock) {
+    m_journal->SetTime(clock.Time());
+    if (clock.RealTime() >= m_nextRemotePoll) {
+        m_nextRemotePoll = clock.RealTime() + kRemotePollSeconds;
+        Remote().ReloadIfChanged();
+    }
+}
+
+void Services::EndOfFrame() {
+    m_prefs->Flush();
+}
+
+}  // namespace engine

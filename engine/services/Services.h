@@ -1,0 +1,66 @@
+#pragma once
+
+#include "engine/core/Scene.h"
+#include "engine/services/AdSdk.h"
+#include "engine/services/AnalyticsService.h"
+#include "engine/services/AttributionService.h"
+#include "engine/services/EventJournal.h"
+#include "engine/services/Haptics.h"
+#include "engine/services/PublisherSdk.h"
+#include "engine/services/StoreService.h"
+#include "engine/storage/Preferences.h"
+
+#include <filesystem>
+#include <memory>
+
+namespace engine {
+
+// The outside services one run of the game talks to. The desktop set writes
+// DATA_DIR/events.jsonl and rumbles a pad if there is one; the recording set
+// keeps everything in memory for tests.
+class Services final : public SceneSystem {
+  public:
+    // Everything in memory; nothing touches the disk.
+    static std::unique_ptr<Services> Recording();
+    // Preferences and events.jsonl in the data folder, remote values from `remoteConfig`
+    // (or DATA_DIR/remote_config.json when that exists).
+    static std::unique_ptr<Services> Desktop(const std::filesystem::path& dataDir,
+                                             const std::filesystem::path& remoteConfig = {});
+
+    // Makes these the scene's services: time stamps follow its clock, preferences
+    // flush at the end of each frame, the remote file is watched.
+    void Attach(Scene& scene);
+    void Detach(Scene& scene);
+
+    void BeginFrame(const Clock& clock) override;
+    void EndOfFrame() override;
+
+    Preferences& Prefs() { return *m_prefs; }
+
+    EventJournal& Journal() { return *m_journal; }
+    PublisherSdk& Publisher() { return m_publisher; }
+    RemoteConfig& Remote() { return m_publisher.Remote(); }
+    AttributionService& Attribution() { return m_attribution; }
+    AnalyticsService& Analytics() { return m_analytics; }
+    Haptics& GetHaptics() { return m_haptics; }
+    AdSdk& Ads() { return m_ads; }
+    StoreService& Store() { return m_store; }
+
+  private:
+    Services(std::unique_ptr<EventJournal> journal, std::unique_ptr<HapticDevice> rumble,
+             std::unique_ptr<Preferences> prefs);
+
+    static constexpr float kRemotePollSeconds = 1.0f;
+
+    std::unique_ptr<EventJournal> m_journal;
+    std::unique_ptr<Preferences> m_prefs;
+    float m_nextRemotePoll = 0.0f;
+    PublisherSdk m_publisher;
+    AttributionService m_attribution;
+    AnalyticsService m_analytics;
+    Haptics m_haptics;
+    AdSdk m_ads;
+    StoreService m_store;
+};
+
+}  // namespace engine

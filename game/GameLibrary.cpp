@@ -1,1 +1,0 @@
-// The game library; its subsystems live in the folders beside this file.

@@ -1,0 +1,230 @@
+#include "game/core/level/LevelJson.h"
+
+#include "engine/core/Log.h"
+
+#include <algorithm>
+#include <cmath>
+#include <fstream>
+
+namespace game {
+namespace {
+
+using nlohmann::json;
+
+// Reads a fixed-size float array; false when the value has another shape.
+template <int N>
+bool ReadFloats(const json& j, float (&out)[N]) {
+    if (!j.is_array() || j.size() != N) return false;
+    for (int i = 0; i < N; ++i) {
+        if (!j[static_cast<std::size_t>(i)].is_number()) return false;
+        out[i] = j[static_cast<std::size_t>(i)].get<float>();
+        if (!std::isfinite(out[i])) return false;
+    }
+    return true;
+}
+
+bool ReadVec3(const json& j, glm::vec3& out) {
+    float v[3];
+    if (!ReadFloats<3>(j, v)) return false;
+    out = {v[0], v[1], v[2]};
+    return true;
+}
+
+bool ReadBool(const json& j, const char* key, bool& out) {
+    if (!j.contains(key)) return true;
+    if (!j[key].is_boolean()) return false;
+    out = j[key].get<bool>();
+    return true;
+}
+
+bool ReadEnumInt(const json& j, const char* key, int count, int& out) {
+    if (!j.contains(key) || !j[key].is_number_integer()) return false;
+    const auto v = j[key].get<long long>();
+    if (v < 0 || v >= count) return false;
+    out = static_cast<int>(v);
+    return true;
+}
+
+bool ReadInt(const json& j, const char* key, int& out, bool required) {
+    if (!j.contains(key)) return !required;
+    if (!j[key].is_number_integer()) return false;
+    const auto v = j[key].get<long long>();
+    if (v < INT32_MIN || v > INT32_MAX) return false;
+    out = static_cast<int>(v);
+    return true;
+}
+
+// Each returns an error text, empty when the record is good.
+std::string ReadTransform(const json& j, TransformData& t) {
+    if (!j.is_object()) return "TransformData is not an object";
+    if (!ReadBool(j, "CachePosition", t.CachePosition) || !ReadBool(j, "CacheRotation", t.CacheRotation) ||
+        !ReadBool(j, "CacheScale", t.CacheScale)) {
+        return "TransformData flags must be booleans";
+    }
+    if (j.contains("Position") && !ReadVec3(j["Position"], t.Position))
+        return "TransformData.Position is not [x, y, z]";
+    if (j.contains("Scale") && !ReadVec3(j["Scale"], t.Scale)) return "TransformData.Scale is not [x, y, z]";
+    if (j.contains("Rotation")) {
+        float q[4];
+        if (!ReadFloats<4>(j["Rotation"], q)) return "TransformData.Rotation is not [x, y, z, w]";
+        const glm::quat rotation(q[3], q[0], q[1], q[2]);
+        if (glm::length(rotation) < 1e-6f) return "TransformData.Rotation is a zero quaternion";
+        t.Rotation = glm::normalize(rotation);
+    }
+    return {};
+}
+
+std::string ReadMath(const json& j, MathColData& m) {
+    if (!j.is_object()) return "mathColData is not an object";
+    int type = 0;
+    if (!ReadEnumInt(j, "colType", kMathColTypeCount, type)) return "mathColData.colType is not 0 to 4";
+    m.colType = static_cast<MathColType>(type);
+    if (!ReadInt(j, "val", m.val, true)) return "mathColData.val is not an integer";
+    if (!ReadInt(j, "val2", m.val2, false)) return "mathColData.val2 is not an integer";
+    return {};
+}
+
+std::string ReadRecord(const json& j, CapturedData& record) {
+    if (!j.is_object()) return "record is not an object";
+    if (!ReadInt(j, "PrefabID", record.PrefabID, true)) return "PrefabID is missing or not an integer";
+    if (j.contains("TransformData") && !j["TransformData"].is_null()) {
+        TransformData t;
+        if (auto error = ReadTransform(j["TransformData"], t); !error.empty()) return error;
+        record.transformData = t;
+    }
+    if (j.contains("CustomClass") && !j["CustomClass"].is_null()) {
+        MyCustomClass c;
+        if (!j["CustomClass"].is_object() || !ReadInt(j["CustomClass"], "Variable", c.Variable, false)) {
+            return "CustomClass.Variable is not an integer";
+        }
+        record.CustomClass = c;
+    }
+    if (j.contains("collectableData") && !j["collectableData"].is_null()) {
+        int type = 0;
+        if (!j["collectableData"].is_object() ||
+            !ReadEnumInt(j["collectableData"], "type", kCollectableTypeCount, type)) {
+            return "collectableData.type is not 0 to 7";
+        }
+        record.collectableData =
+            std::make_shared<CollectableData>(CollectableData{static_cast<CollectableType>(type)});
+    }
+    if (j.contains("mathColData") && !j["mathColData"].is_null()) {
+        MathColData m;
+        if (auto error = ReadMath(j["mathColData"], m); !error.empty()) return error;
+        record.mathColData = std::make_shared<MathColData>(m);
+    }
+    if (j.contains("JumpAreaData") && !j["JumpAreaData"].is_null()) {
+        JumpAreaData d;
+        if (!j["JumpAreaData"].is_object() ||
+            !ReadVec3(j["JumpAreaData"].value("Destination", json()), d.Destination)) {
+            return "JumpAreaData.Destination is not [x, y, z]";
+        }
+        record.jumpAreaData = d;
+    }
+    return {};
+}
+
+json Vec3Json(const glm::vec3& v) {
+    return json::array({v.x, v.y, v.z});
+}
+
+}  // namespace
+
+std::optional<Level> ReadLevel(const json& j, const std::string& sourceName) {
+    if (!j.is_object()) {
+        engine::Log::Error("Level file '{}' is not a JSON object; skipped", sourceName);
+        return std::nullopt;
+    }
+    Level level;
+    level.sourceFile = sourceName;
+    if (!ReadInt(j, "LevelID", level.LevelID, true)) {
+        engine::Log::Error("Level file '{}' has no integer LevelID; skipped", sourceName);
+        return std::nullopt;
+    }
+    if (j.contains("CapturedDatas") && !j["CapturedDatas"].is_array()) {
+        engine::Log::Error("Level file '{}': CapturedDatas is not a list; skipped", sourceName);
+        return std::nullopt;
+    }
+    if (j.contains("CapturedDatas")) {
+        const json& records = j["CapturedDatas"];
+        for (std::size_t i = 0; i < records.size(); ++i) {
+            CapturedData record;
+            if (auto error = ReadRecord(records[i], record); !error.empty()) {
+                engine::Log::Error("Level file '{}', record {}: {}; record skipped", sourceName, i, error);
+                continue;
+            }
+            level.CapturedDatas.push_back(std::move(record));
+        }
+    }
+    if (j.contains("pathPointsData") && !j["pathPointsData"].is_null()) {
+        auto path = engine::ReadPathPointsData(j["pathPointsData"]);
+        if (!path) {
+            engine::Log::Error("Level file '{}': road points unusable ({}); the level has no road",
+                               sourceName, path.error);
+        } else {
+            level.pathPointsData = *path.data;
+        }
+    }
+    return level;
+}
+
+json WriteLevel(const Level& level) {
+    json records = json::array();
+    for (const CapturedData& r : level.CapturedDatas) {
+        json record{{"PrefabID", r.PrefabID}};
+        if (r.transformData) {
+            const TransformData& t = *r.transformData;
+            record["TransformData"] = {
+                {"CachePosition", t.CachePosition},
+                {"CacheRotation", t.CacheRotation},
+                {"CacheScale", t.CacheScale},
+                {"Position", Vec3Json(t.Position)},
+                {"Rotation", json::array({t.Rotation.x, t.Rotation.y, t.Rotation.z, t.Rotation.w})},
+                {"Scale", Vec3Json(t.Scale)}};
+        }
+        if (r.CustomClass) record["CustomClass"] = {{"Variable", r.CustomClass->Variable}};
+        if (r.collectableData)
+            record["collectableData"] = {{"type", static_cast<int>(r.collectableData->type)}};
+        if (r.mathColData) {
+            record["mathColData"] = {{"colType", static_cast<int>(r.mathColData->colType)},
+                                     {"val", r.mathColData->val},
+                                     {"val2", r.mathColData->val2}};
+        }
+        if (r.jumpAreaData) record["JumpAreaData"] = {{"Destination", Vec3Json(r.jumpAreaData->Destination)}};
+        records.push_back(std::move(record));
+    }
+    return json{{"LevelID", level.LevelID},
+                {"CapturedDatas", std::move(records)},
+                {"pathPointsData", engine::WritePathPointsData(level.pathPointsData)}};
+}
+
+std::optional<Level> LoadLevelFile(const std::filesystem::path& file) {
+    std::ifstream in(file);
+    if (!in) {
+        engine::Log::Error("Level file '{}' cannot be read; skipped", file.string());
+        return std::nullopt;
+    }
+    const json parsed = json::parse(in, nullptr, false);
+    if (parsed.is_discarded()) {
+        engine::Log::Error("Level file '{}' is not valid JSON; skipped", file.string());
+        return std::nullopt;
+    }
+    return ReadLevel(parsed, file.filename().string());
+}
+
+std::vector<Level> LoadLevelsFromFolder(const std::filesystem::path& folder) {
+    std::vector<std::filesystem::path> files;
+    std::error_code ec;
+    for (const auto& entry : std::filesystem::directory_iterator(folder, ec)) {
+        if (entry.is_regular_file() && entry.path().extension() == ".json") files.push_back(entry.path());
+    }
+    if (ec) engine::Log::Error("Level folder '{}' cannot be read: {}", folder.string(), ec.message());
+    std::sort(files.begin(), files.end());
+    std::vector<Level> levels;
+    for (const auto& file : files) {
+        if (auto level = LoadLevelFile(file)) levels.push_back(std::move(*level));
+    }
+    return levels;
+}
+
+}  // namespace game

@@ -1,0 +1,45 @@
+#include "game/economy/OwnedCivils.h"
+
+#include "engine/core/Log.h"
+#include "engine/storage/Preferences.h"
+
+#include <nlohmann/json.hpp>
+
+namespace game {
+
+OwnedCivils OwnedCivils::Read(const engine::Preferences& prefs) {
+    const std::string text = prefs.GetString(kKey);
+    if (text.empty()) return {};
+    const nlohmann::json j = nlohmann::json::parse(text, nullptr, false);
+    OwnedCivils record;
+    if (j.is_discarded() || !j.is_object() || !j.contains("ownedCivils") || !j["ownedCivils"].is_array()) {
+        engine::Log::Warning("Stored '{}' is unreadable; no civilian counts as unlocked", kKey);
+        return record;
+    }
+    for (const auto& id : j["ownedCivils"]) {
+        if (id.is_number_integer()) record.ownedCivils.push_back(id.get<int>());
+    }
+    return record;
+}
+
+std::string OwnedCivils::ToJson() const {
+    std::string text = "{\"ownedCivils\":[";
+    for (std::size_t i = 0; i < ownedCivils.size(); ++i) {
+        if (i > 0) text += ',';
+        text += std::to_string(ownedCivils[i]);
+    }
+    return text + "]}";
+}
+
+void OwnedCivils::Write(engine::Preferences& prefs, const OwnedCivils& record) {
+    prefs.SetString(kKey, record.ToJson());
+}
+
+void OwnedCivils::Append(engine::Preferences& prefs, int id) {
+    if (prefs.GetString(kKey).empty()) Write(prefs, {});
+    OwnedCivils record = Read(prefs);
+    record.ownedCivils.push_back(id);
+    Write(prefs, record);
+}
+
+}  // namespace game

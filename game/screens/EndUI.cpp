@@ -1,0 +1,24 @@
+#include "game/screens/EndUI.h"
+
+#include "game/core/GameManager.h"
+
+namespace game {
+
+bool EndUI::isBusted = false;
+
+void EndUI::Initialize() {
+    isBusted = false;
+    if (GameManager::Instance) {
+        m_levelEnded = GameManager::Instance->OnLevelEnded.Add([this](GameResult r) { result = r; });
+    }
+}
+
+void EndUI::OnEnable() {
+    GameManager::SetState(GameState::Endgame);
+}
+
+void EndUI::OnDestroy() {
+    m_levelEnded.Reset();
+}
+
+}  // namespace game

@@ -1,0 +1,83 @@
+#include "e2e/RunnerProcess.h"
+
+#include <sys/wait.h>
+
+#include <algorithm>
+#include <cstdlib>
+#include <fstream>
+#include <sstream>
+
+namespace e2e {
+namespace {
+
+std::string Quoted(const std::filesystem::path& path) {
+    std::string quoted = path.string();
+    quoted.insert(quoted.begin(), '\'');
+    quoted.push_back('\'');
+    return quoted;
+}
+
+std::vector<std::string> ReadLines(const std::filesystem::path& file) {
+    std::ifstream in(file);
+    std::vector<std::string> lines;
+    for (std::string line; std::getline(in, line);) lines.push_back(line);
+    return lines;
+}
+
+}  // namespace
+
+bool RunResult::StderrContains(std::string_view fragment) const {
+    return std::any_of(stderrLines.begin(), stderrLines.end(),
+                       [&](const std::string& line) { return line.find(fragment) != std::string::npos; });
+}
+
+std::string RunResult::Stderr() const {
+    std::string text;
+    for (const std::string& line : stderrLines) text += line + "\n";
+    return text;
+}
+
+RunnerTest::RunnerTest() {
+    std::string pattern = (std::filesystem::temp_directory_path() / "couple-runner-e2e-XXXXXX").string();
+    if (mkdtemp(pattern.data())) m_dir = pattern;
+}
+
+RunnerTest::~RunnerTest() {
+    std::error_code error;
+    if (!m_dir.empty()) std::filesystem::remove_all(m_dir, error);
+}
+
+std::filesystem::path RunnerTest::WriteFile(const std::string& name, const std::string& text) const {
+    const std::filesystem::path file = m_dir / name;
+    std::ofstream(file) << text;
+    return file;
+}
+
+RunResult RunnerTest::Run(const std::string& arguments) const {
+    const char* exe = std::getenv("COUPLE_RUNNER_EXE");
+    if (!exe || m_dir.empty()) {
+        ADD_FAILURE() << "COUPLE_RUNNER_EXE is not set or no temporary folder could be made";
+        return {};
+    }
+    const std::filesystem::path errors = m_dir / "stderr.txt";
+    const std::string command = Quoted(exe) + " --data-dir " + Quoted(m_dir / "data") + " " + arguments +
+                                " > " + Quoted(m_dir / "stdout.txt") + " 2> " + Quoted(errors);
+    const int status = std::system(command.c_str());
+    RunResult result;
+    result.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    result.stderrLines = ReadLines(errors);
+    return result;
+}
+
+RunResult RunnerTest::RunScript(const std::string& text, const std::string& extraArguments) const {
+    const std::filesystem::path script = WriteFile("script.txt", text);
+    return Run("--headless --script " + Quoted(script) + " --dump-state " + Quoted(DumpFile()) + " " +
+               extraArguments);
+}
+
+nlohmann::json RunnerTest::ReadJson(const std::filesystem::path& file) const {
+    std::ifstream in(file);
+    return nlohmann::json::parse(in, nullptr, false);
+}
+
+}  // namespace e2e

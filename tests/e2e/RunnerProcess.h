@@ -1,0 +1,40 @@
+#pragma once
+
+#include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
+
+#include <filesystem>
+#include <string>
+#include <vector>
+
+namespace e2e {
+
+struct RunResult {
+    int exitCode = -1;
+    std::vector<std::string> stderrLines;
+
+    bool StderrContains(std::string_view fragment) const;
+    std::string Stderr() const;
+};
+
+// Runs the couple-runner executable (COUPLE_RUNNER_EXE) in a fresh temporary folder that also holds its
+// data folder, so runs never touch the user's data or each other.
+class RunnerTest : public testing::Test {
+  protected:
+    RunnerTest();
+    ~RunnerTest() override;
+
+    std::filesystem::path WriteFile(const std::string& name, const std::string& text) const;
+    // `arguments` are passed through the shell as written, after --data-dir.
+    RunResult Run(const std::string& arguments) const;
+    // A headless run of the script text, dumping the state at its end to `dump.json`.
+    RunResult RunScript(const std::string& text, const std::string& extraArguments = "") const;
+    nlohmann::json ReadJson(const std::filesystem::path& file) const;
+    std::filesystem::path DumpFile() const { return m_dir / "dump.json"; }
+    const std::filesystem::path& Dir() const { return m_dir; }
+
+  private:
+    std::filesystem::path m_dir;
+};
+
+}  // namespace e2e

@@ -1,0 +1,66 @@
+#include "engine/core/Log.h"
+#include "game/core/level/LevelJson.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+using nlohmann::json;
+
+TEST(LevelJson, RoundTripsEveryCapturedField) {
+    game::Level level;
+    level.LevelID = 27;
+    game::CapturedData gate;
+    gate.PrefabID = 12;
+    gate.transformData = game::TransformData{true, false, true, {1, 2, 3}, {1, 0, 0, 0}, {2, 2, 2}};
+    gate.collectableData =
+        std::make_shared<game::CollectableData>(game::CollectableData{game::CollectableType::math});
+    gate.mathColData =
+        std::make_shared<game::MathColData>(game::MathColData{game::MathColType::random, 2, 6});
+    game::CapturedData jump;
+    jump.PrefabID = 9;
+    jump.jumpAreaData = game::JumpAreaData{{0, 0, 40}};
+    jump.CustomClass = game::MyCustomClass{5};
+    level.CapturedDatas = {gate, jump};
+    level.pathPointsData.points = {{0, 0, 0}, {0, 0, 10}, {0, 0, 20}, {0, 0, 30}};
+
+    const auto read = game::ReadLevel(game::WriteLevel(level), "roundtrip");
+    ASSERT_TRUE(read);
+    EXPECT_EQ(read->LevelID, 27);
+    ASSERT_EQ(read->CapturedDatas.size(), 2u);
+    const auto& g = read->CapturedDatas[0];
+    ASSERT_TRUE(g.transformData && g.mathColData && g.collectableData);
+    EXPECT_FALSE(g.transformData->CacheRotation);
+    EXPECT_EQ(g.transformData->Position, glm::vec3(1, 2, 3));
+    EXPECT_EQ(g.mathColData->colType, game::MathColType::random);
+    EXPECT_EQ(g.mathColData->val2, 6);
+    EXPECT_FALSE(g.jumpAreaData);
+    EXPECT_EQ(read->CapturedDatas[1].jumpAreaData->Destination, glm::vec3(0, 0, 40));
+    EXPECT_EQ(read->pathPointsData.points.size(), 4u);
+}
+
+TEST(LevelJson, BadRecordsAreNamedAndSkippedBadFilesRejected) {
+    engine::LogCapture log;
+    const json file = json::parse(R"({
+        "LevelID": 4,
+        "CapturedDatas": [
+            {"PrefabID": 1, "TransformData": {"Position": [0, 0, 1]}},
+            {"PrefabID": "two"},
+            {"PrefabID": 12, "mathColData": {"colType": 9, "val": 2}},
+            {"PrefabID": 3, "TransformData": {"Rotation": [0, 0, 0, 0]}},
+            {"PrefabID": 16, "collectableData": {"type": 4}}
+        ]})");
+    const auto level = game::ReadLevel(file, "level_4.json");
+    ASSERT_TRUE(level);
+    EXPECT_EQ(level->CapturedDatas.size(), 2u);
+    EXPECT_EQ(log.Count("level_4.json"), 3u);
+    EXPECT_TRUE(log.Contains("record 1"));
+    EXPECT_TRUE(log.Contains("record 2"));
+    EXPECT_TRUE(log.Contains("record 3"));
+
+    EXPECT_FALSE(game::ReadLevel(json::array(), "array.json"));
+    EXPECT_FALSE(game::ReadLevel(json{{"CapturedDatas", json::array()}}, "noid.json"));
+    EXPECT_TRUE(log.Contains("noid.json"));
+}
+
+}  // namespace
