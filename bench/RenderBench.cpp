@@ -10,6 +10,11 @@
 #include "engine/render/RenderSettings.h"
 #include "engine/render/Renderer.h"
 #include "engine/render/Window.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/EventSystem.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Text.h"
 
 #include <benchmark/benchmark.h>
 
@@ -24,7 +29,7 @@ using namespace engine;
 constexpr glm::ivec2 kScreen{1080, 1920};
 
 // A late-level frame: two runners carrying 300 cubes, a 150-cube tower at the finish,
-// 200 objects along a winding road, and a busy screen UI.
+// 200 objects along a winding road, and a busy screen UI (38 images and texts).
 struct HeavyScene {
     std::unique_ptr<Window> window;
     std::unique_ptr<Renderer> renderer;
@@ -114,28 +119,54 @@ struct HeavyScene {
         }
         renderer->Bitmaps().Add("panel", MakeRoundedRect(256, 128, 40));
         renderer->Bitmaps().Add("coin", MakeCircle(96));
+        BuildUi();
         return true;
     }
 
     // The screen UI of a running level: counters, progress bar, buttons and labels.
-    void DrawUi() {
-        UiPainter& p = renderer->Painter();
-        p.BeginScreen(kScreen);
+    void BuildUi() {
+        scene->CreateObject("EventSystem").AddComponent<EventSystem>();
+        Canvas& canvas = scene->CreateObject("Canvas").AddComponent<Canvas>();
+        auto add = [&](Component& parent, glm::vec2 anchor, glm::vec2 size,
+                       glm::vec2 at = {}) -> SceneObject& {
+            SceneObject& o = scene->CreateObject("ui", &parent.GetTransform());
+            o.AddComponent<RectTransform>().Pin(anchor, size, at);
+            return o;
+        };
+        auto text = [](SceneObject& o, std::string value, int size, glm::vec4 color) -> Text& {
+            Text& t = o.AddComponent<Text>();
+            t.text = std::move(value);
+            t.fontSize = size;
+            t.color = color;
+            t.bold = true;
+            return t;
+        };
         for (int i = 0; i < 12; ++i) {
-            const glm::vec2 at(40.0f + (i % 4) * 255.0f, 1500.0f - (i / 4) * 140.0f);
-            p.DrawSprite("panel", at, at + glm::vec2(230, 110), {0.1f, 0.1f, 0.15f, 0.6f});
-            p.DrawSprite("coin", at + glm::vec2(12, 20), at + glm::vec2(82, 90), {1, 0.8f, 0.2f, 1});
-            p.DrawText(fmt::format("${}", 1250 * (i + 1)), at + glm::vec2(85, 0), at + glm::vec2(225, 110),
-                       {1, 1, 1, 1}, {.size = 44}, true);
+            const glm::vec2 at((i % 4) * 255.0f - 380.0f, 540.0f - (i / 4) * 140.0f);
+            Image& panel = add(canvas, {0.5f, 0.5f}, {230, 110}, at).AddComponent<Image>();
+            panel.sprite = "panel";
+            panel.color = {0.1f, 0.1f, 0.15f, 0.6f};
+            Image& coin = add(panel, {0.0f, 0.5f}, {70, 70}, {47, 0}).AddComponent<Image>();
+            coin.sprite = "coin";
+            coin.color = {1, 0.8f, 0.2f, 1};
+            text(add(panel, {0.62f, 0.5f}, {140, 110}), fmt::format("${}", 1250 * (i + 1)), 44, {1, 1, 1, 1});
         }
-        p.DrawFilledSprite("", {140, 1800}, {940, 1840}, {0.2f, 0.8f, 0.3f, 1},
-                           {.method = ImageFill::Method::Horizontal, .amount = 0.62f});
-        p.DrawText("LEVEL 27", {0, 1840}, {1080, 1920}, {1, 1, 1, 1}, {.size = 64}, true);
-        p.DrawFilledSprite("coin", {60, 200}, {260, 400}, {1, 1, 1, 0.9f},
-                           {.method = ImageFill::Method::Radial360, .origin = 2, .amount = 0.4f});
-        p.DrawText("Drag to steer the couple and grab the money before the guards see you", {300, 150},
-                   {1040, 450}, {0.1f, 0.1f, 0.1f, 1}, {.size = 48, .alignment = TextAlignment::MiddleLeft});
-        p.End();
+        Image& bar = add(canvas, {0.5f, 0.95f}, {800, 40}).AddComponent<Image>();
+        bar.type = Image::Type::Filled;
+        bar.SetFillAmount(0.62f);
+        bar.color = {0.2f, 0.8f, 0.3f, 1};
+        text(add(canvas, {0.5f, 0.98f}, {1080, 80}), "LEVEL 27", 64, {1, 1, 1, 1});
+        Image& timer = add(canvas, {0.15f, 0.16f}, {200, 200}).AddComponent<Image>();
+        timer.sprite = "coin";
+        timer.type = Image::Type::Filled;
+        timer.fillMethod = Image::FillMethod::Radial360;
+        timer.fillOrigin = 2;
+        timer.SetFillAmount(0.4f);
+        Text& hint = text(add(canvas, {0.62f, 0.16f}, {740, 300}),
+                          "Drag to steer the couple and grab the money before the guards see you", 48,
+                          {0.1f, 0.1f, 0.1f, 1});
+        hint.bold = false;
+        hint.alignment = Text::Alignment::MiddleLeft;
     }
 
     void Frame(float t) {
@@ -144,7 +175,6 @@ struct HeavyScene {
             stacks[i]->SetLocalEulerAngles({0, 0, 4.0f * std::sin(t * 3.0f + i)});
         }
         renderer->Render(*scene, kScreen);
-        DrawUi();
         renderer->Finish();
     }
 };

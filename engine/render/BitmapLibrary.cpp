@@ -2,6 +2,7 @@
 
 #include "engine/core/Log.h"
 #include "engine/render/ProceduralBitmaps.h"
+#include "engine/ui/SpriteRegistry.h"
 
 #include <filesystem>
 
@@ -40,6 +41,12 @@ int BitmapLibrary::LoadFolder(const std::string& folder) {
         if (LoadPng(entry.path().stem().string(), entry.path().string())) ++loaded;
     }
     return loaded;
+}
+
+void BitmapLibrary::ExportSizes(SpriteRegistry& registry) const {
+    for (const auto& [name, entry] : m_images) {
+        registry.Set(name, glm::vec2(entry.bitmap->width, entry.bitmap->height));
+    }
 }
 
 const NamedBitmap* BitmapLibrary::Find(std::string_view name) const {

@@ -10,6 +10,8 @@
 
 namespace engine {
 
+class SpriteRegistry;
+
 // A picture known by name: a material's texture or a UI sprite.
 struct NamedBitmap {
     std::shared_ptr<const Bitmap> bitmap;
@@ -28,6 +30,8 @@ class BitmapLibrary {
     int LoadFolder(const std::string& folder);
 
     const NamedBitmap* Find(std::string_view name) const;
+    // Tells the UI every picture's pixel size, for images' native size.
+    void ExportSizes(SpriteRegistry& registry) const;
     bool Contains(std::string_view name) const { return Find(name) != nullptr; }
 
     // Always present: a white pixel block (plain rectangles) and a soft round disc

@@ -4,6 +4,7 @@
 #include "engine/core/Scene.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Light.h"
+#include "engine/render/ParticleBatch.h"
 #include "engine/render/Primitives.h"
 #include "engine/render/RenderSettings.h"
 #include "engine/render/gl/GpuMeshCache.h"
@@ -46,7 +47,8 @@ Renderer::Renderer()
       m_instanceStream(std::make_unique<gl::InstanceStream>()),
       m_scenePrograms(std::make_unique<gl::ScenePrograms>()),
       m_skyProgram(std::make_unique<gl::ShaderProgram>()),
-      m_painter(std::make_unique<UiPainter>(*m_textures, m_stats.drawCalls)) {
+      m_painter(std::make_unique<UiPainter>(*m_textures, m_stats.drawCalls)),
+      m_uiPass(*m_painter) {
     const bool scene = m_scenePrograms->Build();
     const bool sky = m_skyProgram->Build("sky", gl::shaders::kSkyVertex, gl::shaders::kSkyFragment);
     m_ready = scene && sky && m_painter->IsReady();
@@ -77,21 +79,23 @@ void Renderer::Render(Scene& scene, glm::ivec2 size) {
     if (!m_ready) return;
 
     if (const Camera* camera = Camera::Main(scene)) {
-        DrawScene(scene, *camera, settings);
+        const RenderView view = RenderView::Of(*camera, settings.qualityLevel > kQualityLow);
+        DrawScene(scene, *camera, view, settings);
+        if (m_options.drawUi) {
+            m_uiPass.DrawWorld(scene, view.viewProjection, camera->GetTransform().Rotation(),
+                               m_options.faceWorldCanvasesToCamera);
+        }
     } else {
         DrawSky(settings);
     }
+    if (m_options.drawUi) m_uiPass.DrawScreen(scene, size);
     m_meshes->DropUnused();
 }
 
-void Renderer::DrawScene(Scene& scene, const Camera& camera, const RenderSettings& settings) {
-    const bool lowQuality = settings.qualityLevel <= kQualityLow;
-    const RenderView view = RenderView::Of(camera, !lowQuality);
+void Renderer::UploadInstances(Scene& scene, const Camera& camera, const RenderView& view) {
     m_queue.Build(scene, view);
-
-    // One upload for the frame: the objects, then the shadow discs.
     m_frameInstances.assign(m_queue.Instances().begin(), m_queue.Instances().end());
-    const auto shadowFirst = static_cast<std::uint32_t>(m_frameInstances.size());
+    m_shadowFirst = static_cast<std::uint32_t>(m_frameInstances.size());
     for (const BlobShadow& shadow : m_queue.Shadows()) {
         // The 10-unit plane primitive, shrunk to the disc.
         const float s = shadow.radius * 0.2f;
@@ -99,7 +103,19 @@ void Renderer::DrawScene(Scene& scene, const Camera& camera, const RenderSetting
             glm::scale(glm::translate(glm::mat4(1.0f), shadow.centre), glm::vec3(s, 1.0f, s));
         m_frameInstances.push_back({model, glm::vec4(0.0f, 0.0f, 0.0f, shadow.opacity)});
     }
+    m_particleFirst = static_cast<std::uint32_t>(m_frameInstances.size());
+    CollectParticles(scene, view, camera.GetTransform().Rotation(), m_frameInstances);
     m_instanceStream->Upload(m_frameInstances.data(), m_frameInstances.size() * sizeof(InstanceData));
+
+    m_stats.batches = static_cast<int>(m_queue.OpaqueBatches().size() + m_queue.TransparentBatches().size());
+    m_stats.instances = static_cast<int>(m_queue.Instances().size());
+    m_stats.shadows = static_cast<int>(m_queue.Shadows().size());
+    m_stats.particles = static_cast<int>(m_frameInstances.size() - m_particleFirst);
+}
+
+void Renderer::DrawScene(Scene& scene, const Camera& camera, const RenderView& view,
+                         const RenderSettings& settings) {
+    UploadInstances(scene, camera, view);
 
     const Light* light = scene.FindObjectOfType<Light>();
     gl::SceneFrame frame;
@@ -114,23 +130,27 @@ void Renderer::DrawScene(Scene& scene, const Camera& camera, const RenderSetting
 
     SetOpaqueState();
     for (const DrawBatch& batch : m_queue.OpaqueBatches()) DrawMeshBatch(batch);
-
-    if (!lowQuality) DrawSky(settings);
+    DrawSky(settings);
 
     SetBlendedState();
-    if (!m_queue.Shadows().empty()) {
-        glEnable(GL_POLYGON_OFFSET_FILL);
-        glPolygonOffset(-1.0f, -1.0f);
-        DrawShadows(shadowFirst, static_cast<std::uint32_t>(m_queue.Shadows().size()));
-        glDisable(GL_POLYGON_OFFSET_FILL);
-    }
+    // Shadows and particles: soft discs of their instance colour.
+    static const Material kSoftDisc = [] {
+        Material m;
+        m.unlit = true;
+        m.transparent = true;
+        m.mainTexture = std::string(BitmapLibrary::kSoftDisc);
+        return m;
+    }();
+    glEnable(GL_POLYGON_OFFSET_FILL);
+    glPolygonOffset(-1.0f, -1.0f);
+    DrawBlended(PrimitiveMesh(PrimitiveKind::Plane), kSoftDisc, m_shadowFirst,
+                m_particleFirst - m_shadowFirst);
+    glDisable(GL_POLYGON_OFFSET_FILL);
     for (const DrawBatch& batch : m_queue.TransparentBatches()) DrawMeshBatch(batch);
+    DrawBlended(PrimitiveMesh(PrimitiveKind::Quad), kSoftDisc, m_particleFirst,
+                static_cast<std::uint32_t>(m_frameInstances.size()) - m_particleFirst);
     glDepthMask(GL_TRUE);
     glBindVertexArray(0);
-
-    m_stats.batches = static_cast<int>(m_queue.OpaqueBatches().size() + m_queue.TransparentBatches().size());
-    m_stats.instances = static_cast<int>(m_queue.Instances().size());
-    m_stats.shadows = static_cast<int>(m_queue.Shadows().size());
 }
 
 void Renderer::DrawSky(const RenderSettings& settings) {
@@ -179,15 +199,9 @@ void Renderer::DrawMeshBatch(const DrawBatch& batch) {
     }
 }
 
-void Renderer::DrawShadows(std::uint32_t first, std::uint32_t count) {
-    static const Material kShadow = [] {
-        Material m;
-        m.unlit = true;
-        m.transparent = true;
-        m.mainTexture = std::string(BitmapLibrary::kSoftDisc);
-        return m;
-    }();
-    DrawMeshBatch({PrimitiveMesh(PrimitiveKind::Plane), &kShadow, first, count});
+void Renderer::DrawBlended(const std::shared_ptr<const Mesh>& mesh, const Material& material,
+                           std::uint32_t first, std::uint32_t count) {
+    if (count > 0) DrawMeshBatch({mesh, &material, first, count, 0.0f});
 }
 
 Bitmap Renderer::ReadPixels(glm::ivec2 size) const {

@@ -4,6 +4,7 @@
 #include "engine/render/BitmapLibrary.h"
 #include "engine/render/RenderQueue.h"
 #include "engine/render/UiPainter.h"
+#include "engine/render/UiPass.h"
 
 #include <glm/glm.hpp>
 
@@ -26,6 +27,11 @@ class ShaderProgram;
 struct RendererOptions {
     // One draw per mesh + material batch; off: one draw per object (for comparison).
     bool instancing = true;
+    // The scene's canvases (its event system's), world-space ones after the 3D and
+    // screen-space ones last.
+    bool drawUi = true;
+    // World-space canvases turn to the camera (labels over objects read straight on).
+    bool faceWorldCanvasesToCamera = true;
 };
 
 // What the last frame took.
@@ -34,11 +40,13 @@ struct RenderStats {
     int batches = 0;  // opaque and transparent mesh batches
     int instances = 0;
     int shadows = 0;
+    int particles = 0;
 };
 
 // Draws a scene through its main camera with OpenGL 3.3: the opaque objects (instanced by
-// mesh and material), the sky gradient behind them, blob shadows, transparent objects back
-// to front, then the UI. Needs the current GL context of a Window; game code never sees it.
+// mesh and material), the sky gradient behind them, blob shadows, transparent objects and
+// particles back to front, then the UI. Needs the current GL context of a Window; game code
+// never sees it.
 class Renderer {
   public:
     Renderer();
@@ -67,10 +75,14 @@ class Renderer {
     void Finish() const;
 
   private:
-    void DrawScene(Scene& scene, const Camera& camera, const RenderSettings& settings);
+    void DrawScene(Scene& scene, const Camera& camera, const RenderView& view,
+                   const RenderSettings& settings);
+    // The frame's per-instance data in one upload: objects, shadow discs, particles.
+    void UploadInstances(Scene& scene, const Camera& camera, const RenderView& view);
     void DrawSky(const RenderSettings& settings);
     void DrawMeshBatch(const DrawBatch& batch);
-    void DrawShadows(std::uint32_t first, std::uint32_t count);
+    void DrawBlended(const std::shared_ptr<const Mesh>& mesh, const Material& material, std::uint32_t first,
+                     std::uint32_t count);
     void UseMaterial(const Material& material);
 
     RendererOptions m_options;
@@ -84,9 +96,12 @@ class Renderer {
     int m_skyTop = -1;
     int m_skyBottom = -1;
     std::unique_ptr<UiPainter> m_painter;
+    UiPass m_uiPass;
     unsigned int m_emptyVao = 0;
     RenderQueue m_queue;
     std::vector<InstanceData> m_frameInstances;
+    std::uint32_t m_shadowFirst = 0;
+    std::uint32_t m_particleFirst = 0;
     bool m_ready = false;
 };
 

@@ -4,6 +4,8 @@
 
 #include <SDL.h>
 
+#include <algorithm>
+
 namespace engine {
 
 std::unique_ptr<Window> Window::Create(const WindowOptions& options) {
@@ -35,14 +37,23 @@ std::unique_ptr<Window> Window::Create(const WindowOptions& options) {
     window->m_offscreen = options.offscreen;
     Uint32 flags = SDL_WINDOW_OPENGL | SDL_WINDOW_ALLOW_HIGHDPI;
     if (options.resizable) flags |= SDL_WINDOW_RESIZABLE;
-    window->m_window = SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
-                                        options.size.x, options.size.y, flags);
+    for (int samples : {options.multisamples, 0}) {
+        SDL_GL_SetAttribute(SDL_GL_MULTISAMPLEBUFFERS, samples > 0 ? 1 : 0);
+        SDL_GL_SetAttribute(SDL_GL_MULTISAMPLESAMPLES, std::max(samples, 0));
+        window->m_window = SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED,
+                                            SDL_WINDOWPOS_CENTERED, options.size.x, options.size.y, flags);
+        if (window->m_window != nullptr) window->m_context = SDL_GL_CreateContext(window->m_window);
+        if (window->m_context != nullptr) break;
+        if (samples == 0) break;
+        Log::Warning("No {}x antialiasing ({}); drawing without", samples, SDL_GetError());
+        if (window->m_window != nullptr) SDL_DestroyWindow(window->m_window);
+        window->m_window = nullptr;
+    }
     if (window->m_window == nullptr) {
         Log::Error("Cannot open a window: {}", SDL_GetError());
         SDL_QuitSubSystem(SDL_INIT_VIDEO);
         return nullptr;
     }
-    window->m_context = SDL_GL_CreateContext(window->m_window);
     if (window->m_context == nullptr) {
         Log::Error("No OpenGL 3.3 core context: {}", SDL_GetError());
         return nullptr;  // the destructor closes the window

@@ -20,6 +20,8 @@ struct WindowOptions {
     // No visible window: SDL's offscreen driver with an EGL context (no display needed).
     bool offscreen = false;
     bool vsync = true;  // always off offscreen
+    // Antialiasing samples per pixel (0: none); falls back to none when the driver refuses.
+    int multisamples = 0;
 };
 
 // What PumpEvents reports besides input.

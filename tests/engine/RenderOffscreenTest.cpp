@@ -1,3 +1,4 @@
+#include "engine/anim/ParticleEffect.h"
 #include "engine/core/Scene.h"
 #include "engine/render/Camera.h"
 #include "engine/render/DebugOverlay.h"
@@ -6,6 +7,12 @@
 #include "engine/render/RenderSettings.h"
 #include "engine/render/Renderer.h"
 #include "engine/render/Window.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/EventSystem.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectMask.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Text.h"
 
 #include <gtest/gtest.h>
 
@@ -59,6 +66,20 @@ class RenderOffscreen : public ::testing::Test {
         return renderer().ReadPixels(kSize);
     }
 
+    // A UI object pinned at `anchor` of its parent with a size in canvas pixels (1080 x 1920
+    // reference: six per screen pixel here).
+    template <typename T>
+    T& AddUi(Component& parent, glm::vec2 anchor, glm::vec2 size) {
+        SceneObject& o = scene.CreateObject("ui", &parent.GetTransform());
+        o.AddComponent<RectTransform>().Pin(anchor, size);
+        return o.AddComponent<T>();
+    }
+    Canvas& ScreenCanvas() {
+        if (!scene.FindObjectOfType<EventSystem>())
+            scene.CreateObject("EventSystem").AddComponent<EventSystem>();
+        return scene.CreateObject("Canvas").AddComponent<Canvas>();
+    }
+
     static glm::ivec3 Rgb(const Bitmap& image, int x, int yFromTop) {
         return glm::ivec3(image.Pixel(x, yFromTop));
     }
@@ -82,7 +103,11 @@ class RenderOffscreen : public ::testing::Test {
 
 TEST_F(RenderOffscreen, DrawsSkyGradientRedCubeAndTextLabel) {
     Add(PrimitiveKind::Cube, red, {0, 0, 5}).Object().GetTransform().SetEulerAngles({20, 30, 0});
-    const Bitmap plain = Draw();
+    Text& label = AddUi<Text>(ScreenCanvas(), {0.5f, 0.85f}, {900, 300});
+    label.fontSize = 200;
+    label.color = {1, 1, 1, 1};
+    label.bold = true;
+    const Bitmap plain = Draw();  // the label has no text yet
 
     EXPECT_TRUE(Near(Rgb(plain, 5, 0), settings->skyTopColor, 6)) << "sky top colour at the top";
     EXPECT_TRUE(Near(Rgb(plain, 5, kSize.y - 1), settings->skyBottomColor, 6))
@@ -93,24 +118,20 @@ TEST_F(RenderOffscreen, DrawsSkyGradientRedCubeAndTextLabel) {
     EXPECT_LT(centre.b, 60);
     EXPECT_GT(renderer().Stats().drawCalls, 0);
 
-    // A white label in the upper part of the screen: only its box changes.
-    const glm::vec2 labelMin(20, 250), labelMax(160, 300);
-    renderer().Render(scene, kSize);
-    renderer().Painter().BeginScreen(kSize);
-    renderer().Painter().DrawText("GO 12", labelMin, labelMax, {1, 1, 1, 1}, {.size = 36.0f}, true);
-    renderer().Painter().End();
+    // The label's text shows inside its rectangle and nowhere else.
+    label.text = "GO 12";
+    const Bitmap labelled = Draw();
+    const UiRect box = label.Rect().GetScreenRect();
     const std::string path = testing::TempDir() + "/render-offscreen.png";
     ASSERT_TRUE(renderer().SaveScreenshot(path, kSize));
-    const Bitmap labelled = renderer().ReadPixels(kSize);
-
     int changed = 0, whiteish = 0;
     for (int y = 0; y < kSize.y; ++y) {
         for (int x = 0; x < kSize.x; ++x) {
             if (labelled.Pixel(x, y) == plain.Pixel(x, y)) continue;
             ++changed;
             const int yUp = kSize.y - 1 - y;
-            ASSERT_TRUE(x >= labelMin.x - 1 && x <= labelMax.x + 1 && yUp >= labelMin.y - 1 &&
-                        yUp <= labelMax.y + 1)
+            ASSERT_TRUE(x >= box.min.x - 1 && x <= box.max.x + 1 && yUp >= box.min.y - 1 &&
+                        yUp <= box.max.y + 1)
                 << "text pixel outside its box at " << x << ", " << yUp;
             if (glm::all(glm::greaterThan(Rgb(labelled, x, y), glm::ivec3(230)))) ++whiteish;
         }
@@ -123,6 +144,73 @@ TEST_F(RenderOffscreen, DrawsSkyGradientRedCubeAndTextLabel) {
     ASSERT_TRUE(saved);
     EXPECT_EQ(saved->width, kSize.x);
     EXPECT_EQ(saved->rgba, labelled.rgba);
+}
+
+TEST_F(RenderOffscreen, DrawsImagesFillsAndMasksOfScreenCanvases) {
+    Canvas& canvas = ScreenCanvas();
+    Image& plainRect = AddUi<Image>(canvas, {0.25f, 0.25f}, {300, 300});
+    plainRect.color = {1, 0, 0, 1};
+    Image& half = AddUi<Image>(canvas, {0.75f, 0.25f}, {300, 300});
+    half.color = {0, 1, 0, 1};
+    half.type = Image::Type::Filled;
+    half.SetFillAmount(0.5f);  // horizontal from the left
+    // A masked panel: its child is three times its size but shows only inside it.
+    Image& panel = AddUi<Image>(canvas, {0.5f, 0.7f}, {300, 300});
+    panel.color = {0, 0, 1, 1};
+    panel.Object().AddComponent<RectMask>();
+    AddUi<Image>(panel, {0.5f, 0.5f}, {900, 900}).color = {1, 1, 0, 1};
+    const Bitmap image = Draw();
+
+    auto at = [&](glm::vec2 anchor, glm::vec2 offsetCanvasPx = {0, 0}) {
+        const glm::vec2 p = anchor * glm::vec2(kSize) + offsetCanvasPx / 6.0f;
+        return Rgb(image, static_cast<int>(p.x), kSize.y - 1 - static_cast<int>(p.y));
+    };
+    EXPECT_TRUE(Near(at({0.25f, 0.25f}), {1, 0, 0}, 1));
+    EXPECT_TRUE(Near(at({0.75f, 0.25f}, {-75, 0}), {0, 1, 0}, 1)) << "the filled left half";
+    EXPECT_FALSE(Near(at({0.75f, 0.25f}, {75, 0}), {0, 1, 0}, 60)) << "the empty right half";
+    EXPECT_TRUE(Near(at({0.5f, 0.7f}), {1, 1, 0}, 1)) << "the child inside the mask";
+    EXPECT_FALSE(Near(at({0.5f, 0.7f}, {0, 300}), {1, 1, 0}, 60)) << "and cut outside it";
+}
+
+TEST_F(RenderOffscreen, WorldLabelsTurnToTheCamera) {
+    ScreenCanvas().Object().SetActive(false);  // only the event system is wanted
+    SceneObject& labelObject = scene.CreateObject("Label");
+    labelObject.GetTransform().SetPosition({0, 0, 6});
+    labelObject.GetTransform().SetEulerAngles({0, 90, 0});  // edge-on to the camera as authored
+    Canvas& world = labelObject.AddComponent<Canvas>();
+    world.renderMode = Canvas::RenderMode::WorldSpace;
+    world.Rect().sizeDelta = {200, 100};  // 2 x 1 world units
+    AddUi<Image>(world, {0.5f, 0.5f}, {200, 100}).color = {1, 1, 1, 1};
+
+    const glm::ivec3 facing = Rgb(Draw(), kSize.x / 2, kSize.y / 2);
+    EXPECT_TRUE(Near(facing, {1, 1, 1}, 1)) << "turned to face the camera";
+    renderer().Options().faceWorldCanvasesToCamera = false;
+    const glm::ivec3 edgeOn = Rgb(Draw(), kSize.x / 2 + 10, kSize.y / 2);
+    EXPECT_FALSE(Near(edgeOn, {1, 1, 1}, 40)) << "as authored it is seen edge-on";
+}
+
+TEST_F(RenderOffscreen, ParticlesDrawAsDiscsFacingTheCamera) {
+    ParticleSettings burst;
+    burst.emissionRate = 0.0f;
+    burst.bursts = {{0.0f, 40}};
+    burst.startSpeed = 0.0f;
+    burst.startLifetime = 10.0f;
+    burst.startSize = 0.6f;
+    burst.startColor = glm::vec4(0.1f, 0.9f, 0.2f, 1.0f);
+    burst.shape = ParticleShape::Sphere;
+    burst.radius = 0.2f;
+    SceneObject& effect = scene.CreateObject("Sparkles");
+    effect.GetTransform().SetPosition({0, 0, 5});
+    effect.AddComponent<ParticleEffect>(burst);
+    for (int i = 0; i < 3; ++i) scene.Frame(0.02f);
+    ASSERT_GT(effect.GetComponent<ParticleEffect>()->ParticleCount(), 0);
+
+    const Bitmap image = Draw();
+    EXPECT_GT(renderer().Stats().particles, 0);
+    const glm::ivec3 centre = Rgb(image, kSize.x / 2, kSize.y / 2);
+    EXPECT_GT(centre.g, 150);
+    EXPECT_LT(centre.r, 100);
+    EXPECT_FALSE(Near(Rgb(image, kSize.x / 2, kSize.y / 2 - 60), {0.1f, 0.9f, 0.2f}, 60)) << "a small cloud";
 }
 
 TEST_F(RenderOffscreen, InstancingDrawsTheSameFrameInFewerCalls) {

@@ -3,19 +3,24 @@
 #include "engine/path/BezierPath.h"
 #include "engine/path/RoadMeshData.h"
 #include "engine/path/VertexPath.h"
+#include "engine/render/BitmapLibrary.h"
 #include "engine/render/BlobShadow.h"
 #include "engine/render/Camera.h"
 #include "engine/render/FieldOfView.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/Primitives.h"
+#include "engine/render/ProceduralBitmaps.h"
 #include "engine/render/RenderQueue.h"
 #include "engine/render/ShelfPacker.h"
 #include "engine/render/SpriteGeometry.h"
+#include "engine/ui/SpriteRegistry.h"
 
 #include <gtest/gtest.h>
 #include <glm/gtc/epsilon.hpp>
 
 #include <cmath>
+#include <filesystem>
+#include <fstream>
 #include <numeric>
 
 namespace {
@@ -400,6 +405,50 @@ TEST(RenderShelfPacker, PlacesRectanglesApartInsideThePage) {
     while (packer.Insert({60, 60})) {
     }
     EXPECT_FALSE(packer.Insert({60, 60})) << "a full page says so";
+}
+
+TEST(RenderBitmapLibrary, LoadsAFolderOfPngsAndTellsTheUiTheirSizes) {
+    const std::filesystem::path folder = std::filesystem::path(testing::TempDir()) / "render-sprites";
+    std::filesystem::remove_all(folder);
+    std::filesystem::create_directories(folder);
+    ASSERT_TRUE(MakeRoundedRect(64, 32, 10).SavePng((folder / "button.png").string()));
+    ASSERT_TRUE(MakeCircle(20).SavePng((folder / "coin.png").string()));
+    { std::ofstream(folder / "broken.png") << "not a png"; }
+    { std::ofstream(folder / "notes.txt") << "ignored"; }
+
+    LogCapture log;
+    BitmapLibrary library;
+    EXPECT_EQ(library.LoadFolder(folder.string()), 2);
+    EXPECT_TRUE(log.Contains("broken.png"));
+    EXPECT_EQ(library.LoadFolder((folder / "missing").string()), 0);
+    EXPECT_TRUE(log.Contains("Cannot read the image folder"));
+
+    SpriteRegistry sizes;
+    library.ExportSizes(sizes);
+    EXPECT_EQ(sizes.Size("button"), glm::vec2(64, 32));
+    EXPECT_EQ(sizes.Size("coin"), glm::vec2(20, 20));
+    EXPECT_TRUE(sizes.Contains(BitmapLibrary::kWhite)) << "the built-ins come along";
+
+    // A new picture under an old name replaces it, and says so through its version.
+    const std::uint64_t before = library.Find("coin")->version;
+    library.Add("coin", MakeCircle(40));
+    EXPECT_NE(library.Find("coin")->version, before);
+    EXPECT_EQ(library.Find("coin")->bitmap->width, 40);
+    library.Add("empty", Bitmap());
+    EXPECT_FALSE(library.Contains("empty"));
+}
+
+TEST(RenderBitmapLibrary, GeneratedShapesAreSoftEdged) {
+    const Bitmap rounded = MakeRoundedRect(40, 20, 8);
+    EXPECT_EQ(rounded.Pixel(20, 10).a, 255) << "solid inside";
+    EXPECT_EQ(rounded.Pixel(0, 0).a, 0) << "the corner is cut away";
+    EXPECT_EQ(rounded.Pixel(20, 0).a, 255) << "straight edges fill their pixels";
+    EXPECT_GT(rounded.Pixel(2, 2).a, 0) << "the rounded corner is anti-aliased";
+    EXPECT_LT(rounded.Pixel(2, 2).a, 255);
+    const Bitmap disc = MakeSoftDisc(64);
+    EXPECT_GT(disc.Pixel(32, 32).a, 250);
+    EXPECT_LT(disc.Pixel(32, 1).a, disc.Pixel(32, 16).a) << "fades outwards";
+    EXPECT_EQ(disc.Pixel(0, 0).a, 0);
 }
 
 }  // namespace
