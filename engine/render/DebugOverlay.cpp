@@ -66,22 +66,24 @@ DebugOverlay::~DebugOverlay() {
 void DebugOverlay::Draw(float frameSeconds, const RenderStats& stats) {
     m_frameMs[m_next] = frameSeconds * 1000.0f;
     m_next = (m_next + 1) % m_frameMs.size();
+    m_recorded = std::min(m_recorded + 1, m_frameMs.size());
     if (!m_ready || !m_visible) return;
 
     ImGui_ImplOpenGL3_NewFrame();
     ImGui_ImplSDL2_NewFrame();
     ImGui::NewFrame();
     ImGui::SetNextWindowPos(ImVec2(8, 8), ImGuiCond_FirstUseEver);
-    ImGui::SetNextWindowSize(ImVec2(360, 420), ImGuiCond_FirstUseEver);
+    ImGui::SetNextWindowSize(ImVec2(420, 360), ImGuiCond_FirstUseEver);
     ImGui::SetNextWindowBgAlpha(0.85f);
     if (ImGui::Begin("Debug (F1)")) {
-        const float average = std::accumulate(m_frameMs.begin(), m_frameMs.end(), 0.0f) / m_frameMs.size();
+        // Until the ring has filled, its unwritten slots are zeros: leave them out of the average.
+        const float average = std::accumulate(m_frameMs.begin(), m_frameMs.end(), 0.0f) / m_recorded;
         const float worst = *std::max_element(m_frameMs.begin(), m_frameMs.end());
         const std::string caption = fmt::format("{:.2f} ms  {:.0f} fps  worst {:.1f} ms", average,
                                                 average > 0.0f ? 1000.0f / average : 0.0f, worst);
         ImGui::PlotLines("##frames", m_frameMs.data(), static_cast<int>(m_frameMs.size()),
                          static_cast<int>(m_next), caption.c_str(), 0.0f, std::max(33.3f, worst),
-                         ImVec2(-1, 80));
+                         ImVec2(ImGui::GetContentRegionAvail().x, 80));
         ImGui::Text("draw calls %d  batches %d  objects %d  shadows %d", stats.drawCalls, stats.batches,
                     stats.instances, stats.shadows);
         if (!m_values.empty() && ImGui::CollapsingHeader("Values", ImGuiTreeNodeFlags_DefaultOpen))
@@ -93,6 +95,8 @@ void DebugOverlay::Draw(float frameSeconds, const RenderStats& stats) {
 }
 
 void DebugOverlay::DrawValues() {
+    // Fields on the left half, names after them.
+    ImGui::PushItemWidth(ImGui::GetContentRegionAvail().x * 0.45f);
     for (const EditableValue& value : m_values) {
         if (!value.get) continue;
         EditableScalar current = value.get();
@@ -119,6 +123,7 @@ void DebugOverlay::DrawValues() {
         ImGui::PopID();
         if (changed && value.set) value.set(current);
     }
+    ImGui::PopItemWidth();
 }
 
 }  // namespace engine

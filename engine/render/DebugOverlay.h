@@ -49,6 +49,7 @@ class DebugOverlay {
     std::unordered_map<std::string, std::string> m_drafts;  // string fields being typed in
     std::vector<float> m_frameMs;
     std::size_t m_next = 0;
+    std::size_t m_recorded = 0;
 };
 
 }  // namespace engine

@@ -1,3 +1,4 @@
+#include "engine/anim/ParticleEffect.h"
 #include "engine/core/Log.h"
 #include "engine/core/Scene.h"
 #include "engine/path/BezierPath.h"
@@ -8,6 +9,7 @@
 #include "engine/render/Camera.h"
 #include "engine/render/FieldOfView.h"
 #include "engine/render/MeshRenderer.h"
+#include "engine/render/ParticleBatch.h"
 #include "engine/render/Primitives.h"
 #include "engine/render/ProceduralBitmaps.h"
 #include "engine/render/RenderQueue.h"
@@ -269,6 +271,41 @@ TEST_F(RenderQueueTest, DrawsSmallThingsBeforeLargeOnes) {
     EXPECT_EQ(queue.OpaqueBatches()[2].material, ground.get());
     EXPECT_EQ(queue.OpaqueBatches()[2].first, 4u) << "instances follow the drawing order";
     EXPECT_EQ(queue.Instances()[4].model[3], glm::vec4(0, -1, 20, 1));
+}
+
+TEST_F(RenderQueueTest, ParticlesFaceTheCameraFarOnesFirst) {
+    camera->GetTransform().SetEulerAngles({15, 25, 0});
+    ParticleSettings still;
+    still.emissionRate = 0.0f;
+    still.bursts = {{0.0f, 5}};
+    still.startSpeed = 0.0f;
+    still.startSize = 0.5f;
+    still.startColor = glm::vec4(1, 0, 1, 0.5f);
+    still.shape = ParticleShape::Point;
+    for (float distance : {8.0f, 30.0f, 15.0f}) {
+        SceneObject& o = scene.CreateObject("fx");
+        o.GetTransform().SetPosition(camera->GetTransform().Forward() * distance);
+        o.AddComponent<ParticleEffect>(still);
+    }
+    SceneObject& behind = scene.CreateObject("behind");
+    behind.GetTransform().SetPosition(-camera->GetTransform().Forward() * 5.0f);
+    behind.AddComponent<ParticleEffect>(still);
+    scene.Frame(0.02f);
+
+    std::vector<InstanceData> quads;
+    CollectParticles(scene, RenderView::Of(*camera, false), camera->GetTransform().Rotation(), quads);
+    ASSERT_EQ(quads.size(), 15u) << "the effect behind the camera is left out";
+    const glm::vec3 forward = camera->GetTransform().Forward();
+    float last = 1e9f;
+    for (const InstanceData& q : quads) {
+        const float distance = glm::dot(glm::vec3(q.model[3]), forward);
+        EXPECT_LE(distance, last + 1e-4f) << "back to front";
+        last = distance;
+        // The quad's face (its -z) looks back at the camera; its sides are the particle's size.
+        EXPECT_TRUE(glm::all(glm::epsilonEqual(glm::vec3(q.model[2]), forward * 0.5f, 1e-4f)));
+        EXPECT_NEAR(glm::length(glm::vec3(q.model[0])), 0.5f, 1e-4f);
+        EXPECT_EQ(q.color, glm::vec4(1, 0, 1, 0.5f));
+    }
 }
 
 TEST(RenderBlobShadow, SitsOnTheGroundBelowAndFadesWithHeight) {
