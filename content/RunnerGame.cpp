@@ -8,6 +8,7 @@
 #include "content/PlayerState.h"
 #include "content/TemplateTable.h"
 #include "content/scene/CameraRig.h"
+#include "content/scene/Environment.h"
 #include "content/scene/Managers.h"
 #include "content/scene/Screens.h"
 #include "engine/core/Log.h"
@@ -121,6 +122,7 @@ std::unique_ptr<app::GameHost> BuildRunnerGame(app::GameSetup& setup) {
     ScreenRefs screens = BuildScreens(scene, wiring);
     levels.LevelText = screens.levelText;
 
+    BuildEnvironment(scene);
     managers.object->SetActive(true);
     game.CameraManager = &BuildCameraRig(scene);
     scene.CreateObject("Raycasts").AddComponent<game::RaycastManager>();
