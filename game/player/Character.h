@@ -39,7 +39,7 @@ struct ShopCharacterItemDataDetail;
 // the kind of object that hurts it, and takes its look from the active shop set.
 // Every gain or loss is booked in the wallet at once as well.
 class Character : public engine::Component {
-public:
+  public:
     CharacterStat cType = CharacterStat::good;
     engine::Transform* positionHandler = nullptr;
     Carrier* carrier = nullptr;
@@ -112,7 +112,7 @@ public:
     virtual void MoveToDefaultX() {}
     virtual void OpenAward() {}
 
-protected:
+  protected:
     // The visual of this role for a set, made under the body and stored by set id; none in the base.
     virtual engine::SceneObject* CreateCharacterVisual(const ShopCharacterItemDataDetail& /*item*/) {
         return nullptr;
@@ -122,7 +122,7 @@ protected:
     void TakeHit(const char* analyticsKind, bool reportFirst);
     void MoveToFinishX(float offset);
 
-private:
+  private:
     void LookAhead();
 
     engine::Subscription m_levelStarted;

@@ -10,7 +10,7 @@ class CollectableBase;
 
 // Routes what the character's trigger volume touches to the character.
 class CharacterTrigger : public engine::Component {
-public:
+  public:
     static constexpr const char* OBSTACLE = "Obstacle";
     static constexpr const char* COLLECTABLE = "Collectable";
     static constexpr const char* FINISH_LINE = "FinishLine";

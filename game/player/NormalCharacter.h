@@ -8,7 +8,7 @@ class NormalCharAnimationController;
 
 // The beauty: charms guards for money, loses money to bankcases.
 class NormalCharacter : public Character {
-public:
+  public:
     NormalCharAnimationController* animationC = nullptr;
 
     void OnCreate() override;
@@ -18,7 +18,7 @@ public:
     void OnLevelEnded() override;
     void MoveToDefaultX() override;
 
-protected:
+  protected:
     engine::SceneObject* CreateCharacterVisual(const ShopCharacterItemDataDetail& item) override;
 };
 

@@ -23,7 +23,7 @@ struct ThiefAward {
 // The thief: cracks bankcases for money, loses money to guards, wears the
 // awards he wins on his back.
 class ThiefCharacter : public Character {
-public:
+  public:
     static constexpr const char* awardParentFindStr = "mixamorig:Spine1";
 
     ThiefCharAnimationController* animationC = nullptr;
@@ -53,7 +53,7 @@ public:
     void SetAwardParent();
     void OpenBusted();
 
-protected:
+  protected:
     engine::SceneObject* CreateCharacterVisual(const ShopCharacterItemDataDetail& item) override;
 };
 
