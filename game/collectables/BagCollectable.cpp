@@ -5,7 +5,7 @@
 #include "game/collectables/HopAndBurst.h"
 #include "game/core/CoroutineHelper.h"
 #include "game/device/VibrationsManager.h"
-#include "game/economy/ShopCharacterItemDataDetail.h"
+#include "game/economy/ShopItemData.h"
 
 namespace game {
 
@@ -27,12 +27,15 @@ void BagCollectable::ResetBehaviour() {
 void BagCollectable::OnCollected(CharacterStat stat) {
     CollectableBase::OnCollected(stat);
     if (stat == CharacterStat::bad) {
-        HopAndBurst{baseScale / 4.0f, shakeScaleAnimDuration, 0.21f, fallMoneyCount, nullptr}.Play(*this, *fallingMoney);
+        HopAndBurst{baseScale / 4.0f, shakeScaleAnimDuration, 0.21f, fallMoneyCount, nullptr}.Play(
+            *this, *fallingMoney);
     } else {
-        engine::PunchScale(GetTransform(), GetTransform().LocalScale() / 5.0f, shakeScaleAnimDuration, 10, 1.0f);
+        engine::PunchScale(GetTransform(), GetTransform().LocalScale() / 5.0f, shakeScaleAnimDuration, 10,
+                           1.0f);
     }
     if (VibrationsManager::Instance) VibrationsManager::Instance->PlayHeavy();
-    CoroutineHelper::Delayed(*this, [this] { Object().SetActive(false); }, 2.0f);
+    CoroutineHelper::Delayed(
+        *this, [this] { Object().SetActive(false); }, 2.0f);
 }
 
 void BagCollectable::ChangeFace(const ShopCharacterItemDataDetail& dataDetail) {

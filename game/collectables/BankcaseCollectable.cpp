@@ -8,7 +8,7 @@
 #include "game/collectables/HopAndBurst.h"
 #include "game/collectables/KnockAway.h"
 #include "game/device/VibrationsManager.h"
-#include "game/economy/ShopCharacterItemDataDetail.h"
+#include "game/economy/ShopItemData.h"
 
 namespace game {
 namespace {
@@ -23,7 +23,9 @@ void BankcaseCollectable::OnCreate() {
     moneyFallPositions = {&GetTransform()};
     // The body's renderers; the portrait and the outline keep their own materials.
     for (engine::MeshRenderer* r : Object().GetComponentsInChildren<engine::MeshRenderer>(true)) {
-        auto under = [r](const engine::SceneObject* o) { return o && r->GetTransform().IsChildOf(o->GetTransform()); };
+        auto under = [r](const engine::SceneObject* o) {
+            return o && r->GetTransform().IsChildOf(o->GetTransform());
+        };
         if (!under(face) && !under(rotatingOutline)) rnds.push_back(r);
     }
     rb = GetComponent<engine::RigidBody>();
@@ -50,8 +52,9 @@ void BankcaseCollectable::OnCollected(CharacterStat stat) {
     if (stat == CharacterStat::bad) {
         HopAndBurst burst{glm::vec3(0.25f, 0.0f, 0.25f), shakeScaleAnimDuration, 0.2f, kBurstCount, [this] {
                               if (!caseDoor) return;
-                              engine::LocalRotate(*caseDoor, caseDoor->LocalEulerAngles() + glm::vec3(0, 120, 0),
-                                                  0.15f, engine::RotateMode::Beyond360);
+                              engine::LocalRotate(*caseDoor,
+                                                  caseDoor->LocalEulerAngles() + glm::vec3(0, 120, 0), 0.15f,
+                                                  engine::RotateMode::Beyond360);
                           }};
         burst.Play(*this, *fallingMoney);
     } else {

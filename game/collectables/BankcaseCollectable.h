@@ -19,7 +19,9 @@ namespace game {
 // beauty is hit by it (it is knocked away, or vanishes). Touched once per level.
 class BankcaseCollectable : public CollectableBase {
   public:
-    BankcaseCollectable() { data = std::make_shared<CollectableData>(CollectableData{CollectableType::bankcase}); }
+    BankcaseCollectable() {
+        data = std::make_shared<CollectableData>(CollectableData{CollectableType::bankcase});
+    }
 
     engine::Transform* caseDoor = nullptr;
     float shakeScaleAnimDuration = 0.35f;

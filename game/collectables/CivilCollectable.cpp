@@ -18,7 +18,8 @@ constexpr int kBurstCount = 5;
 void CivilCollectable::OnCreate() {
     fallingMoney.emplace(*this);
     if (!animator) return;
-    animatorOverrideController = std::make_shared<engine::AnimatorOverrideController>(animator->RuntimeController());
+    animatorOverrideController =
+        std::make_shared<engine::AnimatorOverrideController>(animator->RuntimeController());
     animator->SetRuntimeController(animatorOverrideController);
 }
 
@@ -32,9 +33,12 @@ void CivilCollectable::OnEnable() {
         animator->Play(idle1, 0, 0.0f);
     }
     // By then the level builder has swapped in owned civilians and the shop knows their worth.
-    CoroutineHelper::Delayed(*this, [this] {
-        if (MoneyShopManager::instance) money = MoneyShopManager::instance->GetCivilMoney(itemId);
-    }, 0.1f);
+    CoroutineHelper::Delayed(
+        *this,
+        [this] {
+            if (MoneyShopManager::instance) money = MoneyShopManager::instance->GetCivilMoney(itemId);
+        },
+        0.1f);
 }
 
 void CivilCollectable::SetAnimations() {

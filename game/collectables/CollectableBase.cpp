@@ -3,11 +3,11 @@
 #include "engine/core/SceneObject.h"
 #include "engine/physics/Collider.h"
 #include "engine/render/MeshRenderer.h"
-#include "game/collectables/ActiveCharacterItem.h"
 #include "game/collectables/CollectableLooks.h"
 #include "game/core/CoroutineHelper.h"
 #include "game/core/GameManager.h"
 #include "game/core/RemoteValues.h"
+#include "game/economy/ShopManager.h"
 
 namespace game {
 
@@ -39,19 +39,29 @@ void CollectableBase::ResetBehaviour() {
     collected = false;
 }
 
-void CollectableBase::OnCollected(CharacterStat /*stat*/) { SetCollidersEnabled(false); }
+void CollectableBase::OnCollected(CharacterStat /*stat*/) {
+    SetCollidersEnabled(false);
+}
 
 void CollectableBase::SetCollidersEnabled(bool enabled) {
     if (col) col->SetEnabled(enabled);
     for (engine::Collider* c : colliders) c->SetEnabled(enabled);
 }
 
-void CollectableBase::SetFaceSprite(const std::string& sprite) { SetMainTexture(faceRenderer, sprite); }
+void CollectableBase::SetFaceSprite(const std::string& sprite) {
+    SetMainTexture(faceRenderer, sprite);
+}
 
 void CollectableBase::ChangeFaceToActiveItemSoon() {
-    CoroutineHelper::Delayed(*this, [this] {
-        if (const ShopCharacterItemDataDetail* item = ActiveCharacterItem(GetScene())) ChangeFace(*item);
-    }, 0.05f);
+    CoroutineHelper::Delayed(
+        *this,
+        [this] {
+            if (!ShopManager::instance) return;
+            const auto* item =
+                ShopManager::instance->GetActiveItem(ShopCategory::main, ShopItemType::character);
+            if (item) ChangeFace(*item);
+        },
+        0.05f);
 }
 
 }  // namespace game

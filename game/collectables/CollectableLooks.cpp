@@ -18,8 +18,10 @@ void ShowNormalLook(engine::MeshRenderer* rend, const std::string& normalTexture
     for (engine::SceneObject* o : afterTriggerObjects) o->SetActive(true);
 }
 
-void ShowCharmedLook(const engine::Component& host, engine::MeshRenderer* rend, const std::string& loveTexture,
-                     const std::vector<engine::SceneObject*>& afterTriggerObjects, engine::SceneObject* loveParticle) {
+void ShowCharmedLook(const engine::Component& host, engine::MeshRenderer* rend,
+                     const std::string& loveTexture,
+                     const std::vector<engine::SceneObject*>& afterTriggerObjects,
+                     engine::SceneObject* loveParticle) {
     SetMainTexture(rend, loveTexture);
     for (engine::SceneObject* o : afterTriggerObjects) o->SetActive(false);
     if (loveParticle && RemoteValues(host).love_particle_active()) loveParticle->SetActive(true);

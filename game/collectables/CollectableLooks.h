@@ -19,7 +19,9 @@ void SetMainTexture(engine::MeshRenderer* renderer, const std::string& texture);
 void ShowNormalLook(engine::MeshRenderer* rend, const std::string& normalTexture,
                     const std::vector<engine::SceneObject*>& afterTriggerObjects);
 // The love texture, the hearts (by "love_particle_active") and the camera's focus.
-void ShowCharmedLook(const engine::Component& host, engine::MeshRenderer* rend, const std::string& loveTexture,
-                     const std::vector<engine::SceneObject*>& afterTriggerObjects, engine::SceneObject* loveParticle);
+void ShowCharmedLook(const engine::Component& host, engine::MeshRenderer* rend,
+                     const std::string& loveTexture,
+                     const std::vector<engine::SceneObject*>& afterTriggerObjects,
+                     engine::SceneObject* loveParticle);
 
 }  // namespace game

@@ -26,7 +26,8 @@ class FallingMoneyBase {
 
     // Start it on a host component. It ends in its first step; only the first
     // transform is the source, and waitAfterSpawn changes nothing.
-    engine::Sequence FallMoneys(int countToSpawn, std::vector<engine::Transform*> transforms, bool waitAfterSpawn);
+    engine::Sequence FallMoneys(int countToSpawn, std::vector<engine::Transform*> transforms,
+                                bool waitAfterSpawn);
     void Reset();
 };
 

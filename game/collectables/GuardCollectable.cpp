@@ -7,7 +7,7 @@
 #include "game/collectables/CollectableLooks.h"
 #include "game/collectables/RotateSelf.h"
 #include "game/device/VibrationsManager.h"
-#include "game/economy/ShopCharacterItemDataDetail.h"
+#include "game/economy/ShopItemData.h"
 #include "game/player/LookAtCamera.h"
 
 namespace game {
@@ -51,7 +51,9 @@ void GuardCollectable::OnCollected(CharacterStat stat) {
     if (VibrationsManager::Instance) VibrationsManager::Instance->PlayHeavy();
 }
 
-void GuardCollectable::ChangeFace(const ShopCharacterItemDataDetail& dataDetail) { SetFaceSprite(dataDetail.beautyPP); }
+void GuardCollectable::ChangeFace(const ShopCharacterItemDataDetail& dataDetail) {
+    SetFaceSprite(dataDetail.beautyPP);
+}
 
 void GuardCollectable::PlayGunAnim() {
     OpenHandGun(true);
@@ -81,7 +83,8 @@ void GuardCollectable::OpenHandGun(bool open) {
 }
 
 void GuardCollectable::SetOutlineActive(bool active) {
-    if (auto* outline = Object().GetComponentInChildren<RotateSelf>(true)) outline->Object().SetActive(active);
+    if (auto* outline = Object().GetComponentInChildren<RotateSelf>(true))
+        outline->Object().SetActive(active);
 }
 
 }  // namespace game

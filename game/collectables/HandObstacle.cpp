@@ -19,14 +19,16 @@ void HandObstacle::OnCreate() {
     BoxObstacle::OnCreate();
     // For the object's whole life: a new level stops every hand, pooled ones included.
     if (GameManager::Instance) {
-        m_levelCreated = GameManager::Instance->OnLevelCreated.Add([this] { GetScene().Tweens().Kill(kSweepTweenId); });
+        m_levelCreated =
+            GameManager::Instance->OnLevelCreated.Add([this] { GetScene().Tweens().Kill(kSweepTweenId); });
     }
 }
 
 void HandObstacle::OnEnable() {
     ResetBehaviour();
     // The level builder places the hand right after enabling it.
-    CoroutineHelper::Delayed(*this, [this] { loopRoutine = StartSequence(Sweep()); }, 0.1f);
+    CoroutineHelper::Delayed(
+        *this, [this] { loopRoutine = StartSequence(Sweep()); }, 0.1f);
 }
 
 void HandObstacle::ResetBehaviour() {
@@ -46,8 +48,9 @@ engine::Sequence HandObstacle::Sweep() {
                                  .SetEase(engine::Ease::InOutSine)
                                  .SetId(kSweepTweenId);
         co_await engine::WaitForCompletion(out);
-        engine::Tween& back =
-            engine::MoveX(GetTransform(), authoredX, kLegSeconds).SetEase(engine::Ease::InOutSine).SetId(kSweepTweenId);
+        engine::Tween& back = engine::MoveX(GetTransform(), authoredX, kLegSeconds)
+                                  .SetEase(engine::Ease::InOutSine)
+                                  .SetId(kSweepTweenId);
         co_await engine::WaitForCompletion(back);
     }
 }

@@ -16,7 +16,9 @@ MathColEffect Gain(std::int64_t amount) {
     return {MathColEffect::Kind::gain, static_cast<int>(amount > max ? max : amount)};
 }
 
-MathColEffect Loss(int amount) { return {MathColEffect::Kind::loss, amount}; }
+MathColEffect Loss(int amount) {
+    return {MathColEffect::Kind::loss, amount};
+}
 
 }  // namespace
 
@@ -30,15 +32,16 @@ MathColEffect MathColOperation(const MathColData& data, int money, engine::Rando
         case MathColType::div:
             if (data.val < 1) {
                 engine::Log::Error("A {} gate needs a value of at least 1 (got {}); it changes nothing",
-                                   data.colType == MathColType::mult ? "multiplication" : "division", data.val);
+                                   data.colType == MathColType::mult ? "multiplication" : "division",
+                                   data.val);
                 return {};
             }
             if (data.colType == MathColType::div) return Loss(money / data.val);
             return Gain(static_cast<std::int64_t>(money) * (static_cast<std::int64_t>(data.val) - 1));
         case MathColType::random: {
             if (data.val2 <= data.val) {
-                engine::Log::Error("A random gate needs val < val2 (got {} and {}); it changes nothing", data.val,
-                                   data.val2);
+                engine::Log::Error("A random gate needs val < val2 (got {} and {}); it changes nothing",
+                                   data.val, data.val2);
                 return {};
             }
             const int r = random.IntExclusive(data.val, data.val2);

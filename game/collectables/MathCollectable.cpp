@@ -15,7 +15,8 @@ float MathCollectable::lastTriggeredTime = 0.0f;
 void MathCollectable::OnEnable() {
     CollectableBase::OnEnable();
     // The level builder applies the gate's record right after enabling it.
-    CoroutineHelper::Delayed(*this, [this] { ShowOperation(); }, 0.01f);
+    CoroutineHelper::Delayed(
+        *this, [this] { ShowOperation(); }, 0.01f);
 }
 
 void MathCollectable::ShowOperation() {
@@ -36,7 +37,8 @@ void MathCollectable::ShowOperation() {
 
 void MathCollectable::OnCollected(CharacterStat stat) {
     // The colliders stay on so that the other character passes through as well.
-    if (std::find(triggeredCharacters.begin(), triggeredCharacters.end(), stat) != triggeredCharacters.end()) return;
+    if (std::find(triggeredCharacters.begin(), triggeredCharacters.end(), stat) != triggeredCharacters.end())
+        return;
     triggeredCharacters.push_back(stat);
     if (!VibrationsManager::Instance) return;
     VibrationsManager::Instance->PlayActionMaded();

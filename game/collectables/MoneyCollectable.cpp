@@ -16,9 +16,12 @@ constexpr float kIconDelay = 0.25f;
 
 void MoneyCollectable::OnEnable() {
     // No face and no reset here: a freshly scattered pick-up stays untouchable for a moment.
-    CoroutineHelper::Delayed(*this, [this] {
-        if (col) col->SetEnabled(true);
-    }, kGraceSeconds);
+    CoroutineHelper::Delayed(
+        *this,
+        [this] {
+            if (col) col->SetEnabled(true);
+        },
+        kGraceSeconds);
 }
 
 void MoneyCollectable::OnDisable() {

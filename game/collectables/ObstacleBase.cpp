@@ -5,7 +5,9 @@
 
 namespace game {
 
-void ObstacleBase::OnCreate() { Colliders = Object().GetComponentsInChildren<engine::Collider>(true); }
+void ObstacleBase::OnCreate() {
+    Colliders = Object().GetComponentsInChildren<engine::Collider>(true);
+}
 
 void ObstacleBase::SetActiveColliders(bool active) {
     for (engine::Collider* c : Colliders) c->SetEnabled(active);

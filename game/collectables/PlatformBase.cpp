@@ -5,7 +5,8 @@
 namespace game {
 
 void PlatformBase::OnEnable() {
-    if (GameManager::Instance) m_levelCreated = GameManager::Instance->OnLevelCreated.Add([this] { OnLevelCreated(); });
+    if (GameManager::Instance)
+        m_levelCreated = GameManager::Instance->OnLevelCreated.Add([this] { OnLevelCreated(); });
 }
 
 }  // namespace game

@@ -4,9 +4,13 @@
 
 namespace game {
 
-void RotateSelf::OnCreate() { cachedRot = GetTransform().LocalEulerAngles(); }
+void RotateSelf::OnCreate() {
+    cachedRot = GetTransform().LocalEulerAngles();
+}
 
-void RotateSelf::Reset() { GetTransform().SetLocalEulerAngles(cachedRot); }
+void RotateSelf::Reset() {
+    GetTransform().SetLocalEulerAngles(cachedRot);
+}
 
 void RotateSelf::Update() {
     const glm::vec3 axis = rotX ? glm::vec3(0, 1, 0) : rotZ ? glm::vec3(1, 0, 0) : glm::vec3(0, 0, -1);

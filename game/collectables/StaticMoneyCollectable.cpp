@@ -20,8 +20,9 @@ void StaticMoneyCollectable::OnCollected(CharacterStat stat) {
     CollectableBase::OnCollected(stat);
     // Hosted by the level manager: the pile is deactivated right after.
     std::vector<engine::Transform*> source{&GetTransform()};
-    engine::Component& host = LevelManager::Instance ? static_cast<engine::Component&>(*LevelManager::Instance)
-                                                     : static_cast<engine::Component&>(*this);
+    engine::Component& host = LevelManager::Instance
+                                  ? static_cast<engine::Component&>(*LevelManager::Instance)
+                                  : static_cast<engine::Component&>(*this);
     host.StartSequence(fallingMoney->FallMoneys(kBurstCount, std::move(source), false));
     Object().SetActive(false);
     if (VibrationsManager::Instance) VibrationsManager::Instance->PlayHeavy();

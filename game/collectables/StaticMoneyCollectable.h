@@ -10,7 +10,9 @@ namespace game {
 // A pile of money on the road, taken at once and whole.
 class StaticMoneyCollectable : public CollectableBase {
   public:
-    StaticMoneyCollectable() { data = std::make_shared<CollectableData>(CollectableData{CollectableType::staticmoney}); }
+    StaticMoneyCollectable() {
+        data = std::make_shared<CollectableData>(CollectableData{CollectableType::staticmoney});
+    }
 
     int moneyToGive = 150;
     std::optional<FallingMoneyBase> fallingMoney;
