@@ -53,6 +53,8 @@ void AddAnyStateTrigger(engine::AnimatorController& controller, const char* trig
     transition.to = state;
     transition.conditions = {engine::AnimatorCondition::If(trigger)};
     transition.duration = 0.15f;
+    // A trigger set while its state plays restarts it rather than waiting to fire later.
+    transition.canTransitionToSelf = true;
     controller.AddTransition(std::move(transition));
 }
 
