@@ -63,10 +63,11 @@ void BuildGuard(engine::SceneObject& root) {
             glm::vec4(0.36f, 0.22f, 0.12f, 1.0f), {{0.0f, 0.0f, -0.08f}, {0.11f, 0.14f, 0.26f}});
     guard.hitGun = &AddGun(*person.rightArm, "HitGun", {{0.0f, -0.56f, -0.1f}, glm::vec3(1.4f)});
 
+    // The outline must be the guard's first spinner: the hearts spin as well.
+    AddOutline(root.GetTransform(), 0.7f, {1.0f, 0.35f, 0.25f, 1.0f});
     // He dreams of the beauty: her portrait floats over his head.
     guard.face = &AddFace(root.GetTransform(), {{0.0f, 2.55f, 0.0f}, glm::vec3(0.7f)});
     guard.loveParticle = &AddHearts(root.GetTransform(), {0.0f, 2.25f, 0.0f});
-    AddOutline(root.GetTransform(), 0.7f, {1.0f, 0.35f, 0.25f, 1.0f});
 
     auto& animator = root.AddComponent<engine::Animator>();
     animator.SetRuntimeController(GuardAnimations());

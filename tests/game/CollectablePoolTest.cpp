@@ -46,6 +46,7 @@ TEST(CollectablePool, EveryRoadObjectIsResetWhenReusedInTheNextLevel) {
              EXPECT_EQ(guard.rend->material->mainTexture, content::Pictures::kGuardUniform);
              EXPECT_TRUE(guard.afterTriggerObjects.front()->ActiveSelf());
              EXPECT_FALSE(guard.loveParticle->ActiveSelf());
+             EXPECT_TRUE(guard.GetTransform().Find("RotatingOutline")->Object().ActiveSelf());
              EXPECT_EQ(guard.animator->GetCurrentStateName(), "idle1");
          }},
         {"guard drawn", Ids::kGuard, CharacterStat::bad,

@@ -5,7 +5,6 @@
 #include "engine/render/Material.h"
 #include "engine/render/MeshRenderer.h"
 #include "game/collectables/GuardCollectable.h"
-#include "game/collectables/RotateSelf.h"
 
 #include <gtest/gtest.h>
 
@@ -16,7 +15,7 @@ using game::CharacterStat;
 using game::GuardCollectable;
 
 engine::SceneObject& Outline(const GuardCollectable& guard) {
-    return guard.Object().GetComponentInChildren<game::RotateSelf>(true)->Object();
+    return guard.GetTransform().Find("RotatingOutline")->Object();
 }
 
 TEST(Guard, StaysArmedForTheThiefWhoIsHitOnEveryContact) {

@@ -52,7 +52,9 @@ TEST(BoxObstacle, HitKnocksTheBoxAwayClosesItOrLeavesItArmedByTheRemoteSwitches)
             EXPECT_EQ(!box.col->IsTrigger(), c.knockedAway);
             EXPECT_TRUE(box.col->Enabled());
             EXPECT_NEAR(box.rnd->material->color.a, c.knockedAway ? 0.5f : 1.0f, 1e-3f);
-            if (c.knockedAway) EXPECT_GT(box.GetTransform().Position().z, 11.0f);
+            if (c.knockedAway) {
+                EXPECT_GT(box.GetTransform().Position().z, 11.0f);
+            }
         }
     }
 }
