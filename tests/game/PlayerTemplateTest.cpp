@@ -33,7 +33,9 @@ namespace {
 
 const std::filesystem::path kData = COUPLE_RUNNER_CONTENT_DIR "/data";
 
-std::vector<content::CharacterSetRecord> Sets() { return content::LoadCharacterSets(kData / "characters.json"); }
+std::vector<content::CharacterSetRecord> Sets() {
+    return content::LoadCharacterSets(kData / "characters.json");
+}
 
 // The managers, the template table and the shop's sets, as the game builds them.
 struct ContentScene {
@@ -60,7 +62,8 @@ TEST(CharacterSetsData, FiveSetsInTheRemoteOrderTheFirstFree) {
     const auto sets = Sets();
     std::vector<std::string> names;
     for (const auto& s : sets) names.push_back(s.description);
-    EXPECT_EQ(names, (std::vector<std::string>{"FREE", "DOUBLE TROUBLE", "LADY FORTUNE", "QUEEN T", "BEAUTY & THIEF"}));
+    EXPECT_EQ(names, (std::vector<std::string>{"FREE", "DOUBLE TROUBLE", "LADY FORTUNE", "QUEEN T",
+                                               "BEAUTY & THIEF"}));
     EXPECT_TRUE(sets[0].isFree);
     for (std::size_t i = 1; i < sets.size(); ++i) EXPECT_FALSE(sets[i].isFree) << i;
     // Every set's two looks differ from every other set's.
@@ -77,7 +80,8 @@ TEST(CharacterSetsData, BadFieldsKeepDefaultsAndNamelessSetsAreSkipped) {
     const auto sets = content::ReadCharacterSets(nlohmann::json::parse(R"({"sets":[
         {"description":"A","thief":{"outfit":"red","hat":"sombrero","build":9}},
         {"isFree":true}
-    ]})"), "sets.json");
+    ]})"),
+                                                 "sets.json");
     ASSERT_EQ(sets.size(), 1u);
     EXPECT_EQ(sets[0].thief.outfit, content::CharacterLook{}.outfit);
     EXPECT_EQ(sets[0].thief.hat, content::CharacterLook::Hat::none);
@@ -94,16 +98,17 @@ TEST(CharacterSetsData, EveryPictureIsDrawnAndTheDarkOnesAreDarker) {
     engine::SpriteRegistry sizes;
     content::AddCharacterSprites(sets, bitmaps, &sizes);
     for (const auto& item : data->items) {
-        for (const std::string* name : {&item->thiefPP, &item->thiefPPDark, &item->beautyPP, &item->beautyPPDark,
-                                        &item->bigPP, &item->bigPPDark, &item->upgradeButtonThief,
-                                        &item->upgradeButtonBeauty}) {
+        for (const std::string* name :
+             {&item->thiefPP, &item->thiefPPDark, &item->beautyPP, &item->beautyPPDark, &item->bigPP,
+              &item->bigPPDark, &item->upgradeButtonThief, &item->upgradeButtonBeauty}) {
             EXPECT_TRUE(bitmaps.Contains(*name)) << *name;
             EXPECT_TRUE(sizes.Contains(*name)) << *name;
         }
         const auto brightness = [&](const std::string& name) {
             const engine::Bitmap& b = *bitmaps.Find(name)->bitmap;
             long sum = 0;
-            for (std::size_t i = 0; i < b.rgba.size(); i += 4) sum += b.rgba[i] + b.rgba[i + 1] + b.rgba[i + 2];
+            for (std::size_t i = 0; i < b.rgba.size(); i += 4)
+                sum += b.rgba[i] + b.rgba[i + 1] + b.rgba[i + 2];
             return sum;
         };
         EXPECT_LT(brightness(item->thiefPPDark) * 3, brightness(item->thiefPP));
@@ -112,8 +117,10 @@ TEST(CharacterSetsData, EveryPictureIsDrawnAndTheDarkOnesAreDarker) {
 
 TEST(CharacterAnimatorAsset, HasEveryParameterStateAndTheOverridableWalk) {
     const auto controller = content::CharacterAnimatorController();
-    for (const char* p : {"Idle", "walk", "stumble", "Jump", "Blend"}) EXPECT_GE(controller->FindParameter(p), 0) << p;
-    for (const char* s : {"Idle", "walk", "dance", "hitfallback", "sexypose", "Blend", "opencase", "thiefsquad"}) {
+    for (const char* p : {"Idle", "walk", "stumble", "Jump", "Blend"})
+        EXPECT_GE(controller->FindParameter(p), 0) << p;
+    for (const char* s :
+         {"Idle", "walk", "dance", "hitfallback", "sexypose", "Blend", "opencase", "thiefsquad"}) {
         EXPECT_GE(controller->Layer(0).FindState(s), 0) << s;
     }
     const int walk = controller->Layer(0).FindState("walk");
@@ -163,7 +170,8 @@ TEST(PlayerGroupTemplate, TheActiveSetsLooksArePosedByTheAnimator) {
     ASSERT_NE(look->GetComponent<game::CharacterPoser>(), nullptr);
     EXPECT_EQ(look->GetComponent<game::CharacterPoser>()->PartCount(), 6u);
     // The thief's awards ride on the look's spine.
-    EXPECT_EQ(dynamic_cast<game::ThiefCharacter*>(player.characters[1])->awardParent->Object().Name(), "mixamorig:Spine1");
+    EXPECT_EQ(dynamic_cast<game::ThiefCharacter*>(player.characters[1])->awardParent->Object().Name(),
+              "mixamorig:Spine1");
 
     engine::Transform* leg = look->GetTransform().Find("LeftLeg");
     ASSERT_NE(leg, nullptr);
@@ -171,7 +179,8 @@ TEST(PlayerGroupTemplate, TheActiveSetsLooksArePosedByTheAnimator) {
     float swing = 0.0f;
     for (int i = 0; i < 30; ++i) {
         s.t.Frames(1);
-        swing = std::max(swing, std::abs(leg->LocalEulerAngles().x - (leg->LocalEulerAngles().x > 180 ? 360.0f : 0.0f)));
+        swing = std::max(
+            swing, std::abs(leg->LocalEulerAngles().x - (leg->LocalEulerAngles().x > 180 ? 360.0f : 0.0f)));
     }
     EXPECT_GT(swing, 10.0f);  // walking
     EXPECT_EQ(player.characters[1]->animationController->animator->GetCurrentStateName(), "walk");
@@ -235,6 +244,72 @@ TEST(PlayerGroupTemplate, TheFinishLineFiresOnce) {
     player.PlayerTrigger->OnTriggerEnter(box);
     EXPECT_EQ(reached, 1);
     EXPECT_FALSE(box.Enabled());
+}
+
+}  // namespace
+
+namespace {
+
+// A level of one straight road and the player group, built by the level manager.
+std::shared_ptr<game::Level> RoadLevel() {
+    auto level = std::make_shared<game::Level>();
+    level->LevelID = 1;
+    level->pathPointsData.points = {{0, 0, 0}, {0, 0, 20}, {0, 0, 40}, {0, 0, 60}};
+    level->pathPointsData.controlMode = engine::ControlMode::Free;
+    game::CapturedData player;
+    player.PrefabID = 1;
+    player.transformData = game::TransformData{true, true, false, {0.0f, 0.5f, 8.0f}};
+    level->CapturedDatas.push_back(player);
+    return level;
+}
+
+TEST(PlayerGroupTemplate, OnARoadTheCoupleRidesItsFloorAlongTheRoad) {
+    ContentScene s;
+    s.levels.roadPathTemplate = std::make_shared<engine::ObjectTemplate>(
+        "Road", [](engine::SceneObject& root) { root.AddComponent<engine::PathCreator>(); });
+    s.levels.CreateLevel(RoadLevel());
+    game::PlayerController* player = s.levels.currentPlayer();
+    ASSERT_NE(player, nullptr);
+    EXPECT_TRUE(game::LevelManager::isPath);
+    s.t.Frames(10);  // the physics settings of the characters switch 0.1 s after the build
+    s.game.OnLevelStarted.Raise();
+    s.t.Run(3.0f);
+    EXPECT_NEAR(player->PlayerMovement->distanceTravelled, 8.0f + 18.0f, 0.2f);
+    for (game::Character* c : player->characters) {
+        const glm::vec3 local = c->GetTransform().LocalPosition();
+        EXPECT_NEAR(std::abs(local.x), 1.0f, 0.05f) << c->Object().Name();
+        EXPECT_NEAR(local.y, 0.0f, 0.1f) << c->Object().Name();
+        EXPECT_NEAR(local.z, 0.0f, 0.1f) << c->Object().Name();
+    }
+}
+
+}  // namespace
+
+namespace {
+
+TEST(PlayerGroupTemplate, OffTheRoadTheGroupRunsOnTheGroundAndJumpsBackToIt) {
+    ContentScene s;
+    engine::SceneObject& ground = s.t.scene.CreateObject("Ground");
+    ground.GetTransform().SetPosition({0.0f, -0.5f, 40.0f});
+    ground.AddComponent<engine::BoxCollider>().SetSize({20.0f, 1.0f, 100.0f});
+    auto level = RoadLevel();
+    level->pathPointsData.points.clear();
+    s.levels.CreateLevel(level);
+    game::PlayerController& player = *s.levels.currentPlayer();
+    EXPECT_FALSE(game::LevelManager::isPath);
+    s.game.OnLevelStarted.Raise();
+    s.t.Run(1.0f);
+    const glm::vec3 settled = player.GetTransform().Position();
+    EXPECT_NEAR(settled.y, 0.1f, 0.05f);  // the floor plate rests on the ground
+    EXPECT_NEAR(settled.z, 8.0f + 6.0f, 0.3f);
+
+    player.PlayerMovement->Jump({0.0f, 3.0f, settled.z + 10.0f});
+    s.t.Run(1.55f);
+    EXPECT_FALSE(player.PlayerMovement->IsJumping);
+    s.t.Run(0.3f);
+    EXPECT_NEAR(player.GetTransform().Position().y, settled.y, 0.05f);
+    for (game::Character* c : player.characters)
+        EXPECT_NEAR(c->GetTransform().LocalPosition().y, 0.0f, 1e-4f);
 }
 
 }  // namespace
