@@ -3,6 +3,8 @@
 #include "content/characters/CharacterSets.h"
 #include "content/templates/JumpAreaTemplates.h"
 #include "content/templates/PlayerTemplates.h"
+#include "content/templates/RoadObjectTemplates.h"
+#include "content/templates/TemplateIds.h"
 #include "engine/anim/Animator.h"
 #include "engine/core/Log.h"
 #include "engine/path/PathCreator.h"
@@ -14,6 +16,7 @@
 #include "game/core/capture/DataCaptureMain.h"
 #include "game/core/capture/DataCapturePrefabInfo.h"
 #include "game/core/capture/JumpAreaDataCapture.h"
+#include "game/economy/CivilItemJson.h"
 #include "game/economy/ShopManager.h"
 #include "game/player/Carrier.h"
 #include "game/player/CharacterAnimationController.h"
@@ -310,6 +313,41 @@ TEST(PlayerGroupTemplate, OffTheRoadTheGroupRunsOnTheGroundAndJumpsBackToIt) {
     EXPECT_NEAR(player.GetTransform().Position().y, settled.y, 0.05f);
     for (game::Character* c : player.characters)
         EXPECT_NEAR(c->GetTransform().LocalPosition().y, 0.0f, 1e-4f);
+}
+
+}  // namespace
+
+namespace {
+
+game::CapturedData Placed(int prefabId, glm::vec3 position, std::optional<game::CollectableType> type = {}) {
+    game::CapturedData record;
+    record.PrefabID = prefabId;
+    record.transformData = game::TransformData{true, true, false, position};
+    if (type) record.collectableData = std::make_shared<game::CollectableData>(game::CollectableData{*type});
+    return record;
+}
+
+TEST(PlayerGroupTemplate, RunningIntoGuardsAndSafesOnTheRoadPaysEachRoleItsDue) {
+    ContentScene s;
+    const auto civilians = game::LoadCivilItems(kData / "civilians.json");
+    content::TemplateTable table(s.levels.GamePrefabDatas);
+    content::AddRoadObjectTemplates(table, civilians);
+    s.levels.GamePrefabDatas.Initialize(s.t.scene, &s.pool.GetTransform());
+    s.levels.roadPathTemplate = std::make_shared<engine::ObjectTemplate>(
+        "Road", [](engine::SceneObject& root) { root.AddComponent<engine::PathCreator>(); });
+    auto level = RoadLevel();
+    namespace ids = content::TemplateIds;
+    // The beauty runs on the right, the thief on the left.
+    level->CapturedDatas.push_back(Placed(ids::kGuard, {1.0f, 0.0f, 20.0f}, game::CollectableType::guard));
+    level->CapturedDatas.push_back(
+        Placed(ids::kBankcase, {-1.0f, 0.0f, 30.0f}, game::CollectableType::bankcase));
+    s.levels.CreateLevel(level);
+    game::PlayerController& player = *s.levels.currentPlayer();
+    s.game.OnLevelStarted.Raise();
+    s.t.Run(5.0f);                                // 8 + 30 units along the road
+    EXPECT_EQ(player.characters[0]->money, 100);  // she charmed the guard
+    EXPECT_EQ(player.characters[1]->money, 400);  // he cracked the safe
+    EXPECT_EQ(s.t.Prefs().GetInt("Money"), 500);
 }
 
 }  // namespace
