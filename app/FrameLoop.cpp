@@ -7,11 +7,24 @@
 #include "engine/core/Scene.h"
 
 #include <optional>
+#include <thread>
 
 namespace app {
 
-FrameLoop::FrameLoop(GameSession& session, const RunOptions& options, const Script* script)
-    : m_session(session), m_options(options), m_script(script) {}
+FrameLoop::FrameLoop(GameSession& session, const RunOptions& options, const Script* script,
+                     Presenter* presenter)
+    : m_session(session), m_options(options), m_script(script), m_presenter(presenter) {}
+
+float FrameLoop::NextFrameTime() {
+    if (!m_presenter || m_presenter->IsOffscreen()) return m_options.FrameTime();
+    // A window paces itself at the frame rate even where the display gives no vsync (Xvfb).
+    const auto due = m_lastFrame + std::chrono::duration<double>(m_options.FrameTime());
+    if (std::chrono::steady_clock::now() < due) std::this_thread::sleep_until(due);
+    const auto now = std::chrono::steady_clock::now();
+    const float seconds = std::chrono::duration<float>(now - m_lastFrame).count();
+    m_lastFrame = now;
+    return seconds;
+}
 
 int FrameLoop::Run() {
     engine::Scene& scene = m_session.GetScene();
@@ -30,19 +43,32 @@ int FrameLoop::Run() {
 
     std::optional<ScriptPlayer> player;
     if (m_script) {
-        player.emplace(
-            *m_script,
-            ScriptContext{m_session, scriptFinger, dump, m_options.fps, {}, m_options.screenshotDir});
+        std::function<bool(const std::filesystem::path&)> screenshot;
+        if (m_presenter) {
+            screenshot = [this, &scene](const std::filesystem::path& file) {
+                return m_presenter->Screenshot(scene, file);
+            };
+        }
+        player.emplace(*m_script, ScriptContext{m_session, scriptFinger, dump, m_options.fps,
+                                                std::move(screenshot), m_options.screenshotDir});
     }
     Autoplayer* autoplayer = m_options.autoplay ? host.GetAutoplayer() : nullptr;
     if (m_options.autoplay && !autoplayer)
         engine::Log::Warning("--autoplay: this scene has no built-in player");
 
+    // Fixed-time runs count whole frames so they repeat exactly; a window counts the seconds it ran.
     std::optional<std::int64_t> maxFrames;
     if (m_options.maxSeconds) maxFrames = SecondsToFrames(*m_options.maxSeconds, m_options.fps);
+    const bool realTime = m_presenter && !m_presenter->IsOffscreen();
+    double ranSeconds = 0.0;
 
+    if (m_presenter) m_presenter->Attach(scene, host);
+    m_lastFrame = std::chrono::steady_clock::now();
     int exitCode = kExitOk;
-    for (std::int64_t frame = 0; !maxFrames || frame < *maxFrames; ++frame) {
+    for (std::int64_t frame = 0;; ++frame) {
+        if (m_options.maxSeconds && (realTime ? ranSeconds >= *m_options.maxSeconds : frame >= *maxFrames))
+            break;
+        if (m_presenter && !m_presenter->PumpEvents(scene)) break;
         if (player) {
             const ScriptPlayer::Status status = player->BeforeFrame();
             if (status == ScriptPlayer::Status::Finished) break;
@@ -52,8 +78,12 @@ int FrameLoop::Run() {
             }
         }
         if (autoplayer) autoplayer->BeforeFrame(scene, autoplayFinger);
-        scene.Frame(m_options.FrameTime());
+        const float frameTime = NextFrameTime();
+        ranSeconds += frameTime;
+        scene.Frame(frameTime);
+        if (m_presenter) m_presenter->Present(scene, frameTime);
     }
+    if (m_presenter) m_presenter->Detach(scene);
     engine::Log::Info("Run ended at frame {}, {:.3f} s of game time", scene.GetClock().FrameCount(),
                       scene.GetClock().Time());
 
