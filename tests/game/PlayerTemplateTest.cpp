@@ -10,7 +10,6 @@
 #include "engine/path/PathCreator.h"
 #include "engine/physics/Collider.h"
 #include "engine/render/BitmapLibrary.h"
-#include "engine/ui/SpriteRegistry.h"
 #include "game/core/GameManager.h"
 #include "game/core/LevelManager.h"
 #include "game/core/capture/DataCaptureMain.h"
@@ -98,14 +97,12 @@ TEST(CharacterSetsData, EveryPictureIsDrawnAndTheDarkOnesAreDarker) {
     const auto sets = Sets();
     const auto data = content::MakeCharacterSetData(sets);
     engine::BitmapLibrary bitmaps;
-    engine::SpriteRegistry sizes;
-    content::AddCharacterSprites(sets, bitmaps, &sizes);
+    content::AddCharacterSprites(sets, bitmaps);
     for (const auto& item : data->items) {
         for (const std::string* name :
              {&item->thiefPP, &item->thiefPPDark, &item->beautyPP, &item->beautyPPDark, &item->bigPP,
               &item->bigPPDark, &item->upgradeButtonThief, &item->upgradeButtonBeauty}) {
             EXPECT_TRUE(bitmaps.Contains(*name)) << *name;
-            EXPECT_TRUE(sizes.Contains(*name)) << *name;
         }
         const auto brightness = [&](const std::string& name) {
             const engine::Bitmap& b = *bitmaps.Find(name)->bitmap;
