@@ -192,7 +192,8 @@ TEST(PlayerGroupTemplate, ResetShowsTheRingsAndRoadsKeepTheLineAndRingsInPlace) 
     game::PlayerController& player = s.TakeGroup();
     EXPECT_TRUE(player.rings[0]->ActiveSelf());
     const glm::vec3 ring = player.rings[1]->GetTransform().LocalPosition();
-    ASSERT_NE(ring, glm::vec3(0.0f));
+    const glm::vec3 line = player.lr->GetTransform().LocalPosition();
+    ASSERT_NE(line, glm::vec3(0.0f));
 
     game::LevelManager::isPath = false;
     player.Initialize(nullptr);
@@ -206,7 +207,7 @@ TEST(PlayerGroupTemplate, ResetShowsTheRingsAndRoadsKeepTheLineAndRingsInPlace) 
     game::LevelManager::isPath = true;
     player.Initialize(&road);
     EXPECT_EQ(player.rings[1]->GetTransform().LocalPosition(), ring);
-    EXPECT_NE(player.lr->GetTransform().LocalPosition(), glm::vec3(0.0f));
+    EXPECT_EQ(player.lr->GetTransform().LocalPosition(), line);
 }
 
 TEST(PlayerGroupTemplate, AJumpAreaFiresOnceAndIsArmedAgainWhenReused) {
