@@ -1,0 +1,43 @@
+#include "game/player/CharacterPoser.h"
+
+#include "engine/anim/Animator.h"
+#include "engine/core/SceneObject.h"
+#include <string_view>
+
+namespace game {
+namespace {
+
+// Depth first, whatever the activation: the parts are looked up while the visual is being enabled.
+engine::Transform* FindPart(engine::Transform& parent, std::string_view name) {
+    for (int i = 0; i < parent.ChildCount(); ++i) {
+        engine::Transform& child = parent.GetChild(i);
+        if (child.Object().Name() == name) return &child;
+        if (engine::Transform* found = FindPart(child, name)) return found;
+    }
+    return nullptr;
+}
+
+}  // namespace
+
+void CharacterPoser::OnCreate() {
+    m_animator = Object().GetComponent<engine::Animator>();
+    for (const char* name : kPartNames) {
+        engine::Transform* part = FindPart(GetTransform(), name);
+        if (!part) continue;
+        m_parts.push_back({name, part, {part->LocalPosition(), part->LocalRotation(), part->LocalScale()}});
+    }
+}
+
+void CharacterPoser::LateUpdate() {
+    if (!m_animator) return;
+    const engine::Pose pose = m_animator->CurrentPose();
+    for (const Part& part : m_parts) {
+        const auto found = pose.find(part.name);
+        const engine::BoneTransform offset = found == pose.end() ? engine::BoneTransform{} : found->second;
+        part.transform->SetLocalPosition(part.rest.position + offset.position);
+        part.transform->SetLocalRotation(part.rest.rotation * offset.rotation);
+        part.transform->SetLocalScale(part.rest.scale * offset.scale);
+    }
+}
+
+}  // namespace game
