@@ -1,11 +1,17 @@
 #include "content/GamePictures.h"
 
+#include "content/GameData.h"
+#include "content/templates/MoneyCounterTemplates.h"
+#include "content/templates/RoadObjectPictures.h"
 #include "content/ui/UiPictures.h"
 
 namespace content {
 
-void AddGamePictures(engine::BitmapLibrary& library) {
+void AddGamePictures(engine::BitmapLibrary& library, const GameData& data) {
     AddUiPictures(library);
+    AddRoadObjectPictures(library);
+    AddMoneyCounterPictures(library);
+    AddCharacterSprites(data.characterSets, library);
 }
 
 }  // namespace content

@@ -6,7 +6,9 @@ class BitmapLibrary;
 
 namespace content {
 
+struct GameData;
+
 // Every picture the game draws: sprites of the screens and textures of the objects.
-void AddGamePictures(engine::BitmapLibrary& library);
+void AddGamePictures(engine::BitmapLibrary& library, const GameData& data);
 
 }  // namespace content

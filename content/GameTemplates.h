@@ -6,10 +6,11 @@ class LevelManager;
 
 namespace content {
 
+struct GameData;
 class TemplateTable;
 
 // Every object template of the game into the table, and the road path template
 // into the level manager.
-void AddGameTemplates(TemplateTable& table, game::LevelManager& levels);
+void AddGameTemplates(TemplateTable& table, game::LevelManager& levels, const GameData& data);
 
 }  // namespace content

@@ -3,6 +3,8 @@
 #include "app/StateDump.h"
 #include "engine/core/SceneObject.h"
 #include "game/core/LevelManager.h"
+#include "game/player/Carrier.h"
+#include "game/player/Character.h"
 #include "game/player/PlayerController.h"
 #include "game/player/PlayerMovement.h"
 
@@ -34,7 +36,19 @@ void AddPlayerStateKeys(app::StateDump& dump) {
                               {"isMoving", movement && movement->IsMoving},
                               {"isPath", game::LevelManager::isPath}};
     });
-    dump.Add("characters", [] { return nlohmann::json::array(); });
+    dump.Add("characters", [] {
+        nlohmann::json characters = nlohmann::json::array();
+        game::PlayerController* player = CurrentPlayer();
+        if (!player) return characters;
+        for (const game::Character* character : player->characters) {
+            characters.push_back(
+                {{"name", character->cType == game::CharacterStat::good ? "beauty" : "thief"},
+                 {"money", character->money},
+                 {"cubes", character->carrier ? character->carrier->CurrentCubes.size() : 0},
+                 {"position", Vec3(character->GetTransform().Position())}});
+        }
+        return characters;
+    });
 }
 
 }  // namespace content

@@ -18,11 +18,13 @@ void RunnerAutoplayer::BeforeFrame(engine::Scene& scene, engine::QueuedInputSour
         return;
     }
     game::StartUI* start = game::StartUI::Instance;
-    if (game::GameManager::State() == game::GameState::Start && start && start->Object().ActiveInHierarchy()) {
+    if (game::GameManager::State() == game::GameState::Start && start &&
+        start->Object().ActiveInHierarchy()) {
         Tap(scene, finger);
         return;
     }
-    game::PlayerController* player = game::LevelManager::Instance ? game::LevelManager::Instance->currentPlayer() : nullptr;
+    game::PlayerController* player =
+        game::LevelManager::Instance ? game::LevelManager::Instance->currentPlayer() : nullptr;
     const auto* movement = player ? player->Object().GetComponent<game::PlayerMovement>() : nullptr;
     if (game::GameManager::State() == game::GameState::Ingame && movement && movement->IsMoving) {
         Steer(scene, finger);

@@ -2,15 +2,17 @@
 
 #include "app/RunOptions.h"
 #include "app/StateDump.h"
+#include "content/GameData.h"
 #include "content/GamePictures.h"
-#include "content/GameSettingsFile.h"
 #include "content/GameTemplates.h"
 #include "content/PlayerState.h"
+#include "content/RunnerAutoplayer.h"
 #include "content/TemplateTable.h"
 #include "content/scene/CameraRig.h"
 #include "content/scene/Environment.h"
 #include "content/scene/Managers.h"
 #include "content/scene/Screens.h"
+#include "content/templates/MoneyCounterTemplates.h"
 #include "engine/core/Log.h"
 #include "engine/core/Scene.h"
 #include "engine/render/BitmapLibrary.h"
@@ -23,6 +25,8 @@
 #include "game/core/RaycastManager.h"
 #include "game/core/RemoteValues.h"
 #include "game/core/level/LevelJson.h"
+#include "game/economy/MoneyUI.h"
+#include "game/player/PlayerTrigger.h"
 #include "game/screens/MainStateMachine.h"
 
 namespace content {
@@ -32,22 +36,31 @@ const std::filesystem::path kDataDir = COUPLE_RUNNER_CONTENT_DIR "/data";
 
 class RunnerGameHost final : public app::GameHost {
   public:
-    RunnerGameHost(engine::Scene& scene, engine::Services& services, Managers managers)
-        : m_scene(scene), m_services(services), m_managers(managers) {}
+    RunnerGameHost(engine::Scene& scene, engine::Services& services, std::shared_ptr<const GameData> data)
+        : m_scene(scene), m_services(services), m_data(std::move(data)) {
+        // True from crossing the finish line until the next level is built.
+        m_finish = game::PlayerTrigger::OnFinishLineReached().Add([this] { m_finishLineReached = true; });
+        m_created = game::GameManager::Instance->OnLevelCreated.Add([this] { m_finishLineReached = false; });
+    }
 
     void AddStateKeys(app::StateDump& dump) override;
-    void AddPictures(engine::BitmapLibrary& pictures) override { AddGamePictures(pictures); }
+    void AddPictures(engine::BitmapLibrary& pictures) override { AddGamePictures(pictures, *m_data); }
     bool ClickWidget(std::string_view name) override {
         engine::EventSystem* events = engine::EventSystem::Current(m_scene);
         return events && events->ClickByName(name);
     }
+    app::Autoplayer* GetAutoplayer() override { return &m_autoplayer; }
+    std::vector<engine::EditableValue> OverlayValues() override;
 
   private:
     nlohmann::json Level() const;
 
     engine::Scene& m_scene;
     engine::Services& m_services;
-    Managers m_managers;
+    std::shared_ptr<const GameData> m_data;
+    RunnerAutoplayer m_autoplayer;
+    bool m_finishLineReached = false;
+    engine::Subscription m_finish, m_created;
 };
 
 nlohmann::json RunnerGameHost::Level() const {
@@ -61,12 +74,12 @@ nlohmann::json RunnerGameHost::Level() const {
 
 void RunnerGameHost::AddStateKeys(app::StateDump& dump) {
     dump.Add("gameState", [] { return std::string(game::ToString(game::GameManager::State())); });
-    dump.Add("screen", [this] {
+    dump.Add("screen", [] {
         game::GameManager* gm = game::GameManager::Instance;
         return gm && gm->MainStateMachine ? gm->MainStateMachine->GetState() : std::string("tap_to_start");
     });
     dump.Add("level", [this] { return Level(); });
-    dump.Add("wallet", [this] { return m_services.Prefs().GetInt("Money", 0); });
+    dump.Add("wallet", [this] { return game::MoneyUI::Money(m_scene); });
     dump.Add("activeWidgets", [this] {
         engine::EventSystem* events = engine::EventSystem::Current(m_scene);
         return events ? nlohmann::json(events->InteractableWidgetNames()) : nlohmann::json::array();
@@ -80,7 +93,44 @@ void RunnerGameHost::AddStateKeys(app::StateDump& dump) {
     });
     dump.Add("remote", [this] { return game::RemoteValues(m_services.Remote()).InForce(); });
     dump.Add("events", [this] { return m_services.Journal().LineCount(); });
+    dump.Add("finishLineReached", [this] { return m_finishLineReached; });
     AddPlayerStateKeys(dump);
+}
+
+std::vector<engine::EditableValue> RunnerGameHost::OverlayValues() {
+    std::vector<engine::EditableValue> values;
+    engine::RemoteConfig& remote = m_services.Remote();
+    for (const game::RemoteKey& key : game::RemoteValues::Keys()) {
+        const std::string name = key.key;
+        const nlohmann::json fallback = key.fallback;
+        engine::EditableValue value{name, {}, [&remote, name](const engine::EditableScalar& v) {
+                                        std::visit([&](const auto& x) { remote.Set(name, x); }, v);
+                                    }};
+        switch (key.type) {
+            case game::RemoteType::Bool:
+                value.get = [&remote, name, fallback] {
+                    return engine::EditableScalar(remote.GetBool(name, fallback));
+                };
+                break;
+            case game::RemoteType::Int:
+                value.get = [&remote, name, fallback] {
+                    return engine::EditableScalar(remote.GetInt(name, fallback));
+                };
+                break;
+            case game::RemoteType::Float:
+                value.get = [&remote, name, fallback] {
+                    return engine::EditableScalar(remote.GetFloat(name, fallback));
+                };
+                break;
+            case game::RemoteType::String:
+                value.get = [&remote, name, fallback] {
+                    return engine::EditableScalar(remote.GetString(name, fallback.get<std::string>()));
+                };
+                break;
+        }
+        values.push_back(std::move(value));
+    }
+    return values;
 }
 
 void LoadLevels(game::LevelManager& levels, const std::filesystem::path& folder) {
@@ -94,14 +144,15 @@ void LoadLevels(game::LevelManager& levels, const std::filesystem::path& folder)
 
 std::unique_ptr<app::GameHost> BuildRunnerGame(app::GameSetup& setup) {
     engine::Scene& scene = setup.scene;
-    const GameSettingsFile settings = GameSettingsFile::Load(kDataDir / "settings.json");
+    auto data = std::make_shared<const GameData>(GameData::Load(kDataDir));
+    const GameSettingsFile& settings = data->settings;
     setup.services.Ads().Start(settings.rewardedUnits, settings.interstitialUnits, settings.bannerUnits);
 
-    Managers managers = CreateManagers(scene);
+    Managers managers = CreateManagers(scene, *data);
     {
         // Headless runs draw nothing, but images still know their pictures' sizes.
         engine::BitmapLibrary pictures;
-        AddGamePictures(pictures);
+        AddGamePictures(pictures, *data);
         pictures.ExportSizes(engine::EventSystem::Current(scene)->Sprites());
     }
     game::GameManager& game = *managers.game;
@@ -115,19 +166,20 @@ std::unique_ptr<app::GameHost> BuildRunnerGame(app::GameSetup& setup) {
     levels.PoolParent = managers.poolParent;
     LoadLevels(levels, setup.options.levelsDir.empty() ? kDataDir / "levels" : setup.options.levelsDir);
     TemplateTable table(levels.GamePrefabDatas);
-    AddGameTemplates(table, levels);
+    AddGameTemplates(table, levels, *data);
 
     ScreenWiring wiring{
         game, levels, *managers.tutorial, *managers.vibrations, settings.feedbackWords, settings.storePage};
     ScreenRefs screens = BuildScreens(scene, wiring);
     levels.LevelText = screens.levelText;
+    BuildMoneyCounter(screens.hud->GetTransform());
 
     BuildEnvironment(scene);
     managers.object->SetActive(true);
     game.CameraManager = &BuildCameraRig(scene);
     scene.CreateObject("Raycasts").AddComponent<game::RaycastManager>();
     screens.canvas->GetTransform().Find("Screens")->Object().SetActive(true);
-    return std::make_unique<RunnerGameHost>(scene, setup.services, managers);
+    return std::make_unique<RunnerGameHost>(scene, setup.services, data);
 }
 
 }  // namespace content

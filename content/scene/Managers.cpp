@@ -1,5 +1,7 @@
 #include "content/scene/Managers.h"
 
+#include "content/GameData.h"
+
 #include "engine/core/Scene.h"
 #include "engine/ui/EventSystem.h"
 #include "game/analytics/AnalyticsManager.h"
@@ -9,10 +11,12 @@
 #include "game/core/LevelManager.h"
 #include "game/device/TutorialManager.h"
 #include "game/device/VibrationsManager.h"
+#include "game/economy/MoneyShopManager.h"
+#include "game/economy/ShopManager.h"
 
 namespace content {
 
-Managers CreateManagers(engine::Scene& scene) {
+Managers CreateManagers(engine::Scene& scene, const GameData& data) {
     scene.CreateObject("EventSystem").AddComponent<engine::EventSystem>();
     Managers m;
     m.object = &scene.CreateObject("Managers", nullptr, false);
@@ -22,6 +26,11 @@ Managers CreateManagers(engine::Scene& scene) {
     m.analytics = &m.object->AddComponent<game::AnalyticsManager>();
     m.vibrations = &m.object->AddComponent<game::VibrationsManager>();
     m.tutorial = &m.object->AddComponent<game::TutorialManager>();
+    // The shops' data first: characters read the active set when a level is built.
+    m.shop = &m.object->AddComponent<game::ShopManager>();
+    m.shop->characterDatas = MakeCharacterSetData(data.characterSets);
+    m.moneyShop = &m.object->AddComponent<game::MoneyShopManager>();
+    m.moneyShop->civilItemData = std::make_shared<const game::ShopCivilItemData>(data.civilians);
     m.levels = &m.object->AddComponent<game::LevelManager>();
     m.levelParent = &scene.CreateObject("Level").GetTransform();
     m.poolParent = &scene.CreateObject("Pool").GetTransform();

@@ -11,6 +11,8 @@ class AnalyticsManager;
 class GameManager;
 class InputManager;
 class LevelManager;
+class MoneyShopManager;
+class ShopManager;
 class ServiceAnalyticsController;
 class TutorialManager;
 class VibrationsManager;
@@ -30,10 +32,14 @@ struct Managers {
     game::ServiceAnalyticsController* serviceAnalytics = nullptr;
     game::VibrationsManager* vibrations = nullptr;
     game::TutorialManager* tutorial = nullptr;
+    game::ShopManager* shop = nullptr;
+    game::MoneyShopManager* moneyShop = nullptr;
     engine::Transform* levelParent = nullptr;
     engine::Transform* poolParent = nullptr;
 };
 
-Managers CreateManagers(engine::Scene& scene);
+struct GameData;
+
+Managers CreateManagers(engine::Scene& scene, const GameData& data);
 
 }  // namespace content

@@ -1,4 +1,5 @@
 #include "content/templates/JumpAreaTemplates.h"
+#include "content/templates/TemplateIds.h"
 
 #include "content/templates/RoadObjectParts.h"
 #include "engine/core/SceneObject.h"
@@ -18,7 +19,7 @@ const glm::vec4 kLanding{0.97f, 0.36f, 0.6f, 1.0f};
 
 std::shared_ptr<const engine::ObjectTemplate> MakeJumpAreaTemplate() {
     return std::make_shared<engine::ObjectTemplate>("JumpArea", [](engine::SceneObject& root) {
-        MakePlaceable(root, kJumpAreaTemplateId, false);
+        MakePlaceable(root, TemplateIds::kJumpArea, false);
         auto& capture = root.AddComponent<game::JumpAreaDataCapture>();
         root.SetTag(game::PlayerTrigger::kJumpAreaTag);
         auto& trigger = root.AddComponent<engine::BoxCollider>();

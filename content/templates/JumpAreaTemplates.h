@@ -6,7 +6,6 @@
 
 namespace content {
 
-constexpr int kJumpAreaTemplateId = 20;
 
 // A jump area across the road: a ramp (child 0), an arrow that bounces when the
 // couple takes off (child 1), its trigger tagged "JumpArea", and the landing

@@ -104,7 +104,7 @@ void AddPlayerTemplates(TemplateTable& table) {
     const MoneyCubeMaterials materials = MoneyCubeMaterials::Make();
     table.Add(TemplateIds::kPlayer, MakePlayerGroupTemplate(materials), 1);
     table.Add(TemplateIds::kCarrierCube, MakeCarrierCubeTemplate(materials), 120, true, false);
-    table.Add(kJumpAreaTemplateId, MakeJumpAreaTemplate(), 4);
+    table.Add(TemplateIds::kJumpArea, MakeJumpAreaTemplate(), 4);
     AddMoneyCounterTemplates(table);
 }
 

@@ -29,6 +29,7 @@ constexpr int kMathGate = 13;
 constexpr int kBoxObstacle = 14;
 constexpr int kHandObstacle = 15;
 constexpr int kMoneyPile = 18;
+constexpr int kJumpArea = 20;
 // One civilian template per civilian record: this plus the record's itemId.
 constexpr int kCivilianBase = 100;
 constexpr int Civilian(int itemId) {

@@ -1,4 +1,5 @@
 #include "content/templates/JumpAreaTemplates.h"
+#include "content/templates/TemplateIds.h"
 #include "engine/core/Log.h"
 #include "engine/core/Scene.h"
 #include "game/core/capture/DataCaptureMain.h"
@@ -21,7 +22,7 @@ struct DataCaptureTest : ::testing::Test {
 TEST_F(DataCaptureTest, RecordsRoundTripAndTheLandingIsPlacedInTheWorldAfterThePlacement) {
     level.GetTransform().SetPosition({0.0f, 0.0f, 100.0f});
     game::CapturedData record;
-    record.PrefabID = content::kJumpAreaTemplateId;
+    record.PrefabID = content::TemplateIds::kJumpArea;
     record.transformData = game::TransformData{true, true, false, {2.0f, 0.0f, 4.0f}};
     record.jumpAreaData = game::JumpAreaData{{1.0f, 0.0f, 130.0f}};
     game::DataCaptureMain::SetObjectData(record, info);
@@ -31,7 +32,7 @@ TEST_F(DataCaptureTest, RecordsRoundTripAndTheLandingIsPlacedInTheWorldAfterTheP
     EXPECT_EQ(jump.destination, glm::vec3(1.0f, 0.0f, 130.0f));
 
     const game::CapturedData read = game::DataCaptureMain::GetObjectData(info);
-    EXPECT_EQ(read.PrefabID, content::kJumpAreaTemplateId);
+    EXPECT_EQ(read.PrefabID, content::TemplateIds::kJumpArea);
     ASSERT_TRUE(read.transformData.has_value());
     EXPECT_EQ(read.transformData->Position, glm::vec3(2.0f, 0.0f, 4.0f));
     ASSERT_TRUE(read.jumpAreaData.has_value());
@@ -43,7 +44,7 @@ TEST_F(DataCaptureTest, AMissingPartIsReportedAndKeepsTheTemplatesValue) {
     engine::LogCapture log;
     const glm::vec3 authored = jump.destinationObject->Position();
     game::CapturedData record;
-    record.PrefabID = content::kJumpAreaTemplateId;
+    record.PrefabID = content::TemplateIds::kJumpArea;
     record.transformData = game::TransformData{true, true, false, {0.0f, 0.0f, 9.0f}};
     game::DataCaptureMain::SetObjectData(record, info);
     EXPECT_TRUE(log.Contains("no jump area data"));

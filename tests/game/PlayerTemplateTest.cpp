@@ -218,7 +218,7 @@ TEST(PlayerGroupTemplate, AJumpAreaFiresOnceAndIsArmedAgainWhenReused) {
     auto area = content::MakeJumpAreaTemplate();
     engine::SceneObject& jump = area->Instantiate(s.t.scene);
     game::CapturedData record;
-    record.PrefabID = content::kJumpAreaTemplateId;
+    record.PrefabID = content::TemplateIds::kJumpArea;
     record.transformData = game::TransformData{true, true, false, {0.0f, 0.0f, 4.0f}};
     record.jumpAreaData = game::JumpAreaData{{0.0f, 5.0f, 12.0f}};
     game::DataCaptureMain::SetObjectData(record, *jump.GetComponent<game::DataCapturePrefabInfo>());
