@@ -6,6 +6,7 @@
 #include "engine/render/MeshRenderer.h"
 #include "game/collectables/BoxObstacle.h"
 #include "game/collectables/HandObstacle.h"
+#include "game/collectables/ObstacleBase.h"
 
 #include <gtest/gtest.h>
 
@@ -145,6 +146,25 @@ TEST(HandObstacle, WithoutItsTransformCaptureAHandCannotSweepAndSaysSo) {
     EXPECT_FLOAT_EQ(hand.GetTransform().Position().x, 0.0f);
     EXPECT_FALSE(hand.loopRoutine.IsRunning());
     EXPECT_EQ(log.Count("Hand 'BareHand' has no transform capture"), 1u);
+}
+
+TEST(ObstacleBase, SwitchesEveryColliderOfItsObjectAndChildrenTogether) {
+    gametest::GameTestScene t;
+    engine::SceneObject& root = t.scene.CreateObject("Barrier", nullptr, false);
+    root.AddComponent<engine::BoxCollider>();
+    t.scene.CreateObject("Part", &root.GetTransform())
+        .AddComponent<engine::SphereCollider>()
+        .SetEnabled(false);
+    auto& obstacle = root.AddComponent<game::ObstacleBase>();
+    root.SetActive(true);
+    ASSERT_EQ(obstacle.Colliders.size(), 2u);
+    // Enabling arms every collider, also one switched off in the template.
+    for (const engine::Collider* c : obstacle.Colliders) EXPECT_TRUE(c->Enabled());
+    obstacle.OnPlayerHit();
+    for (const engine::Collider* c : obstacle.Colliders) EXPECT_FALSE(c->Enabled());
+    root.SetActive(false);
+    root.SetActive(true);
+    for (const engine::Collider* c : obstacle.Colliders) EXPECT_TRUE(c->Enabled());
 }
 
 }  // namespace
