@@ -10,6 +10,7 @@
 #include "engine/physics/Collider.h"
 #include "engine/render/MeshRenderer.h"
 #include "game/collectables/GuardCollectable.h"
+#include "game/player/CharacterPoser.h"
 
 namespace content {
 namespace {
@@ -73,6 +74,7 @@ void BuildGuard(engine::SceneObject& root) {
     auto& animator = root.AddComponent<engine::Animator>();
     animator.SetRuntimeController(GuardAnimations());
     guard.animator = &animator;
+    root.AddComponent<game::CharacterPoser>();
 }
 
 }  // namespace
