@@ -3,14 +3,18 @@
 #include "GameTestScene.h"
 #include "PlayerRig.h"
 #include "content/TemplateTable.h"
+#include "content/templates/MoneyCounterTemplates.h"
 #include "content/templates/RoadObjectTemplates.h"
 #include "content/templates/TemplateIds.h"
 #include "engine/core/Scene.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/RectTransform.h"
 #include "game/core/GameManager.h"
 #include "game/core/LevelManager.h"
 #include "game/core/capture/DataCaptureMain.h"
 #include "game/core/capture/DataCapturePrefabInfo.h"
 #include "game/device/VibrationsManager.h"
+#include "game/economy/MoneyUI.h"
 
 #include <glm/glm.hpp>
 
@@ -43,6 +47,29 @@ struct RoadLevelSteps {
         for (std::size_t i = first; i < levels.GamePrefabDatas.PrefabDatas.size(); ++i) {
             levels.GamePrefabDatas.PrefabDatas[i].Initialize(levels.GetScene(), levels.PoolParent);
         }
+    }
+
+    // The wallet counter on a screen canvas, with its pool of flying icons.
+    game::MoneyUI& AddMoneyCounter() {
+        game::LevelManager& levels = Levels();
+        content::TemplateTable table(levels.GamePrefabDatas);
+        content::AddMoneyCounterTemplates(table);
+        levels.GamePrefabDatas.PrefabDatas.back().Initialize(levels.GetScene(), levels.PoolParent);
+        engine::SceneObject& canvas = levels.GetScene().CreateObject("Canvas", nullptr, false);
+        canvas.AddComponent<engine::RectTransform>();
+        canvas.AddComponent<engine::Canvas>();
+        game::MoneyUI& counter = content::BuildMoneyCounter(canvas.GetTransform());
+        canvas.SetActive(true);
+        return counter;
+    }
+    // Money icons on their way to the counter.
+    int FlyingIcons() {
+        int flying = 0;
+        for (engine::Transform* icon :
+             Levels().GamePrefabDatas.Find(game::MoneyUI::kIconTemplateId)->Pool()->Objects()) {
+            flying += icon->Object().ActiveSelf() ? 1 : 0;
+        }
+        return flying;
     }
 
     // A pooled instance under the level, at `position`, with its component.
