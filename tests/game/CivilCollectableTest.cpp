@@ -5,6 +5,7 @@
 #include "engine/render/Material.h"
 #include "engine/render/MeshRenderer.h"
 #include "game/collectables/CivilCollectable.h"
+#include "game/economy/CivilItemJson.h"
 #include "game/economy/MoneyShopManager.h"
 
 #include <gtest/gtest.h>
@@ -99,6 +100,22 @@ TEST(CivilCollectable, TheCharmedIdlePlaysTheLoveClipInPlaceOfIdle2) {
     const auto clips = civil.animator->GetCurrentClips();
     ASSERT_EQ(clips.size(), 1u);
     EXPECT_EQ(clips.front().clip, civil.loveIdleAnim);
+}
+
+TEST(CivilCollectable, EveryRecordOfTheCivilianListHasItsOwnTemplate) {
+    const game::ShopCivilItemData list =
+        game::LoadCivilItems(COUPLE_RUNNER_CONTENT_DIR "/data/civilians.json");
+    ASSERT_FALSE(list.items.empty());
+    gametest::RoadObjectScene t(list);
+    for (const auto& record : list.items) {
+        SCOPED_TRACE(record->civilName);
+        const game::PrefabData* prefab = t.levels->GamePrefabDatas.Find(Ids::Civilian(record->itemId));
+        ASSERT_NE(prefab, nullptr);
+        const auto* civil = prefab->Prefab->Prototype().GetComponent<CivilCollectable>();
+        ASSERT_NE(civil, nullptr);
+        EXPECT_EQ(civil->itemId, record->itemId);
+        EXPECT_EQ(civil->data->type, game::CollectableType::civil);
+    }
 }
 
 }  // namespace
