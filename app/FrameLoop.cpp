@@ -7,6 +7,7 @@
 #include "engine/core/Scene.h"
 
 #include <optional>
+#include <thread>
 
 namespace app {
 
@@ -16,6 +17,9 @@ FrameLoop::FrameLoop(GameSession& session, const RunOptions& options, const Scri
 
 float FrameLoop::NextFrameTime() {
     if (!m_presenter || m_presenter->IsOffscreen()) return m_options.FrameTime();
+    // A window paces itself at the frame rate even where the display gives no vsync (Xvfb).
+    const auto due = m_lastFrame + std::chrono::duration<double>(m_options.FrameTime());
+    if (std::chrono::steady_clock::now() < due) std::this_thread::sleep_until(due);
     const auto now = std::chrono::steady_clock::now();
     const float seconds = std::chrono::duration<float>(now - m_lastFrame).count();
     m_lastFrame = now;
@@ -52,13 +56,18 @@ int FrameLoop::Run() {
     if (m_options.autoplay && !autoplayer)
         engine::Log::Warning("--autoplay: this scene has no built-in player");
 
+    // Fixed-time runs count whole frames so they repeat exactly; a window counts the seconds it ran.
     std::optional<std::int64_t> maxFrames;
     if (m_options.maxSeconds) maxFrames = SecondsToFrames(*m_options.maxSeconds, m_options.fps);
+    const bool realTime = m_presenter && !m_presenter->IsOffscreen();
+    double ranSeconds = 0.0;
 
     if (m_presenter) m_presenter->Attach(scene, host);
     m_lastFrame = std::chrono::steady_clock::now();
     int exitCode = kExitOk;
-    for (std::int64_t frame = 0; !maxFrames || frame < *maxFrames; ++frame) {
+    for (std::int64_t frame = 0;; ++frame) {
+        if (m_options.maxSeconds && (realTime ? ranSeconds >= *m_options.maxSeconds : frame >= *maxFrames))
+            break;
         if (m_presenter && !m_presenter->PumpEvents(scene)) break;
         if (player) {
             const ScriptPlayer::Status status = player->BeforeFrame();
@@ -70,6 +79,7 @@ int FrameLoop::Run() {
         }
         if (autoplayer) autoplayer->BeforeFrame(scene, autoplayFinger);
         const float frameTime = NextFrameTime();
+        ranSeconds += frameTime;
         scene.Frame(frameTime);
         if (m_presenter) m_presenter->Present(scene, frameTime);
     }

@@ -1,0 +1,72 @@
+#include "RunnerProcess.h"
+
+#include "engine/render/Bitmap.h"
+
+#include <cstdlib>
+#include <fstream>
+
+namespace {
+
+bool Have(const char* tool) {
+    return std::system((std::string("command -v ") + tool + " >/dev/null 2>&1").c_str()) == 0;
+}
+
+// Runs with pictures: offscreen through SDL's offscreen driver, or a real window under Xvfb.
+class RenderedRun : public e2e::RunnerTest {
+  protected:
+    RenderedRun() {
+        std::filesystem::create_directories(Dir() / "levels");
+        const nlohmann::json level{
+            {"LevelID", 1},
+            {"CapturedDatas", nlohmann::json::array()},
+            {"pathPointsData", {{"points", {{0, 0, 0}, {0, 0, 20}, {0, 0, 40}, {0, 0, 60}}}}}};
+        std::ofstream(Dir() / "levels" / "level_1.json") << level.dump();
+    }
+    std::string Levels() const { return "--levels-dir " + (Dir() / "levels").string(); }
+};
+
+TEST_F(RenderedRun, OffscreenScreenshotShowsSkyRoadAndText) {
+    WriteFile("shot.txt", "frames 3\nscreenshot start.png\n");
+    const auto run = Run("--offscreen " + Levels() + " --script " + (Dir() / "shot.txt").string() +
+                         " --screenshot-dir " + Dir().string());
+    if (run.exitCode == 1 && run.StderrContains("No window or GL context")) GTEST_SKIP() << "no GL here";
+    ASSERT_EQ(run.exitCode, 0) << run.Stderr();
+    const auto shot = engine::Bitmap::LoadPng((Dir() / "start.png").string());
+    ASSERT_TRUE(shot);
+    ASSERT_EQ(shot->width, 540);
+    ASSERT_EQ(shot->height, 960);
+    const glm::u8vec4 sky = shot->Pixel(270, 5);
+    EXPECT_GT(sky.b, sky.r + 60) << "blue sky at the top";
+    const glm::u8vec4 road = shot->Pixel(270, 500);
+    EXPECT_GT(road.r, road.b) << "the pink road ahead of the camera";
+    EXPECT_GT(road.r, 180);
+    // "TAP TO START" is white text over the light sky, about 78% down the screen.
+    int white = 0;
+    for (int x = 120; x < 420; ++x) {
+        const glm::u8vec4 p = shot->Pixel(x, 748);
+        if (p.r > 245 && p.g > 245 && p.b > 245) ++white;
+    }
+    EXPECT_GT(white, 20) << "the start text";
+}
+
+TEST_F(RenderedRun, RealWindowUnderXvfbTakesAClick) {
+    if (!Have("xvfb-run") || !Have("xdotool")) GTEST_SKIP() << "xvfb-run and xdotool are needed";
+    const char* exe = std::getenv("COUPLE_RUNNER_EXE");
+    ASSERT_NE(exe, nullptr);
+    const std::string dump = (Dir() / "dump.json").string();
+    const std::string game = std::string(exe) + " --data-dir " + (Dir() / "data").string() + " " + Levels() +
+                             " --max-seconds 4 --dump-state " + dump;
+    // Click the middle of the window (the whole start screen is the tap-to-start button).
+    const std::string inner =
+        game +
+        " & sleep 1.5; id=$(timeout 10 xdotool search --sync --name couple-runner | head -n 1); "
+        "xdotool mousemove --window $id 270 480 click 1; wait";
+    const std::string command = "xvfb-run -a -s '-screen 0 720x1280x24' sh -c '" + inner + "' >" +
+                                (Dir() / "xvfb.txt").string() + " 2>&1";
+    ASSERT_EQ(std::system(command.c_str()), 0) << std::ifstream(Dir() / "xvfb.txt").rdbuf();
+    const auto state = ReadJson(dump);
+    EXPECT_EQ(state["gameState"], "Ingame");
+    EXPECT_EQ(state["screen"], "in_game");
+}
+
+}  // namespace
