@@ -1,6 +1,7 @@
 #include "content/characters/CharacterLook.h"
 
 #include "content/characters/CharacterAnimator.h"
+#include "content/templates/RoadObjectParts.h"
 #include "engine/anim/Animator.h"
 #include "engine/core/Scene.h"
 #include "engine/render/Material.h"
@@ -16,7 +17,7 @@ using engine::PrimitiveKind;
 class LookBuilder {
   public:
     LookBuilder(engine::SceneObject& root, const CharacterLook& look)
-        : m_scene(root.GetScene()), m_look(look), m_root(root.GetTransform()) {}
+        : m_look(look), m_root(root.GetTransform()) {}
 
     void Build() {
         const float shoulders = 0.27f * m_look.build;
@@ -46,18 +47,12 @@ class LookBuilder {
     }
 
     engine::Transform& Pivot(const char* name, engine::Transform& parent, glm::vec3 position) {
-        engine::Transform& t = m_scene.CreateObject(name, &parent).GetTransform();
-        t.SetLocalPosition(position);
-        return t;
+        return AddGroup(parent, name, {position}).GetTransform();
     }
 
     void Shape(engine::Transform& parent, PrimitiveKind kind, glm::vec3 position, glm::vec3 scale,
                const glm::vec4& color, bool shadow = false) {
-        engine::SceneObject& o = m_scene.CreateObject("Mesh", &parent);
-        o.GetTransform().SetLocalPosition(position);
-        o.GetTransform().SetLocalScale(scale);
-        auto& renderer = o.AddComponent<engine::MeshRenderer>(kind, Colour(color));
-        renderer.castBlobShadow = shadow;
+        AddPart(parent, "Mesh", kind, Colour(color), {position, scale}).castBlobShadow = shadow;
     }
 
     void Leg(const char* name, float x) {
@@ -127,7 +122,6 @@ class LookBuilder {
         }
     }
 
-    engine::Scene& m_scene;
     const CharacterLook& m_look;
     engine::Transform& m_root;
     std::vector<std::shared_ptr<engine::Material>> m_materials;

@@ -112,18 +112,15 @@ void Character::Initialize(game::PlayerController& controller) {
 }
 
 void Character::SetPhysicValues(bool isPath, bool delay) {
+    // The character's body stays kinematic: a simulated body under the moving group would be both
+    // carried by the group and dragged by its floor, and slide off it. Only the solid contact switches.
     const auto physics = [this, isPath] {
-        if (rb) rb->SetKinematic(!isPath);
         if (contactCollider) contactCollider->SetEnabled(isPath);
     };
     if (delay) {
         CoroutineHelper::Delayed(*this, physics, 0.1f);
     } else {
         physics();
-    }
-    if (rb) {
-        rb->SetVelocity(glm::vec3(0.0f));
-        rb->SetAngularVelocity(glm::vec3(0.0f));
     }
 }
 

@@ -63,7 +63,7 @@ class Character : public engine::Component {
     bool stoppedOnLevelEnd = false;
     int carrierCubeCount = 0;
     LevelEndLadderMoneyCanvas* levelEndLadderMoneyCanvas = nullptr;
-    engine::RigidBody* rb = nullptr;
+    engine::RigidBody* rb = nullptr;  // kinematic: the character rides the group; its visual hangs under it
     engine::Collider* contactCollider = nullptr;
     engine::ParticleEffect* spawnEffect = nullptr;
     // Visual instances by shop set id, made the first time a set is worn.
@@ -78,7 +78,7 @@ class Character : public engine::Component {
     void Initialize(game::PlayerController& controller);
     // Wears the active shop set's look for this role.
     virtual void SetVisuals();
-    // The physics part switches at once, or 0.1 s later with `delay`; velocities clear at once.
+    // The solid contact is on exactly on a road; it switches at once, or 0.1 s later with `delay`.
     void SetPhysicValues(bool isPath, bool delay);
     virtual void Reset();
 

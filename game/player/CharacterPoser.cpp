@@ -2,14 +2,27 @@
 
 #include "engine/anim/Animator.h"
 #include "engine/core/SceneObject.h"
-#include "game/core/Extensions.h"
+#include <string_view>
 
 namespace game {
+namespace {
+
+// Depth first, whatever the activation: the parts are looked up while the visual is being enabled.
+engine::Transform* FindPart(engine::Transform& parent, std::string_view name) {
+    for (int i = 0; i < parent.ChildCount(); ++i) {
+        engine::Transform& child = parent.GetChild(i);
+        if (child.Object().Name() == name) return &child;
+        if (engine::Transform* found = FindPart(child, name)) return found;
+    }
+    return nullptr;
+}
+
+}  // namespace
 
 void CharacterPoser::OnCreate() {
     m_animator = Object().GetComponent<engine::Animator>();
     for (const char* name : kPartNames) {
-        engine::Transform* part = Extensions::FindChildByRecursion(&GetTransform(), name);
+        engine::Transform* part = FindPart(GetTransform(), name);
         if (!part) continue;
         m_parts.push_back({name, part, {part->LocalPosition(), part->LocalRotation(), part->LocalScale()}});
     }

@@ -233,7 +233,9 @@ TEST(StumbleTest, SpeedDipsToZeroTwiceAndRecoversIn0_46Seconds) {
     float peakA = 0.0f, lowB = 10.0f;
     for (float time = dt; time < 0.6f; time += dt) {
         t.Frames(1, dt);
-        if (time < 0.245f) EXPECT_LT(m.Speed, 5.0f + 1e-4f) << time;
+        if (time < 0.245f) {
+            EXPECT_LT(m.Speed, 5.0f + 1e-4f) << time;
+        }
         if (time < 0.255f) peakA = std::max(peakA, m.Speed);
         if (time > 0.265f && time < 0.30f) lowB = std::min(lowB, m.Speed);
     }

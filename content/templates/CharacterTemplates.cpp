@@ -1,0 +1,235 @@
+#include "content/templates/CharacterTemplates.h"
+
+#include "content/characters/CharacterClips.h"
+#include "content/templates/RoadObjectParts.h"
+#include "engine/anim/ParticleEffect.h"
+#include "engine/core/Scene.h"
+#include "engine/physics/Collider.h"
+#include "engine/physics/RigidBody.h"
+#include "engine/render/MeshRenderer.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Text.h"
+#include "game/player/Carrier.h"
+#include "game/player/CharacterAnimationController.h"
+#include "game/player/CharacterTrigger.h"
+#include "game/player/NormalCharacter.h"
+#include "game/player/ThiefCharacter.h"
+
+#include <cmath>
+
+namespace content {
+namespace {
+
+using engine::PrimitiveKind;
+
+const glm::vec4 kMarkYellow{1.0f, 0.86f, 0.2f, 1.0f};
+const glm::vec4 kMarkRed{0.93f, 0.16f, 0.2f, 1.0f};
+const glm::vec4 kLabelShade{0.0f, 0.0f, 0.0f, 0.45f};
+
+// A world-space canvas over the character, `size` canvas pixels at 0.01 units each.
+engine::Transform& WorldCanvas(engine::Transform& parent, const char* name, glm::vec3 position,
+                               glm::vec2 size) {
+    engine::SceneObject& o = AddGroup(parent, name, {position});
+    o.AddComponent<engine::RectTransform>().sizeDelta = size;
+    auto& canvas = o.AddComponent<engine::Canvas>();
+    canvas.renderMode = engine::Canvas::RenderMode::WorldSpace;
+    return o.GetTransform();
+}
+
+engine::RectTransform& Label(engine::Transform& canvas, const char* name, glm::vec2 size, glm::vec2 position,
+                             const std::string& text, int fontSize, glm::vec4 color) {
+    engine::SceneObject& o = canvas.Object().GetScene().CreateObject(name, &canvas, false);
+    auto& rect = o.AddComponent<engine::RectTransform>();
+    rect.Pin({0.5f, 0.5f}, size, position);
+    auto& label = o.AddComponent<engine::Text>();
+    label.text = text;
+    label.fontSize = fontSize;
+    label.color = color;
+    label.bold = true;
+    return rect;
+}
+
+std::array<engine::RectTransform*, 2> Marks(engine::Transform& canvas, const char* name, glm::vec4 color) {
+    return {&Label(canvas, name, {90.0f, 140.0f}, {-45.0f, 0.0f}, "!", 130, color),
+            &Label(canvas, name, {90.0f, 140.0f}, {45.0f, 0.0f}, "!", 130, color)};
+}
+
+engine::ParticleEffect& Effect(engine::Transform& parent, const char* name, glm::vec3 position,
+                               engine::ParticleSettings settings) {
+    settings.playOnAwake = false;
+    engine::SceneObject& o = AddGroup(parent, name, {position, glm::vec3(1.0f), {-90.0f, 0.0f, 0.0f}});
+    return o.AddComponent<engine::ParticleEffect>(std::move(settings));
+}
+
+engine::ParticleSettings MoneyFall() {
+    engine::ParticleSettings s;
+    s.emissionRate = 40.0f;
+    s.duration = 1.0f;
+    s.startLifetime = {0.6f, 0.9f};
+    s.startSpeed = {2.0f, 4.0f};
+    s.startSize = {0.1f, 0.16f};
+    s.startColor = {Colors::kMoneyGreen, Colors::kMoneyDark};
+    s.gravityModifier = 1.0f;
+    s.angle = 35.0f;
+    s.radius = 0.2f;
+    s.simulationSpace = engine::ParticleSpace::World;
+    return s;
+}
+
+engine::ParticleSettings Sparkles() {
+    engine::ParticleSettings s;
+    s.emissionRate = 0.0f;
+    s.bursts = {{0.0f, 45}};
+    s.duration = 0.8f;
+    s.looping = false;
+    s.startLifetime = {0.4f, 0.8f};
+    s.startSpeed = {2.0f, 4.5f};
+    s.startSize = {0.08f, 0.18f};
+    s.startColor = {glm::vec4(1.0f), Colors::kGold};
+    s.shape = engine::ParticleShape::Sphere;
+    s.radius = 0.5f;
+    return s;
+}
+
+// Every award there is, by id; the remote award order picks from these.
+constexpr const char* kAwardIds[] = {"pearlgirl",  "choker",  "diamondring", "oscar",
+                                     "queencrown", "bitcoin", "monalisa"};
+
+void AddAwards(game::ThiefCharacter& thief, engine::Transform& character) {
+    engine::SceneObject& holder = AddGroup(character, "AwardsOnBack", {{0.0f, 1.15f, -0.2f}});
+    thief.awardsOnBack = &holder.GetTransform();
+    for (const char* id : kAwardIds) {
+        engine::SceneObject& award = AddAwardLook(holder.GetTransform(), id);
+        award.SetActive(false);
+        thief.awards.push_back({id, &award});
+    }
+}
+
+void AddBustedLabels(game::ThiefCharacter& thief, engine::Transform& character) {
+    engine::Transform& canvas = WorldCanvas(character, "BustedCanvas", {0.0f, 2.6f, 0.0f}, {500.0f, 400.0f});
+    engine::SceneObject& stamp = canvas.Object().GetScene().CreateObject("Busted", &canvas, false);
+    stamp.AddComponent<engine::RectTransform>().Pin({0.5f, 0.5f}, {380.0f, 120.0f});
+    auto& image = stamp.AddComponent<engine::Image>();
+    image.sprite = "rounded";
+    image.color = kMarkRed;
+    engine::RectTransform& stampText = Label(stamp.GetTransform(), "BustedStampText", {380.0f, 120.0f},
+                                             {0.0f, 0.0f}, "BUSTED", 80, glm::vec4(1.0f));
+    stampText.Object().SetActive(true);
+    thief.busted = &image;
+    thief.bustedText = Label(canvas, "BustedText", {420.0f, 140.0f}, {0.0f, 0.0f}, "BUSTED!", 96, kMarkRed)
+                           .Object()
+                           .GetComponent<engine::Text>();
+}
+
+}  // namespace
+
+engine::SceneObject& AddAwardLook(engine::Transform& parent, const std::string& id) {
+    engine::SceneObject& award = AddGroup(parent, id, {glm::vec3(0.0f), glm::vec3(0.35f)});
+    engine::Transform& t = award.GetTransform();
+    const glm::vec4 pearl{0.96f, 0.95f, 0.9f, 1.0f};
+    const glm::vec4 gem{0.55f, 0.85f, 1.0f, 1.0f};
+    if (id == "pearlgirl") {
+        AddPart(t, "Frame", PrimitiveKind::Cube, glm::vec4(0.35f, 0.2f, 0.1f, 1.0f),
+                {{}, {0.8f, 1.0f, 0.08f}});
+        AddPart(t, "Pearl", PrimitiveKind::Sphere, pearl, {{0.0f, 0.0f, -0.06f}, glm::vec3(0.25f)});
+    } else if (id == "choker") {
+        for (int i = 0; i < 8; ++i) {
+            const float a = static_cast<float>(i) * 0.785f;
+            AddPart(t, "Bead", PrimitiveKind::Sphere, pearl,
+                    {{0.4f * std::cos(a), 0.4f * std::sin(a), 0.0f}, glm::vec3(0.18f)});
+        }
+    } else if (id == "diamondring") {
+        AddPart(t, "Band", PrimitiveKind::Cylinder, Colors::kGold,
+                {{}, {0.6f, 0.06f, 0.6f}, {90.0f, 0.0f, 0.0f}});
+        AddPart(t, "Diamond", PrimitiveKind::Cube, gem,
+                {{0.0f, 0.4f, 0.0f}, glm::vec3(0.3f), {45.0f, 0.0f, 45.0f}});
+    } else if (id == "oscar") {
+        AddPart(t, "Figure", PrimitiveKind::Capsule, Colors::kGold,
+                {{0.0f, 0.2f, 0.0f}, {0.25f, 0.45f, 0.25f}});
+        AddPart(t, "Base", PrimitiveKind::Cylinder, Colors::kGunMetal,
+                {{0.0f, -0.35f, 0.0f}, {0.4f, 0.1f, 0.4f}});
+    } else if (id == "queencrown") {
+        AddPart(t, "Band", PrimitiveKind::Cylinder, Colors::kGold, {{}, {0.7f, 0.2f, 0.7f}});
+        AddPart(t, "Jewel", PrimitiveKind::Sphere, Colors::kHeart, {{0.0f, 0.3f, 0.0f}, glm::vec3(0.22f)});
+    } else if (id == "bitcoin") {
+        AddPart(t, "Coin", PrimitiveKind::Cylinder, Colors::kGold,
+                {{}, {0.8f, 0.06f, 0.8f}, {90.0f, 0.0f, 0.0f}});
+    } else if (id == "monalisa") {
+        AddPart(t, "Frame", PrimitiveKind::Cube, Colors::kGold, {{}, {0.8f, 1.0f, 0.08f}});
+        AddPart(t, "Canvas", PrimitiveKind::Cube, glm::vec4(0.35f, 0.4f, 0.2f, 1.0f),
+                {{0.0f, 0.0f, -0.03f}, {0.65f, 0.85f, 0.05f}});
+    } else {
+        AddPart(t, "Star", PrimitiveKind::Sphere, Colors::kGold, {{}, glm::vec3(0.5f)});
+    }
+    return award;
+}
+
+game::Character& BuildCharacter(engine::SceneObject& group, game::CharacterType role, glm::vec3 localPosition,
+                                engine::Transform& positionHandle) {
+    const bool thief = role == game::CharacterType::thief;
+    engine::SceneObject& o = AddGroup(group.GetTransform(), thief ? "Thief" : "Beauty", {localPosition});
+    engine::Transform& t = o.GetTransform();
+    o.SetTag("Player");
+
+    game::Character& character = thief ? static_cast<game::Character&>(o.AddComponent<game::ThiefCharacter>())
+                                       : o.AddComponent<game::NormalCharacter>();
+    character.cType = thief ? game::CharacterStat::bad : game::CharacterStat::good;
+    character.positionHandler = &positionHandle;
+    o.AddComponent<game::CharacterTrigger>();
+    game::CharacterAnimationController& animation =
+        thief ? static_cast<game::CharacterAnimationController&>(
+                    o.AddComponent<game::ThiefCharAnimationController>())
+              : o.AddComponent<game::NormalCharAnimationController>();
+    animation.walkAnim = CharacterClips::Get().walk;
+    animation.moneyWalkAnim = CharacterClips::Get().moneyWalk;
+
+    auto& body = o.AddComponent<engine::RigidBody>();
+    body.SetKinematic(true);
+    body.SetFreezeRotation(true);
+    character.rb = &body;
+    auto& volume = o.AddComponent<engine::CapsuleCollider>();
+    volume.SetTrigger(true);
+    volume.SetRadius(0.4f);
+    volume.SetHeight(1.8f);
+    volume.SetCenter({0.0f, 0.9f, 0.0f});
+    auto& contact = o.AddComponent<engine::CapsuleCollider>();
+    contact.SetRadius(0.3f);
+    contact.SetHeight(1.6f);
+    contact.SetCenter({0.0f, 0.8f, 0.0f});
+    contact.SetEnabled(false);
+    character.contactCollider = &contact;
+
+    engine::SceneObject& carrierObject = AddGroup(t, "Carrier", {{0.0f, 0.95f, 0.42f}});
+    auto& carrier = carrierObject.AddComponent<game::Carrier>();
+    carrier.CubesParent = &AddGroup(carrierObject.GetTransform(), "Cubes").GetTransform();
+    carrier.Curve = [](float x) { return x * x * (3.0f - 2.0f * x); };
+    character.carrier = &carrier;
+
+    engine::Transform& marks = WorldCanvas(t, "ExclamationCanvas", {0.0f, 2.35f, 0.0f}, {300.0f, 200.0f});
+    character.excMarks = Marks(marks, "ExclamationMark", kMarkYellow);
+    character.redExcMarks = Marks(marks, "RedExclamationMark", kMarkRed);
+
+    engine::Transform& money = WorldCanvas(t, "LadderMoneyCanvas", {0.0f, 2.9f, 0.0f}, {360.0f, 140.0f});
+    engine::SceneObject& panel = AddGroup(money, "Panel");
+    panel.SetActive(false);
+    panel.AddComponent<engine::RectTransform>().Pin({0.5f, 0.5f}, {340.0f, 120.0f});
+    auto& shade = panel.AddComponent<engine::Image>();
+    shade.sprite = "rounded";
+    shade.color = kLabelShade;
+    Label(panel.GetTransform(), "MoneyText", {320.0f, 110.0f}, {0.0f, 0.0f}, "0", 80, Colors::kGold)
+        .Object()
+        .SetActive(true);
+
+    character.moneyfallParticle = &Effect(t, "MoneyFall", {0.0f, 1.2f, 0.3f}, MoneyFall());
+    character.spawnEffect = &Effect(t, "SpawnEffect", {0.0f, 0.8f, 0.0f}, Sparkles());
+
+    if (auto* asThief = dynamic_cast<game::ThiefCharacter*>(&character)) {
+        AddAwards(*asThief, t);
+        AddBustedLabels(*asThief, t);
+    }
+    return character;
+}
+
+}  // namespace content

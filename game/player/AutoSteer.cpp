@@ -1,0 +1,172 @@
+#include "game/player/AutoSteer.h"
+
+#include "engine/core/Scene.h"
+#include "engine/physics/Collider.h"
+#include "game/collectables/CivilCollectable.h"
+#include "game/collectables/CollectableBase.h"
+#include "game/collectables/MathCollectable.h"
+#include "game/collectables/MoneyCollectable.h"
+#include "game/collectables/StaticMoneyCollectable.h"
+#include "game/player/Character.h"
+#include "game/player/PlayerController.h"
+#include "game/player/PlayerMovement.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdlib>
+#include <vector>
+
+namespace game {
+namespace {
+
+// A hit also stops the couple for a moment; worth avoiding even with empty hands.
+constexpr float kHitDelay = 25.0f;
+constexpr float kStep = 0.1f;
+
+float Loss(int amount, int money) {
+    return -static_cast<float>(std::min(amount, money)) - kHitDelay;
+}
+
+float GateWorth(const MathColData& gate, int money) {
+    switch (gate.colType) {
+        case MathColType::inc:
+            return static_cast<float>(gate.val);
+        case MathColType::dec:
+            return -static_cast<float>(std::min(gate.val, money));
+        case MathColType::mult:
+            return static_cast<float>(money) * static_cast<float>(gate.val - 1);
+        case MathColType::div:
+            return gate.val > 0 ? -static_cast<float>(money / gate.val) : 0.0f;
+        case MathColType::random: {
+            const float mean = (static_cast<float>(gate.val) + static_cast<float>(gate.val2) - 1.0f) * 0.5f;
+            return gate.val >= 0 ? mean : -std::min(std::abs(mean), static_cast<float>(money));
+        }
+    }
+    return 0.0f;
+}
+
+struct Ahead {
+    float x;          // across, in the group's space
+    float halfWidth;  // of its trigger
+    float weight;     // nearer counts more
+    float worth[2];   // for characters 0 and 1
+};
+
+float HalfWidth(const CollectableBase& collectable) {
+    const auto* box = dynamic_cast<const engine::BoxCollider*>(collectable.col);
+    if (!box) return 0.5f;
+    return 0.5f * box->Size().x * std::abs(box->GetTransform().LossyScale().x);
+}
+
+// Gains count more the nearer a character runs to their middle; losses count
+// wherever they touch, with a berth.
+float Score(const std::vector<Ahead>& ahead, float x0, float x1) {
+    float score = 0.0f;
+    for (const Ahead& a : ahead) {
+        const float xs[2] = {x0, x1};
+        for (int i = 0; i < 2; ++i) {
+            const float offset = std::abs(xs[i] - a.x);
+            if (a.worth[i] < 0.0f) {
+                if (offset < a.halfWidth + AutoSteer::kReach + AutoSteer::kBerth)
+                    score += a.weight * a.worth[i];
+                continue;
+            }
+            const float reach = a.halfWidth + AutoSteer::kReach;
+            if (offset < reach) score += a.weight * a.worth[i] * (0.75f + 0.25f * (1.0f - offset / reach));
+        }
+    }
+    return score;
+}
+
+}  // namespace
+
+float AutoSteer::Worth(const CollectableBase& collectable, const Character& character) {
+    if (!collectable.data) return 0.0f;
+    const bool thief = character.cType == CharacterStat::bad;
+    const int money = character.money;
+    switch (collectable.data->type) {
+        case CollectableType::guard:
+            return thief ? Loss(100, money) : 100.0f;
+        case CollectableType::bankcase:
+            return thief ? 400.0f : Loss(100, money);
+        case CollectableType::civil:
+            if (const auto* civil = dynamic_cast<const CivilCollectable*>(&collectable))
+                return static_cast<float>(civil->money);
+            return 0.0f;
+        case CollectableType::bag:
+            return thief ? 50.0f : 0.0f;
+        case CollectableType::money:
+            if (const auto* pickUp = dynamic_cast<const MoneyCollectable*>(&collectable)) {
+                return static_cast<float>(pickUp->moneyIncrement);
+            }
+            return 0.0f;
+        case CollectableType::math:
+            if (const auto* gate = dynamic_cast<const MathCollectable*>(&collectable);
+                gate && gate->colData) {
+                return GateWorth(*gate->colData, money);
+            }
+            return 0.0f;
+        case CollectableType::staticmoney:
+            if (const auto* pile = dynamic_cast<const StaticMoneyCollectable*>(&collectable)) {
+                return static_cast<float>(pile->moneyToGive);
+            }
+            return 0.0f;
+        case CollectableType::boxobstacle:
+            return Loss(100, money);
+    }
+    return 0.0f;
+}
+
+float AutoSteer::Drag(const PlayerController& player, const engine::Scene& scene) {
+    const PlayerMovement* movement = player.PlayerMovement;
+    if (!movement || !movement->coupleInput || !movement->IsMoving || !movement->IsRotating ||
+        player.characters.size() < 2) {
+        return 0.0f;
+    }
+    const Character& c0 = *player.characters[0];
+    const Character& c1 = *player.characters[1];
+    const engine::Transform& group = player.GetTransform();
+
+    std::vector<Ahead> ahead;
+    for (const CollectableBase* collectable : scene.FindObjectsOfType<CollectableBase>()) {
+        if (collectable->collected || (collectable->col && !collectable->col->Enabled())) continue;
+        const glm::vec3 local = group.InverseTransformPoint(collectable->GetTransform().Position());
+        if (local.z <= 0.0f || local.z > kHorizon) continue;
+        const float w0 = Worth(*collectable, c0);
+        const float w1 = Worth(*collectable, c1);
+        if (w0 == 0.0f && w1 == 0.0f) continue;
+        ahead.push_back({local.x, HalfWidth(*collectable), 1.0f / (1.0f + local.z / 6.0f), {w0, w1}});
+    }
+    if (ahead.empty()) return 0.0f;
+
+    // Steering moves character 0 by -s and character 1 by +s, each within the clamps.
+    const float x0 = c0.GetTransform().LocalPosition().x;
+    const float x1 = c1.GetTransform().LocalPosition().x;
+    const auto place = [&](float s, float& a, float& b) {
+        a = std::clamp(x0 - s, movement->xMinClamp, movement->xMaxClamp);
+        b = std::clamp(x1 + s, movement->xMinClamp, movement->xMaxClamp);
+    };
+    const float span = movement->xMaxClamp - movement->xMinClamp;
+    float best = 0.0f;
+    float bestScore = Score(ahead, x0, x1);
+    for (float s = -span; s <= span + 1e-4f; s += kStep) {
+        float a = 0.0f, b = 0.0f;
+        place(s, a, b);
+        // Ties go to the smaller move, so the couple does not wander.
+        const float score = Score(ahead, a, b) - std::abs(s) * 0.01f;
+        if (score > bestScore + 1e-3f) {
+            bestScore = score;
+            best = s;
+        }
+    }
+    if (std::abs(best) < kStep * 0.5f) return 0.0f;
+    // A drag of dx pixels gives a difference of -3 dx, which moves character 1 by difference x 50 / 2W.
+    const float width = static_cast<float>(std::max(scene.ScreenSize().x, 1));
+    const float difference = best * 2.0f * width / 50.0f;
+    const float pixels = -difference / movement->left_right_speed;
+    const float drag = std::clamp(pixels, -kMaxDragPixels, kMaxDragPixels);
+    // Below a pixel the step would not steer at all.
+    return std::abs(drag) < 1.0f ? std::copysign(1.0f, drag) : drag;
+}
+
+}  // namespace game
