@@ -59,11 +59,12 @@ void BuildGuard(engine::SceneObject& root) {
     siren.material->emission = {0.8f, 0.05f, 0.05f};
     guard.afterTriggerObjects = {&siren.Object()};
 
-    // Holstered on the hip, barrel down; drawn, held at the hip pointing at the couple.
+    // Holstered on the hip, barrel down; drawn, along the arm that the aiming clip raises at the couple.
     guard.idleGun = &AddGun(body, "IdleGun", {{0.36f, 0.78f, 0.0f}, glm::vec3(1.0f), {-90.0f, 0.0f, 0.0f}});
     AddPart(guard.idleGun->GetTransform(), "Holster", PrimitiveKind::Cube,
             glm::vec4(0.36f, 0.22f, 0.12f, 1.0f), {{0.0f, 0.0f, -0.08f}, {0.11f, 0.14f, 0.26f}});
-    guard.hitGun = &AddGun(*person.rightArm, "HitGun", {{0.0f, -0.56f, -0.1f}, glm::vec3(1.8f)});
+    guard.hitGun =
+        &AddGun(*person.rightArm, "HitGun", {{0.0f, -0.62f, -0.06f}, glm::vec3(1.8f), {-90.0f, 0.0f, 0.0f}});
 
     // The outline must be the guard's first spinner: the hearts spin as well.
     AddOutline(root.GetTransform(), 0.7f, {1.0f, 0.35f, 0.25f, 1.0f});
