@@ -3,7 +3,6 @@
 #include "content/characters/CharacterPortraits.h"
 #include "engine/core/Log.h"
 #include "engine/render/BitmapLibrary.h"
-#include "engine/ui/SpriteRegistry.h"
 
 #include <fstream>
 #include <map>
@@ -138,10 +137,8 @@ std::shared_ptr<game::ShopCharacterItemData> MakeCharacterSetData(
     return data;
 }
 
-void AddCharacterSprites(const std::vector<CharacterSetRecord>& sets, engine::BitmapLibrary& bitmaps,
-                         engine::SpriteRegistry* sizes) {
-    const auto add = [&](const std::string& name, engine::Bitmap picture) {
-        if (sizes) sizes->Set(name, {static_cast<float>(picture.width), static_cast<float>(picture.height)});
+void AddCharacterSprites(const std::vector<CharacterSetRecord>& sets, engine::BitmapLibrary& bitmaps) {
+    const auto add = [&bitmaps](const std::string& name, engine::Bitmap picture) {
         bitmaps.Add(name, std::move(picture));
     };
     for (std::size_t i = 0; i < sets.size(); ++i) {

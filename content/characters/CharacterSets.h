@@ -12,8 +12,7 @@
 
 namespace engine {
 class BitmapLibrary;
-class SpriteRegistry;
-}  // namespace engine
+}
 
 namespace content {
 
@@ -36,9 +35,8 @@ std::vector<CharacterSetRecord> LoadCharacterSets(const std::filesystem::path& f
 std::shared_ptr<game::ShopCharacterItemData> MakeCharacterSetData(
     const std::vector<CharacterSetRecord>& sets);
 
-// Draws every set's portraits and pictures into the renderer's library under the
-// sprite names the set list uses, and tells the UI their sizes.
-void AddCharacterSprites(const std::vector<CharacterSetRecord>& sets, engine::BitmapLibrary& bitmaps,
-                         engine::SpriteRegistry* sizes);
+// Draws every set's portraits and pictures into the library under the sprite names
+// the set list uses.
+void AddCharacterSprites(const std::vector<CharacterSetRecord>& sets, engine::BitmapLibrary& bitmaps);
 
 }  // namespace content

@@ -3,6 +3,8 @@
 #include "content/TemplateTable.h"
 #include "content/ui/UiBuilder.h"
 #include "engine/core/Scene.h"
+#include "engine/render/BitmapLibrary.h"
+#include "engine/render/ProceduralBitmaps.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
@@ -16,6 +18,29 @@ const glm::vec4 kCounterShade{0.0f, 0.0f, 0.0f, 0.3f};
 constexpr int kIconPool = 30;
 
 }  // namespace
+
+void AddMoneyCounterPictures(engine::BitmapLibrary& library) {
+    // A white coin with a darker rim and a stamped bar; images tint it gold.
+    engine::Bitmap coin = engine::MakeCircle(128);
+    const engine::Bitmap face = engine::MakeCircle(96, {235, 235, 235, 255});
+    const engine::Bitmap bar = engine::MakeRoundedRect(20, 56, 8.0f, {205, 205, 205, 255});
+    const auto stamp = [&coin](const engine::Bitmap& part, int left, int top) {
+        for (int y = 0; y < part.height; ++y) {
+            for (int x = 0; x < part.width; ++x) {
+                if (part.Pixel(x, y).a > 127) coin.SetPixel(left + x, top + y, part.Pixel(x, y));
+            }
+        }
+    };
+    for (int y = 0; y < coin.height; ++y) {
+        for (int x = 0; x < coin.width; ++x) {
+            const glm::u8vec4 p = coin.Pixel(x, y);
+            coin.SetPixel(x, y, {170, 170, 170, p.a});
+        }
+    }
+    stamp(face, 16, 16);
+    stamp(bar, 54, 36);
+    library.Add("coin", std::move(coin));
+}
 
 std::shared_ptr<const engine::ObjectTemplate> MakeMoneyIconTemplate() {
     return std::make_shared<engine::ObjectTemplate>("MoneyIcon", [](engine::SceneObject& root) {

@@ -5,8 +5,9 @@
 #include <memory>
 
 namespace engine {
+class BitmapLibrary;
 class Transform;
-}
+}  // namespace engine
 
 namespace game {
 class MoneyUI;
@@ -19,6 +20,9 @@ class TemplateTable;
 // The flying money icon of the counter (template 8), pooled.
 std::shared_ptr<const engine::ObjectTemplate> MakeMoneyIconTemplate();
 void AddMoneyCounterTemplates(TemplateTable& table);
+
+// The counter's and the icons' coin picture ("coin").
+void AddMoneyCounterPictures(engine::BitmapLibrary& library);
 
 // The wallet counter in the top right corner of the screen canvas: a coin and the
 // total. Build it under the canvas object before the managers are activated.

@@ -13,6 +13,7 @@
 #include "engine/render/Material.h"
 #include "engine/render/MeshRenderer.h"
 #include "game/core/capture/TransformDataCapture.h"
+#include "game/player/Character.h"
 #include "game/player/CoupleLine.h"
 #include "game/player/PlayerController.h"
 #include "game/player/PlayerMovement.h"
@@ -31,8 +32,9 @@ const glm::vec4 kFloor{0.12f, 0.12f, 0.18f, 0.55f};
 const glm::vec4 kRing{1.0f, 1.0f, 1.0f, 0.8f};
 const glm::vec4 kLine{0.97f, 0.36f, 0.6f, 1.0f};
 
-engine::SceneObject& AddRing(engine::Transform& group, const char* name, float x) {
-    engine::SceneObject& ring = AddGroup(group, name, {{x, 0.02f, 0.0f}});
+// A ring around a character's feet; it rides with the character as the couple spreads and closes.
+engine::SceneObject& AddRing(game::Character& character, const char* name) {
+    engine::SceneObject& ring = AddGroup(character.GetTransform(), name, {{0.0f, 0.02f, 0.0f}});
     AddPart(ring.GetTransform(), "Outer", PrimitiveKind::Cylinder, kRing, {{}, {1.1f, 0.005f, 1.1f}});
     AddPart(ring.GetTransform(), "Inner", PrimitiveKind::Cylinder, kFloor,
             {{0.0f, 0.004f, 0.0f}, {0.9f, 0.005f, 0.9f}});
@@ -76,7 +78,6 @@ void BuildGroup(engine::SceneObject& root, const MoneyCubeMaterials& materials) 
         AddGroup(floor.GetTransform(), "BeautyHandle", {{kLane, 0.0f, 0.0f}}).GetTransform();
     engine::Transform& thiefHandle =
         AddGroup(floor.GetTransform(), "ThiefHandle", {{-kLane, 0.0f, 0.0f}}).GetTransform();
-    controller.rings = {&AddRing(t, "Ring0", kLane), &AddRing(t, "Ring1", -kLane)};
 
     // The line's points are a fifth of the characters' offsets: the object is five times as wide.
     engine::SceneObject& line = AddGroup(t, "CoupleLine", {{0.0f, 1.0f, 0.0f}, {5.0f, 1.0f, 1.0f}});
@@ -88,6 +89,8 @@ void BuildGroup(engine::SceneObject& root, const MoneyCubeMaterials& materials) 
     controller.characters = {
         &BuildCharacter(root, game::CharacterType::beauty, {kLane, 0.0f, 0.0f}, beautyHandle),
         &BuildCharacter(root, game::CharacterType::thief, {-kLane, 0.0f, 0.0f}, thiefHandle)};
+    controller.rings = {&AddRing(*controller.characters[0], "Ring0"),
+                        &AddRing(*controller.characters[1], "Ring1")};
 }
 
 }  // namespace

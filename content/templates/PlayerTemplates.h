@@ -10,7 +10,7 @@ class TemplateTable;
 struct MoneyCubeMaterials;
 
 // The player group (template 1): the floor with the couple's position handles,
-// the two rings, the line between the characters, the group's kinematic body and
+// a ring round each character's feet, the line between the characters, the group's kinematic body and
 // trigger volume, its controller, movement, trigger, counters and visuals holder,
 // and the two characters, the beauty at index 0 on the right and the thief at
 // index 1 on the left.

@@ -14,6 +14,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
+#include <limits>
 #include <vector>
 
 namespace game {
@@ -147,11 +148,13 @@ float AutoSteer::Drag(const PlayerController& player, const engine::Scene& scene
         b = std::clamp(x1 + s, movement->xMinClamp, movement->xMaxClamp);
     };
     const float span = movement->xMaxClamp - movement->xMinClamp;
+    const auto apart = [](float a, float b) { return std::abs(a - b) >= kMinGap - 1e-4f; };
     float best = 0.0f;
-    float bestScore = Score(ahead, x0, x1);
+    float bestScore = apart(x0, x1) ? Score(ahead, x0, x1) : -std::numeric_limits<float>::infinity();
     for (float s = -span; s <= span + 1e-4f; s += kStep) {
         float a = 0.0f, b = 0.0f;
         place(s, a, b);
+        if (!apart(a, b)) continue;
         // Ties go to the smaller move, so the couple does not wander.
         const float score = Score(ahead, a, b) - std::abs(s) * 0.01f;
         if (score > bestScore + 1e-3f) {

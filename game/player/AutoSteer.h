@@ -21,6 +21,8 @@ struct AutoSteer {
     // A wider berth kept around objects that cost money.
     static constexpr float kBerth = 0.35f;
     static constexpr float kMaxDragPixels = 20.0f;
+    // The characters never share a place: one of them takes what lies between them.
+    static constexpr float kMinGap = 1.0f;
 
     // The pointer's x movement in pixels (right positive) for this frame of a held
     // touch; 0 when the couple is placed as well as it can be, when the group does

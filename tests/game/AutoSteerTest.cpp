@@ -1,5 +1,6 @@
 #include "engine/physics/Collider.h"
 #include "game/collectables/MathCollectable.h"
+#include "game/collectables/MoneyCollectable.h"
 #include "game/player/AutoSteer.h"
 
 #include "PlayerRig.h"
@@ -85,6 +86,14 @@ TEST_F(AutoSteerTest, EachCharacterPicksTheGateThatPaysItMost) {
     Steer(60);
     EXPECT_LT(X(rig.thief), -0.6f);  // 100 more through the doubling gate
     EXPECT_GT(X(rig.beauty), 0.6f);  // twice nothing is nothing: +10 is better
+}
+
+TEST_F(AutoSteerTest, ALineOfMoneyInTheMiddleGoesToOneOfThemNeverToBothAtOnce) {
+    for (float z : {5.0f, 7.0f, 9.0f, 11.0f})
+        Place<game::MoneyCollectable>(CollectableType::money, 0.0f, z, 0.6f);
+    Steer(60);
+    EXPECT_GE(std::abs(X(rig.beauty) - X(rig.thief)), AutoSteer::kMinGap - 1e-3f);
+    EXPECT_LT(std::min(std::abs(X(rig.beauty)), std::abs(X(rig.thief))), 0.3f + AutoSteer::kReach);
 }
 
 TEST_F(AutoSteerTest, WorthFollowsTheRoleAndTheMoneyHeld) {

@@ -256,3 +256,33 @@ TEST_F(LookAheadTest, SwitchedOffTheMarksNeverOpen) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(CharacterTest, TheNormalFinishStopsTheCoupleAndTheLadderFinishLinesThemUp) {
+    rig.player->levelEndCompletedXPosition = 3.0f;
+    rig.player->OnFinishLineReachedLevelEndLadder();
+    t.Run(0.6f);
+    EXPECT_NEAR(rig.beauty->GetTransform().Position().x, 4.2f, 1e-3f);
+    EXPECT_NEAR(rig.thief->GetTransform().Position().x, 1.8f, 1e-3f);
+    EXPECT_FALSE(rig.player->rings[0]->ActiveSelf());
+
+    rig.player->OnFinishLineReachedLevelEndNormal();
+    EXPECT_FALSE(rig.movement->IsMoving);
+    EXPECT_FALSE(rig.movement->IsMovingForward);
+    EXPECT_EQ(rig.thief->animationController->animator->GetCurrentStateName(), "Idle");
+    const glm::vec3 stopped = rig.player->GetTransform().Position();
+    t.Frames(5);
+    EXPECT_EQ(rig.player->GetTransform().Position(), stopped);
+}
+
+TEST_F(CharacterTest, AGroupOutOfTheRunStopsAndTheMainOneEndsTheLevel) {
+    rig.player->GameOver();
+    EXPECT_TRUE(rig.player->IsInstanceOver);
+    const glm::vec3 stopped = rig.player->GetTransform().Position();
+    t.Frames(5);
+    EXPECT_EQ(rig.player->GetTransform().Position(), stopped);
+    EXPECT_EQ(rig.gameManager->result, game::GameResult::Fail);
+}
+
+}  // namespace

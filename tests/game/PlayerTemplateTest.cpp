@@ -10,7 +10,6 @@
 #include "engine/path/PathCreator.h"
 #include "engine/physics/Collider.h"
 #include "engine/render/BitmapLibrary.h"
-#include "engine/ui/SpriteRegistry.h"
 #include "game/core/GameManager.h"
 #include "game/core/LevelManager.h"
 #include "game/core/capture/DataCaptureMain.h"
@@ -98,14 +97,12 @@ TEST(CharacterSetsData, EveryPictureIsDrawnAndTheDarkOnesAreDarker) {
     const auto sets = Sets();
     const auto data = content::MakeCharacterSetData(sets);
     engine::BitmapLibrary bitmaps;
-    engine::SpriteRegistry sizes;
-    content::AddCharacterSprites(sets, bitmaps, &sizes);
+    content::AddCharacterSprites(sets, bitmaps);
     for (const auto& item : data->items) {
         for (const std::string* name :
              {&item->thiefPP, &item->thiefPPDark, &item->beautyPP, &item->beautyPPDark, &item->bigPP,
               &item->bigPPDark, &item->upgradeButtonThief, &item->upgradeButtonBeauty}) {
             EXPECT_TRUE(bitmaps.Contains(*name)) << *name;
-            EXPECT_TRUE(sizes.Contains(*name)) << *name;
         }
         const auto brightness = [&](const std::string& name) {
             const engine::Bitmap& b = *bitmaps.Find(name)->bitmap;
@@ -195,7 +192,8 @@ TEST(PlayerGroupTemplate, ResetShowsTheRingsAndRoadsKeepTheLineAndRingsInPlace) 
     game::PlayerController& player = s.TakeGroup();
     EXPECT_TRUE(player.rings[0]->ActiveSelf());
     const glm::vec3 ring = player.rings[1]->GetTransform().LocalPosition();
-    ASSERT_NE(ring, glm::vec3(0.0f));
+    const glm::vec3 line = player.lr->GetTransform().LocalPosition();
+    ASSERT_NE(line, glm::vec3(0.0f));
 
     game::LevelManager::isPath = false;
     player.Initialize(nullptr);
@@ -209,7 +207,7 @@ TEST(PlayerGroupTemplate, ResetShowsTheRingsAndRoadsKeepTheLineAndRingsInPlace) 
     game::LevelManager::isPath = true;
     player.Initialize(&road);
     EXPECT_EQ(player.rings[1]->GetTransform().LocalPosition(), ring);
-    EXPECT_NE(player.lr->GetTransform().LocalPosition(), glm::vec3(0.0f));
+    EXPECT_EQ(player.lr->GetTransform().LocalPosition(), line);
 }
 
 TEST(PlayerGroupTemplate, AJumpAreaFiresOnceAndIsArmedAgainWhenReused) {

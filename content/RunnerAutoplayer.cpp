@@ -1,0 +1,68 @@
+#include "content/RunnerAutoplayer.h"
+
+#include "engine/core/Scene.h"
+#include "game/core/GameManager.h"
+#include "game/core/LevelManager.h"
+#include "game/player/AutoSteer.h"
+#include "game/player/PlayerController.h"
+#include "game/player/PlayerMovement.h"
+#include "game/screens/StartUI.h"
+
+#include <cmath>
+
+namespace content {
+
+void RunnerAutoplayer::BeforeFrame(engine::Scene& scene, engine::QueuedInputSource& finger) {
+    if (m_releaseNext) {
+        Lift(finger);
+        return;
+    }
+    game::StartUI* start = game::StartUI::Instance;
+    if (game::GameManager::State() == game::GameState::Start && start && start->Object().ActiveInHierarchy()) {
+        Tap(scene, finger);
+        return;
+    }
+    game::PlayerController* player = game::LevelManager::Instance ? game::LevelManager::Instance->currentPlayer() : nullptr;
+    const auto* movement = player ? player->Object().GetComponent<game::PlayerMovement>() : nullptr;
+    if (game::GameManager::State() == game::GameState::Ingame && movement && movement->IsMoving) {
+        Steer(scene, finger);
+    } else if (m_down) {
+        Lift(finger);
+    }
+}
+
+void RunnerAutoplayer::Tap(engine::Scene& scene, engine::QueuedInputSource& finger) {
+    const glm::vec2 centre = glm::vec2(scene.ScreenSize()) * 0.5f;
+    finger.Press(centre);
+    m_down = true;
+    m_releaseNext = true;
+}
+
+void RunnerAutoplayer::Lift(engine::QueuedInputSource& finger) {
+    if (m_down) finger.Release();
+    m_down = false;
+    m_releaseNext = false;
+}
+
+void RunnerAutoplayer::Steer(engine::Scene& scene, engine::QueuedInputSource& finger) {
+    const glm::vec2 screen(scene.ScreenSize());
+    if (!m_down) {
+        m_position = {screen.x * 0.5f, screen.y * 0.3f};
+        finger.Press(m_position);
+        m_down = true;
+        return;  // the frame of the press does not steer
+    }
+    game::PlayerController* player = game::LevelManager::Instance->currentPlayer();
+    const float drag = game::AutoSteer::Drag(*player, scene);
+    if (drag == 0.0f) return;
+    const float next = m_position.x + drag;
+    if (next < 0.0f || next > screen.x) {
+        // Out of room: lift and put the finger down in the middle again.
+        m_releaseNext = true;
+        return;
+    }
+    m_position.x = next;
+    finger.Move(m_position);
+}
+
+}  // namespace content

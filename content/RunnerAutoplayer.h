@@ -1,0 +1,26 @@
+#pragma once
+
+#include "app/GameHost.h"
+
+#include <glm/glm.hpp>
+
+namespace content {
+
+// The built-in player: taps to start, then holds a finger down and drags it
+// sideways as the couple's steering asks, re-centring the finger at the screen's
+// edge like a player would.
+class RunnerAutoplayer final : public app::Autoplayer {
+  public:
+    void BeforeFrame(engine::Scene& scene, engine::QueuedInputSource& finger) override;
+
+  private:
+    void Tap(engine::Scene& scene, engine::QueuedInputSource& finger);
+    void Steer(engine::Scene& scene, engine::QueuedInputSource& finger);
+    void Lift(engine::QueuedInputSource& finger);
+
+    bool m_down = false;
+    bool m_releaseNext = false;
+    glm::vec2 m_position{0.0f};
+};
+
+}  // namespace content
