@@ -11,6 +11,7 @@
 #include "engine/render/MeshRenderer.h"
 #include "game/collectables/CivilCollectable.h"
 #include "game/economy/ShopItemData.h"
+#include "game/player/CharacterPoser.h"
 
 #include <array>
 
@@ -63,6 +64,7 @@ void BuildCivilian(engine::SceneObject& root, const game::ShopCivilItemDataDetai
     auto& animator = root.AddComponent<engine::Animator>();
     animator.SetRuntimeController(CivilianAnimations());
     civil.animator = &animator;
+    root.AddComponent<game::CharacterPoser>();
     civil.loveIdleAnim = CivilianLoveIdle();
 }
 

@@ -10,6 +10,7 @@
 #include "engine/physics/Collider.h"
 #include "engine/render/MeshRenderer.h"
 #include "game/collectables/GuardCollectable.h"
+#include "game/player/CharacterPoser.h"
 
 namespace content {
 namespace {
@@ -35,8 +36,9 @@ void BuildGuard(engine::SceneObject& root) {
     MakePlaceable(root, TemplateIds::kGuard, true);
     guard.col = &AddCollectableTrigger(root, {1.0f, 2.0f, 0.7f}, {0.0f, 1.0f, 0.0f});
 
-    // The body comes first: the minigames turn the guard's first child.
-    const PersonParts person = AddPerson(root.GetTransform(), {kNavy, kNavyDark});
+    // The minigames turn the guard's first child; the clips pose the body inside it.
+    engine::SceneObject& pivot = AddGroup(root.GetTransform(), "Pivot");
+    const PersonParts person = AddPerson(pivot.GetTransform(), {kNavy, kNavyDark});
     engine::Transform& body = person.body->GetTransform();
     guard.rend = person.torso;
     guard.normalTexture = Pictures::kGuardUniform;
@@ -57,11 +59,12 @@ void BuildGuard(engine::SceneObject& root) {
     siren.material->emission = {0.8f, 0.05f, 0.05f};
     guard.afterTriggerObjects = {&siren.Object()};
 
-    // Holstered on the hip, barrel down; drawn, held at the hip pointing at the couple.
+    // Holstered on the hip, barrel down; drawn, along the arm that the aiming clip raises at the couple.
     guard.idleGun = &AddGun(body, "IdleGun", {{0.36f, 0.78f, 0.0f}, glm::vec3(1.0f), {-90.0f, 0.0f, 0.0f}});
     AddPart(guard.idleGun->GetTransform(), "Holster", PrimitiveKind::Cube,
             glm::vec4(0.36f, 0.22f, 0.12f, 1.0f), {{0.0f, 0.0f, -0.08f}, {0.11f, 0.14f, 0.26f}});
-    guard.hitGun = &AddGun(*person.rightArm, "HitGun", {{0.0f, -0.56f, -0.1f}, glm::vec3(1.4f)});
+    guard.hitGun =
+        &AddGun(*person.rightArm, "HitGun", {{0.0f, -0.62f, -0.06f}, glm::vec3(1.8f), {-90.0f, 0.0f, 0.0f}});
 
     // The outline must be the guard's first spinner: the hearts spin as well.
     AddOutline(root.GetTransform(), 0.7f, {1.0f, 0.35f, 0.25f, 1.0f});
@@ -72,6 +75,7 @@ void BuildGuard(engine::SceneObject& root) {
     auto& animator = root.AddComponent<engine::Animator>();
     animator.SetRuntimeController(GuardAnimations());
     guard.animator = &animator;
+    root.AddComponent<game::CharacterPoser>();
 }
 
 }  // namespace

@@ -56,6 +56,7 @@ void BankcaseCollectable::OnCollected(CharacterStat stat) {
                                                   caseDoor->LocalEulerAngles() + glm::vec3(0, 120, 0), 0.15f,
                                                   engine::RotateMode::Beyond360);
                           }};
+        burst.sources = moneyFallPositions;
         burst.Play(*this, *fallingMoney);
     } else {
         switch (HitResponseFor(*this)) {

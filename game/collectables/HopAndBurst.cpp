@@ -19,7 +19,8 @@ void HopAndBurst::Play(CollectableBase& object, FallingMoneyBase& fallingMoney) 
     engine::PunchScale(t, punch, shakeDuration, 10, 1.0f);
     CoroutineHelper::Delayed(
         object,
-        [&object, &fallingMoney, shake = shakeDuration, count = count, onLanding = onLanding] {
+        [&object, &fallingMoney, shake = shakeDuration, count = count, onLanding = onLanding,
+         sources = sources] {
             if (onLanding) onLanding();
             engine::Transform& at = object.GetTransform();
             engine::MoveY(at, at.Position().y - kHop, 0.15f).SetEase(engine::Ease::OutBounce);

@@ -5,6 +5,7 @@
 #include "engine/render/MeshRenderer.h"
 #include "game/collectables/BagCollectable.h"
 #include "game/collectables/BankcaseCollectable.h"
+#include "game/player/CharacterTrigger.h"
 
 #include <gtest/gtest.h>
 
@@ -38,19 +39,28 @@ TEST(Bankcase, BeautysHitKnocksTheSafeAwayClosesItOrLeavesItByTheRemoteSwitches)
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << "stumble_on_hit " << c.stumble << ", close " << c.close);
-        gametest::RoadObjectScene t;
+        gametest::CoupleRoadScene t;
         t.Remote().Set("stumble_on_hit", c.stumble);
         t.Remote().Set("close_object_on_hit_active", c.close);
+        t.rig.beauty->IncreaseUpgradedMoney(150);
         auto& safe = t.Place<BankcaseCollectable>(kBankcase, {0.0f, 0.0f, 10.0f});
         t.Frames(2);
         const glm::vec3 start = safe.GetTransform().Position();
 
-        safe.OnCollected(CharacterStat::good);
+        game::CharacterTrigger::Collect(*t.rig.beauty, safe);
+        const float punchedWidth = safe.GetTransform().LocalScale().x;
+        t.Frames(3);
+        // The safe bulges in every case, also while it vanishes.
+        EXPECT_NE(safe.GetTransform().LocalScale().x, punchedWidth);
         t.Run(0.6f);
+        // The thief comes too late: the safe was used up by the beauty.
+        game::CharacterTrigger::Collect(*t.rig.thief, safe);
 
+        EXPECT_EQ(t.rig.beauty->money, 50);
+        EXPECT_EQ(t.rig.thief->money, 0);
         EXPECT_TRUE(safe.collected);
         EXPECT_EQ(safe.Object().ActiveSelf(), c.active);
-        EXPECT_EQ(t.Haptics(engine::HapticKind::Heavy), 1);
+        EXPECT_EQ(t.Haptics(engine::HapticKind::Heavy), 2);  // the safe's, and the beauty's hit
         EXPECT_EQ(!safe.rb->IsKinematic(), c.knockedAway);
         EXPECT_EQ(!safe.col->IsTrigger(), c.knockedAway);
         EXPECT_EQ(safe.rotatingOutline->ActiveSelf(), !c.knockedAway);

@@ -8,6 +8,8 @@
 #include "engine/ui/Text.h"
 #include "game/collectables/MathColOperation.h"
 #include "game/collectables/MathCollectable.h"
+#include "game/player/Carrier.h"
+#include "game/player/CharacterTrigger.h"
 
 #include <gtest/gtest.h>
 
@@ -20,7 +22,7 @@ using game::MathColEffect;
 using game::MathColType;
 using Kind = game::MathColEffect::Kind;
 
-game::CapturedData GateRecord(const gametest::RoadObjectScene& t, MathColData data) {
+game::CapturedData GateRecord(gametest::RoadObjectScene& t, MathColData data) {
     game::CapturedData record = t.Record(kMathGate, {0.0f, 0.0f, 10.0f});
     record.mathColData = std::make_shared<MathColData>(data);
     return record;
@@ -49,6 +51,42 @@ TEST(MathGate, ShowsItsOperationOnTheLabelAndThePanelOfItsKind) {
         t.Run(0.04f);
         EXPECT_EQ(gate->valText->text, c.label);
         EXPECT_EQ(gate->renderer->material->mainTexture, c.panel);
+    }
+}
+
+// A character holding `money` (and one cube per full 10) walks through the gate.
+TEST(MathGate, ArithmeticOnTheCharactersMoneyCubesAndWallet) {
+    struct Case {
+        MathColData data;
+        CharacterStat role;
+        int money;
+        int endMoney;
+        int endCubes;
+        int walletChange;
+    };
+    const Case cases[] = {
+        {{MathColType::mult, 2, 0}, CharacterStat::good, 0, 0, 0, 0},  // nothing doubled is nothing
+        {{MathColType::mult, 3, 0}, CharacterStat::bad, 35, 105, 10, 70},
+        {{MathColType::div, 2, 0}, CharacterStat::bad, 35, 18, 2, -17},
+        {{MathColType::div, 3, 0}, CharacterStat::good, 100, 67, 7, -33},
+        // The wallet loses the whole 50 although she only held 30.
+        {{MathColType::dec, 50, 0}, CharacterStat::good, 30, 0, 0, -50},
+        {{MathColType::inc, 25, 0}, CharacterStat::bad, 0, 25, 2, 25},
+        {{MathColType::dec, 20, 0}, CharacterStat::bad, 0, 0, 0, 0},  // nothing to lose
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << game::MathColLabel(c.data) << " on " << c.money);
+        gametest::CoupleRoadScene t;
+        t.Prefs().SetInt("Money", 1000);
+        game::Character& character =
+            c.role == CharacterStat::good ? static_cast<game::Character&>(*t.rig.beauty) : *t.rig.thief;
+        character.IncreaseUpgradedMoney(c.money);
+        auto& gate = t.Place<game::MathCollectable>(kMathGate, {0.0f, 0.0f, 5.0f});
+        gate.colData = std::make_shared<MathColData>(c.data);
+        game::CharacterTrigger::Collect(character, gate);
+        EXPECT_EQ(character.money, c.endMoney);
+        EXPECT_EQ(character.carrier->CurrentCubes.size(), static_cast<std::size_t>(c.endCubes));
+        EXPECT_EQ(t.Wallet() - 1000, c.walletChange);
     }
 }
 

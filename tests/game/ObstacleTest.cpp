@@ -6,6 +6,8 @@
 #include "engine/render/MeshRenderer.h"
 #include "game/collectables/BoxObstacle.h"
 #include "game/collectables/HandObstacle.h"
+#include "game/collectables/ObstacleBase.h"
+#include "game/player/CharacterTrigger.h"
 
 #include <gtest/gtest.h>
 
@@ -36,14 +38,20 @@ TEST(BoxObstacle, HitKnocksTheBoxAwayClosesItOrLeavesItArmedByTheRemoteSwitches)
         for (const CharacterStat role : {CharacterStat::good, CharacterStat::bad}) {
             SCOPED_TRACE(testing::Message() << "stumble_on_hit " << c.stumble << ", close " << c.close
                                             << ", role " << static_cast<int>(role));
-            gametest::RoadObjectScene t;
+            gametest::CoupleRoadScene t;
             t.Remote().Set("stumble_on_hit", c.stumble);
             t.Remote().Set("close_object_on_hit_active", c.close);
+            game::Character& character =
+                role == CharacterStat::good ? static_cast<game::Character&>(*t.rig.beauty) : *t.rig.thief;
+            character.IncreaseUpgradedMoney(300);
             auto& box = t.Place<BoxObstacle>(kBoxObstacle, {0.0f, 0.0f, 10.0f});
             t.Frames(2);
 
-            box.OnCollected(role);
+            game::CharacterTrigger::Collect(character, box);
             t.Run(0.6f);
+            // Running into it again (its colliders are still on): a box left standing hits again.
+            if (box.Object().ActiveSelf()) game::CharacterTrigger::Collect(character, box);
+            EXPECT_EQ(character.money, c.knockedAway || !c.active ? 200 : 100);
 
             // Only a knocked-away box is used up; one left standing hits again on the next contact.
             EXPECT_EQ(box.collected, c.knockedAway);
@@ -145,6 +153,25 @@ TEST(HandObstacle, WithoutItsTransformCaptureAHandCannotSweepAndSaysSo) {
     EXPECT_FLOAT_EQ(hand.GetTransform().Position().x, 0.0f);
     EXPECT_FALSE(hand.loopRoutine.IsRunning());
     EXPECT_EQ(log.Count("Hand 'BareHand' has no transform capture"), 1u);
+}
+
+TEST(ObstacleBase, SwitchesEveryColliderOfItsObjectAndChildrenTogether) {
+    gametest::GameTestScene t;
+    engine::SceneObject& root = t.scene.CreateObject("Barrier", nullptr, false);
+    root.AddComponent<engine::BoxCollider>();
+    t.scene.CreateObject("Part", &root.GetTransform())
+        .AddComponent<engine::SphereCollider>()
+        .SetEnabled(false);
+    auto& obstacle = root.AddComponent<game::ObstacleBase>();
+    root.SetActive(true);
+    ASSERT_EQ(obstacle.Colliders.size(), 2u);
+    // Enabling arms every collider, also one switched off in the template.
+    for (const engine::Collider* c : obstacle.Colliders) EXPECT_TRUE(c->Enabled());
+    obstacle.OnPlayerHit();
+    for (const engine::Collider* c : obstacle.Colliders) EXPECT_FALSE(c->Enabled());
+    root.SetActive(false);
+    root.SetActive(true);
+    for (const engine::Collider* c : obstacle.Colliders) EXPECT_TRUE(c->Enabled());
 }
 
 }  // namespace
