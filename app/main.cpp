@@ -3,6 +3,7 @@
 #include "app/FrameLoop.h"
 #include "app/GameSession.h"
 #include "app/Script.h"
+#include "content/RunnerGame.h"
 #include "engine/core/Log.h"
 
 #include <optional>
@@ -49,6 +50,6 @@ int main(int argc, char** argv) {
     engine::Log::Info("couple-runner: headless at {} fps, screen {}x{}, seed {}", options.fps,
                       options.screen.x, options.screen.y, options.seed);
     app::GameSession session(options, engine::Services::Desktop(options.dataDir, options.remoteConfig),
-                             app::BuildEmptyScene);
+                             content::BuildRunnerGame);
     return app::FrameLoop(session, options, script ? &*script : nullptr).Run();
 }

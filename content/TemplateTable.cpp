@@ -4,8 +4,8 @@
 
 namespace content {
 
-void TemplateTable::Add(int prefabId, std::shared_ptr<const engine::ObjectTemplate> prefab, int poolSize, bool pooled,
-                        bool showOnLevelEditor) {
+void TemplateTable::Add(int prefabId, std::shared_ptr<const engine::ObjectTemplate> prefab, int poolSize,
+                        bool pooled, bool showOnLevelEditor) {
     if (m_table.Find(prefabId)) {
         engine::Log::Error("Template {} is registered twice; the first one is kept", prefabId);
         return;

@@ -29,6 +29,9 @@ class Subscription {
         if (m_remove) std::exchange(m_remove, nullptr)();
     }
     bool Active() const { return static_cast<bool>(m_remove); }
+    // Lets go without removing: the handler stays for the event's whole life
+    // (wiring between objects that live and die together).
+    void Release() { m_remove = nullptr; }
 
   private:
     std::function<void()> m_remove;

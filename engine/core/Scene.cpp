@@ -13,6 +13,8 @@ Scene::~Scene() {
     while (!m_root->GetTransform().m_children.empty()) {
         DestroyNow(*m_root->GetTransform().m_children.back());
     }
+    m_systems.clear();
+    while (!m_ownedSystems.empty()) m_ownedSystems.pop_back();
 }
 
 SceneObject& Scene::CreateObject(std::string name, Transform* parent, bool active) {

@@ -71,6 +71,10 @@ class Scene {
 
     void AddSystem(SceneSystem& system) { m_systems.push_back(&system); }
     void RemoveSystem(SceneSystem& system) { std::erase(m_systems, &system); }
+    // The scene's own instance of a system (constructed from the scene), made and added on
+    // first use; it outlives every scene object, so their teardown can still reach it.
+    template <typename T>
+    T& System();
 
     // The parent of every top-level object; never active-toggled, never returned by lookups.
     SceneObject& HiddenRoot() { return *m_root; }
@@ -97,6 +101,7 @@ class Scene {
     Input m_input;
     Random m_random;
     std::vector<SceneSystem*> m_systems;
+    std::vector<std::unique_ptr<SceneSystem>> m_ownedSystems;
     std::vector<Component*> m_updates;
     std::vector<Component*> m_fixedUpdates;
     std::vector<Component*> m_lateUpdates;
@@ -109,6 +114,18 @@ class Scene {
     bool m_listsDirty = false;
     std::unique_ptr<SceneObject> m_root;
 };
+
+template <typename T>
+T& Scene::System() {
+    for (const auto& owned : m_ownedSystems) {
+        if (auto* typed = dynamic_cast<T*>(owned.get())) return *typed;
+    }
+    auto created = std::make_unique<T>(*this);
+    T& ref = *created;
+    m_ownedSystems.push_back(std::move(created));
+    AddSystem(ref);
+    return ref;
+}
 
 template <typename T>
 T* Scene::FindObjectOfType(bool includeInactive) const {

@@ -57,16 +57,21 @@ void AdSdk::RaiseImpression(const std::string& adUnitId, const AdImpression& imp
         std::lock_guard lock(m_handlersMutex);
         handlers = m_impressionHandlers;
     }
+    std::lock_guard lock(m_threadsMutex);
     m_impressionThreads.emplace_back([handlers = std::move(handlers), adUnitId, impression] {
         for (const auto& h : handlers) h(adUnitId, impression);
     });
 }
 
 void AdSdk::WaitForImpressions() {
-    for (auto& t : m_impressionThreads) {
+    std::vector<std::thread> threads;
+    {
+        std::lock_guard lock(m_threadsMutex);
+        threads.swap(m_impressionThreads);
+    }
+    for (auto& t : threads) {
         if (t.joinable()) t.join();
     }
-    m_impressionThreads.clear();
 }
 
 }  // namespace engine

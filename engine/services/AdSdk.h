@@ -58,7 +58,7 @@ class AdSdk {
     void SetInterstitialReady(bool ready) { m_interstitialReady = ready; }
 
     void AddImpressionHandler(ImpressionHandler handler);
-    // Reports an impression from a thread of its own.
+    // Reports an impression from a thread of its own; callable from any thread.
     void RaiseImpression(const std::string& adUnitId, const AdImpression& impression);
     // Joins the impression threads (tests, shutdown).
     void WaitForImpressions();
@@ -74,6 +74,7 @@ class AdSdk {
     std::function<void()> m_pendingInterstitial;
     std::mutex m_handlersMutex;
     std::vector<ImpressionHandler> m_impressionHandlers;
+    std::mutex m_threadsMutex;
     std::vector<std::thread> m_impressionThreads;
 };
 

@@ -8,11 +8,11 @@ namespace engine {
 // Opens the app's page in the store. The desktop has no store: it logs the
 // request and remembers it.
 class StoreService {
-public:
+  public:
     void OpenStorePage(const std::string& address);
     const std::vector<std::string>& OpenedPages() const { return m_opened; }
 
-private:
+  private:
     std::vector<std::string> m_opened;
 };
 

@@ -21,8 +21,8 @@ AnalyticsManager* AnalyticsManager::instance = nullptr;
 
 void AnalyticsManager::OnCreate() {
     instance = this;
-    attributionAnalyticsManager =
-        std::make_unique<AttributionAnalyticsManager>(GetScene().GetServices().Attribution(), attributionTokens);
+    attributionAnalyticsManager = std::make_unique<AttributionAnalyticsManager>(
+        GetScene().GetServices().Attribution(), attributionTokens);
 }
 
 void AnalyticsManager::OnDestroy() {
@@ -62,9 +62,10 @@ void AnalyticsManager::SendLevelCompleted(int collectedMoney) {
     LevelManager* levels = LevelManager::Instance;
     if (!levels) return;
     const auto level = levels->GetLevel();
-    GetScene().GetServices().Publisher().LevelCompleted(
-        levels->CurrentLevel(),
-        engine::EventParams().Int("LevelID", level ? level->LevelID : -1).Int("CollectedMoney", collectedMoney));
+    GetScene().GetServices().Publisher().LevelCompleted(levels->CurrentLevel(),
+                                                        engine::EventParams()
+                                                            .Int("LevelID", level ? level->LevelID : -1)
+                                                            .Int("CollectedMoney", collectedMoney));
 }
 
 void AnalyticsManager::SendQualityDetection(int levelId, const std::string& info) {

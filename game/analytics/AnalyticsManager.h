@@ -11,7 +11,7 @@ namespace game {
 // One operation per kind of event the game reports, forwarded to the publisher
 // SDK or the attribution service.
 class AnalyticsManager : public engine::Component {
-public:
+  public:
     static AnalyticsManager* instance;
     AttributionTokens attributionTokens;
     std::unique_ptr<AttributionAnalyticsManager> attributionAnalyticsManager;

@@ -9,7 +9,8 @@ void AttributionAnalyticsManager::SendLevelStarted(int levelId, int levelCounter
         const std::size_t milestone = static_cast<std::size_t>(levelId / 10 - 1);
         m_service.Track({"milestone_level_" + std::to_string(levelId), m_tokens.milestones[milestone], {}});
     }
-    const std::string text = "started_level_" + std::to_string(levelId) + "_levelid_" + std::to_string(levelCounter);
+    const std::string text =
+        "started_level_" + std::to_string(levelId) + "_levelid_" + std::to_string(levelCounter);
     m_service.Track({text, text, {{text, std::to_string(levelCounter)}}});
 }
 

@@ -17,13 +17,13 @@ struct AttributionTokens {
 
 // Sends the attribution service's level-start events.
 class AttributionAnalyticsManager {
-public:
+  public:
     AttributionAnalyticsManager(engine::AttributionService& service, AttributionTokens tokens)
         : m_service(service), m_tokens(std::move(tokens)) {}
 
     void SendLevelStarted(int levelId, int levelCounter);
 
-private:
+  private:
     engine::AttributionService& m_service;
     AttributionTokens m_tokens;
 };

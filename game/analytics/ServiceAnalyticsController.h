@@ -22,12 +22,13 @@ namespace game {
 // flag and both queues sit behind one lock, in a state the callbacks share so
 // that a late callback never reaches a destroyed component.
 class ServiceAnalyticsController : public engine::Component {
-public:
+  public:
     static ServiceAnalyticsController* Instance;
     // The mediation platform's name, sent as "ad_platform" (a setting).
     std::string adPlatform = "house";
 
-    static void AnalyticsLog(const std::string& name, const std::vector<engine::AnalyticsParameter>& parameters);
+    static void AnalyticsLog(const std::string& name,
+                             const std::vector<engine::AnalyticsParameter>& parameters);
     static void CrashReportLog(const std::string& log);
 
     void SendAnalyticsLog(const std::string& name, const std::vector<engine::AnalyticsParameter>& parameters);
@@ -41,7 +42,7 @@ public:
     void Update() override;
     void OnDestroy() override;
 
-private:
+  private:
     using Event = std::pair<std::string, std::vector<engine::AnalyticsParameter>>;
     struct Shared {
         explicit Shared(engine::AnalyticsService& s) : service(s) {}

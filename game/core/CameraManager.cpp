@@ -27,7 +27,8 @@ void CameraManager::OnCreate() {
             FitVerticalFov(horizontalFoV, static_cast<float>(screen.x), static_cast<float>(screen.y));
     }
     if (GameManager::Instance) {
-        m_levelCreated = GameManager::Instance->OnLevelCreated.Add([this] { Camera->SetPosition(mCameraDefaultPosition); });
+        m_levelCreated = GameManager::Instance->OnLevelCreated.Add(
+            [this] { Camera->SetPosition(mCameraDefaultPosition); });
     }
 }
 

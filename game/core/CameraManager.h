@@ -17,7 +17,7 @@ class SmoothFollow;
 // Owns the camera: fits the field of view to a horizontal angle and puts the
 // camera back at its authored place whenever a level is built.
 class CameraManager : public engine::Component {
-public:
+  public:
     static CameraManager* Instance;
 
     engine::Transform* Camera = nullptr;
@@ -32,7 +32,7 @@ public:
     void OnCreate() override;
     void OnDestroy() override;
 
-private:
+  private:
     glm::vec3 mCameraDefaultPosition{0.0f};
     engine::Subscription m_levelCreated;
 };

@@ -27,7 +27,7 @@ struct ShopCharacterItemDataDetail;
 // The hub of a run: the game state, the level events, and the timed sequence
 // from a decided level to the end screen.
 class GameManager : public engine::Component {
-public:
+  public:
     static GameManager* Instance;
 
     game::LevelManager* LevelManager = nullptr;
@@ -74,7 +74,7 @@ public:
     void OnDestroy() override;
     void Update() override;
 
-private:
+  private:
     engine::Sequence LevelEndRoutine(GameResult result);
     void OnLevelCreatedd();
     void LevelStarted();

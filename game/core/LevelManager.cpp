@@ -28,9 +28,13 @@ LevelManager* LevelManager::Instance = nullptr;
 std::string LevelManager::level_remote_default = LevelOrder::kBuiltInOrder;
 bool LevelManager::isPath = false;
 
-int LevelManager::CurrentLevelRawIndex() const { return GetScene().GetServices().Prefs().GetInt(LEVEL_PREFS, 0); }
+int LevelManager::CurrentLevelRawIndex() const {
+    return GetScene().GetServices().Prefs().GetInt(LEVEL_PREFS, 0);
+}
 
-void LevelManager::SetCurrentLevelRawIndex(int value) { GetScene().GetServices().Prefs().SetInt(LEVEL_PREFS, value); }
+void LevelManager::SetCurrentLevelRawIndex(int value) {
+    GetScene().GetServices().Prefs().SetInt(LEVEL_PREFS, value);
+}
 
 PlayerController* LevelManager::currentPlayer() const {
     return CurrentPlayers.empty() ? nullptr : CurrentPlayers.front();
@@ -61,7 +65,8 @@ int LevelManager::GetCurrentLevelID() const {
         return -1;
     }
     const int id = m_levelIDs[static_cast<std::size_t>(index)];
-    const bool known = std::any_of(Levels.begin(), Levels.end(), [id](const auto& l) { return l->LevelID == id; });
+    const bool known =
+        std::any_of(Levels.begin(), Levels.end(), [id](const auto& l) { return l->LevelID == id; });
     return known ? id : index;
 }
 
@@ -76,9 +81,13 @@ std::shared_ptr<Level> LevelManager::GetLevel(int levelID) const {
     return nullptr;
 }
 
-void LevelManager::CreateLevel() { CreateLevel(GetCurrentLevelID()); }
+void LevelManager::CreateLevel() {
+    CreateLevel(GetCurrentLevelID());
+}
 
-void LevelManager::CreateLevel(int levelID) { CreateLevel(GetLevel(levelID)); }
+void LevelManager::CreateLevel(int levelID) {
+    CreateLevel(GetLevel(levelID));
+}
 
 void LevelManager::CreateLevel(const std::shared_ptr<Level>& level) {
     ClearLevel();
@@ -166,7 +175,8 @@ void LevelManager::ApplyRecord(const CapturedData& record) {
         DataCaptureMain::SetObjectData(record, *info);
     }
     if (record.PrefabID == 1) {
-        if (auto* player = instance->Object().GetComponent<PlayerController>()) CurrentPlayers.push_back(player);
+        if (auto* player = instance->Object().GetComponent<PlayerController>())
+            CurrentPlayers.push_back(player);
     }
     if (auto* civil = instance->Object().GetComponent<CivilCollectable>()) civilCollectables.push_back(civil);
 }
@@ -175,13 +185,15 @@ void LevelManager::CheckForCivilCollectables() {
     const std::vector<int> owned = OwnedCivils::Read(GetScene().GetServices().Prefs()).ownedCivils;
     if (owned.empty()) return;
     for (CivilCollectable* civil : civilCollectables) {
-        if (std::find(owned.begin(), owned.end(), civil->itemId) == owned.end()) onlyNotOwneds.push_back(civil);
+        if (std::find(owned.begin(), owned.end(), civil->itemId) == owned.end())
+            onlyNotOwneds.push_back(civil);
     }
     for (std::size_t k = 0; k < owned.size() && k < onlyNotOwneds.size(); ++k) {
         CivilCollectable* replaced = onlyNotOwneds[k];
         const PrefabData* prefab = nullptr;
         for (const PrefabData& candidate : GamePrefabDatas.PrefabDatas) {
-            const auto* civil = candidate.Prefab ? candidate.Prefab->Prototype().GetComponent<CivilCollectable>() : nullptr;
+            const auto* civil =
+                candidate.Prefab ? candidate.Prefab->Prototype().GetComponent<CivilCollectable>() : nullptr;
             if (civil && civil->itemId == owned[k]) {
                 prefab = &candidate;
                 break;
@@ -222,13 +234,14 @@ engine::Sequence LevelManager::RoadMeshRefresh() {
 
 void LevelManager::Restart() {
     if (!mGameIsRestartable || !LastCreatedLevel) return;
-    GetScene().GetServices().Publisher().CustomEvent("level_restarted", CurrentLevel(),
-                                                     engine::EventParams().Int("levelID", GetCurrentLevelID()));
+    GetScene().GetServices().Publisher().CustomEvent(
+        "level_restarted", CurrentLevel(), engine::EventParams().Int("levelID", GetCurrentLevelID()));
     ClearLevel();
     SetLevel(LastCreatedLevel, false);
     if (GameManager::Instance) GameManager::Instance->OnLevelStarted.Raise();
     mGameIsRestartable = false;
-    CoroutineHelper::DelayedAction(*this, [this] { mGameIsRestartable = true; }, 1.0f, true);
+    CoroutineHelper::DelayedAction(
+        *this, [this] { mGameIsRestartable = true; }, 1.0f, true);
 }
 
 void LevelManager::EndGame() {
@@ -238,7 +251,8 @@ void LevelManager::EndGame() {
 void LevelManager::PlayerOver(bool mainPlayer) {
     const auto remaining = std::count_if(CurrentPlayers.begin(), CurrentPlayers.end(),
                                          [](PlayerController* p) { return !p->IsInstanceOver; });
-    if ((remaining < 2 || mainPlayer) && GameManager::Instance) GameManager::Instance->GameOver(GameResult::Fail);
+    if ((remaining < 2 || mainPlayer) && GameManager::Instance)
+        GameManager::Instance->GameOver(GameResult::Fail);
 }
 
 }  // namespace game

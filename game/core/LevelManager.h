@@ -25,7 +25,7 @@ class PlayerController;
 // Which level is played, building it from its asset and tearing it down, and
 // the player's progress between runs.
 class LevelManager : public engine::Component {
-public:
+  public:
     static LevelManager* Instance;
     static constexpr const char* LEVEL_PREFS = "Level";
     static std::string level_remote_default;
@@ -73,7 +73,7 @@ public:
     void Start() override;
     void OnDestroy() override;
 
-private:
+  private:
     int GetLevelIndex() const;
     engine::Sequence RoadMeshRefresh();
     void ApplyRecord(const CapturedData& record);

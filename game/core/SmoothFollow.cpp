@@ -7,8 +7,8 @@
 #include "game/core/GameManager.h"
 #include "game/core/LevelManager.h"
 #include "game/core/RemoteValues.h"
-#include "game/player/PlayerMovement.h"
 #include "game/player/PlayerController.h"
+#include "game/player/PlayerMovement.h"
 
 namespace game {
 
@@ -45,7 +45,8 @@ void SmoothFollow::LateUpdate() {
         const engine::VertexPath& path = road->Path();
         const float travelled = movement->distanceTravelled;
         const glm::vec3 point = path.GetPointAtDistance(travelled - Offset.z, movement->endOfPathInstruction);
-        camera.SetPosition(glm::mix(camera.Position(), glm::vec3(point.x, point.y - Offset.y, point.z), 6.0f * dt));
+        camera.SetPosition(
+            glm::mix(camera.Position(), glm::vec3(point.x, point.y - Offset.y, point.z), 6.0f * dt));
         camera.LookAt(path.GetPointAtDistance(travelled + 4.0f, movement->endOfPathInstruction), {0, 1, 0});
         return;
     }
@@ -56,7 +57,8 @@ void SmoothFollow::LateUpdate() {
 
 void SmoothFollow::TweenOffset(glm::vec3 end, float duration) {
     engine::TweenValue<glm::vec3>(
-        GetScene().Tweens(), [this] { return Offset; }, [this](const glm::vec3& v) { Offset = v; }, end, duration)
+        GetScene().Tweens(), [this] { return Offset; }, [this](const glm::vec3& v) { Offset = v; }, end,
+        duration)
         .SetEase(engine::Ease::InOutSine)
         .SetTarget(this, Token());
 }

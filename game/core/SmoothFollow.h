@@ -13,7 +13,7 @@ namespace game {
 // Moves the camera every frame: along the road behind the couple while a road
 // level runs, otherwise keeping an offset to its target.
 class SmoothFollow : public engine::Component {
-public:
+  public:
     engine::Transform* Target = nullptr;
     float Speed = 4.0f;
     bool FollowX = false;
@@ -36,7 +36,7 @@ public:
     void OnCreate() override;
     void LateUpdate() override;
 
-private:
+  private:
     void TweenOffset(glm::vec3 end, float duration);
     void RotateTo(glm::vec3 eulerDegrees, float duration);
 

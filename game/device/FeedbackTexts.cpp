@@ -28,7 +28,8 @@ void FeedbackTexts::Open() {
     fbText->SetAlpha(0.0f);
     engine::TweenAnchoredPositionY(*fbRect, cachedPos.y + 500.0f, 2.5f);
     engine::TweenAlpha(*fbText, 1.0f, 2.0f);
-    CoroutineHelper::Delayed(*this, [this] { fbText->SetAlpha(0.0f); }, 2.6f);
+    CoroutineHelper::Delayed(
+        *this, [this] { fbText->SetAlpha(0.0f); }, 2.6f);
 }
 
 }  // namespace game

@@ -16,7 +16,7 @@ namespace game {
 
 // Pops a short praise word that rises and fades in, then vanishes.
 class FeedbackTexts : public engine::Component {
-public:
+  public:
     static FeedbackTexts* instance;
     std::vector<std::string> feedbackTexts;
     engine::Text* fbText = nullptr;
@@ -26,7 +26,7 @@ public:
     void OnCreate() override;
     void OnDestroy() override;
 
-private:
+  private:
     engine::RectTransform* fbRect = nullptr;
     glm::vec2 cachedPos{0.0f};
 };

@@ -14,8 +14,14 @@ namespace game {
 // Hand animations that show a gesture, at most one at a time, with a
 // once-per-level flag in the preferences.
 class TutorialManager : public engine::Component {
-public:
-    enum class TutorialAnims : std::int32_t { HOLD = 0, SWIPE = 1, ROTATE = 2, SWIPEDOWN = 3, INFINITY = 4 };
+  public:
+    enum class TutorialAnims : std::int32_t {
+        HOLD = 0,
+        SWIPE = 1,
+        ROTATE = 2,
+        SWIPEDOWN = 3,
+        INFINITY_ = 4
+    };  // INFINITY itself is a C macro
 
     std::vector<engine::SceneObject*> anims;
 
@@ -28,7 +34,7 @@ public:
     void SwipeHand() { OpenAnim(TutorialAnims::SWIPE); }
     void RotateHand() { OpenAnim(TutorialAnims::ROTATE); }
     void SwipeDownHand() { OpenAnim(TutorialAnims::SWIPEDOWN); }
-    void InfinityHand() { OpenAnim(TutorialAnims::INFINITY); }
+    void InfinityHand() { OpenAnim(TutorialAnims::INFINITY_); }
     void Close();
 };
 

@@ -34,7 +34,9 @@ engine::Sequence VibrationsManager::PowerOffRoutine() {
     GetScene().GetServices().GetHaptics().Play(engine::HapticKind::Warning);
 }
 
-void VibrationsManager::DelayedRoutine(int count) { StartSequence(BurstRoutine(count)); }
+void VibrationsManager::DelayedRoutine(int count) {
+    StartSequence(BurstRoutine(count));
+}
 
 engine::Sequence VibrationsManager::BurstRoutine(int count) {
     for (int i = 0; i < count; ++i) {

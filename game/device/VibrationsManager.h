@@ -13,7 +13,7 @@ namespace game {
 // The single entry point for haptic pulses; plays them only while the player's
 // "Vibrations" setting is on, and owns that setting with its two toggles.
 class VibrationsManager : public engine::Component {
-public:
+  public:
     static VibrationsManager* Instance;
     static constexpr const char* kVibrationsKey = "Vibrations";
 
@@ -40,7 +40,7 @@ public:
     void OnCreate() override;
     void OnDestroy() override;
 
-private:
+  private:
     void Play(engine::HapticKind kind);
     int CurrentLevel() const;
     engine::Sequence PowerOffRoutine();

@@ -31,7 +31,9 @@ std::string OwnedCivils::ToJson() const {
     return text + "]}";
 }
 
-void OwnedCivils::Write(engine::Preferences& prefs, const OwnedCivils& record) { prefs.SetString(kKey, record.ToJson()); }
+void OwnedCivils::Write(engine::Preferences& prefs, const OwnedCivils& record) {
+    prefs.SetString(kKey, record.ToJson());
+}
 
 void OwnedCivils::Append(engine::Preferences& prefs, int id) {
     if (prefs.GetString(kKey).empty()) Write(prefs, {});

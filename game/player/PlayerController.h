@@ -10,7 +10,7 @@ namespace game {
 
 // The player group: the couple, its movement and its trigger.
 class PlayerController : public engine::Component {
-public:
+  public:
     bool IsMainPlayer = true;
     bool IsInstanceOver = false;
 
@@ -18,7 +18,7 @@ public:
     void Initialize(engine::PathCreator* path);
     engine::PathCreator* Road() const { return m_road; }
 
-private:
+  private:
     engine::PathCreator* m_road = nullptr;
 };
 

@@ -7,7 +7,7 @@ namespace game {
 
 // The player group's trigger volume: road zones, the finish line, jump areas.
 class PlayerTrigger : public engine::Component {
-public:
+  public:
     // Raised when the group crosses the finish line.
     static engine::Event<>& OnFinishLineReached();
 };

@@ -13,8 +13,12 @@ void EndUI::Initialize() {
     }
 }
 
-void EndUI::OnEnable() { GameManager::SetState(GameState::Endgame); }
+void EndUI::OnEnable() {
+    GameManager::SetState(GameState::Endgame);
+}
 
-void EndUI::OnDestroy() { m_levelEnded.Reset(); }
+void EndUI::OnDestroy() {
+    m_levelEnded.Reset();
+}
 
 }  // namespace game

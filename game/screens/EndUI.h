@@ -9,7 +9,7 @@ namespace game {
 // The end screen state. It listens for the level result from the start, before
 // it is ever shown; its offers and payouts come with the end-screen work.
 class EndUI : public engine::Component {
-public:
+  public:
     static bool isBusted;
     GameResult result = GameResult::Win;
 
@@ -18,7 +18,7 @@ public:
     void OnEnable() override;
     void OnDestroy() override;
 
-private:
+  private:
     engine::Subscription m_levelEnded;
 };
 

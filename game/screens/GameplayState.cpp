@@ -15,7 +15,8 @@ namespace {
 void ResetText(engine::Text& text, const glm::vec2* anchoredPosition) {
     text.Object().SetActive(false);
     if (anchoredPosition) {
-        if (auto* rect = text.Object().GetComponent<engine::RectTransform>()) rect->SetAnchoredPosition(*anchoredPosition);
+        if (auto* rect = text.Object().GetComponent<engine::RectTransform>())
+            rect->SetAnchoredPosition(*anchoredPosition);
     }
     text.GetTransform().SetLocalScale(glm::vec3(0.89f));
     text.GetTransform().SetLocalRotation(glm::quat(1.0f, 0.0f, 0.0f, 0.0f));
@@ -48,7 +49,9 @@ void GameplayState::OnEnable() {
     }
 }
 
-bool GameplayState::NewTextMode() const { return RemoteValues(*this).new_minigameinput_texts_active(); }
+bool GameplayState::NewTextMode() const {
+    return RemoteValues(*this).new_minigameinput_texts_active();
+}
 
 void GameplayState::OpenCloseMinigameInputUI(MinigameType minigameType, bool open) {
     const bool newMode = NewTextMode();

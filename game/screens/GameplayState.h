@@ -17,7 +17,7 @@ namespace game {
 
 // The screen shown while a level is played, with the minigames' input overlays.
 class GameplayState : public engine::Component {
-public:
+  public:
     static GameplayState* Instance;
 
     engine::SceneObject* taptapCanvas = nullptr;
@@ -37,7 +37,7 @@ public:
     void OnEnable() override;
     void OnDestroy() override;
 
-private:
+  private:
     bool NewTextMode() const;
     engine::Sequence TapTapTextsAnim();
     engine::Sequence TapHoldTextsAnim();

@@ -12,7 +12,7 @@ class MenuStateMachine;
 
 // The top screen machine: the gameplay screen or the menu machine.
 class MainStateMachine : public engine::StateMachine {
-public:
+  public:
     game::GameplayState* GameplayState = nullptr;
     game::MenuStateMachine* MenuStateMachine = nullptr;
 

@@ -10,8 +10,12 @@ void MenuStateMachine::OnCreate() {
 
 void MenuStateMachine::SetState(MenuStates menuState) {
     switch (menuState) {
-        case MenuStates::EndUI: SetEndUI(); break;
-        case MenuStates::StartUI: SetStartUI(); break;
+        case MenuStates::EndUI:
+            SetEndUI();
+            break;
+        case MenuStates::StartUI:
+            SetStartUI();
+            break;
     }
 }
 

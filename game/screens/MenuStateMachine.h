@@ -13,7 +13,7 @@ class EndUI;
 
 // The menu machine, a state of the main machine: the start screen or the end screen.
 class MenuStateMachine : public engine::StateMachine {
-public:
+  public:
     engine::SceneObject* StartUI = nullptr;
     game::EndUI* EndUI = nullptr;
 

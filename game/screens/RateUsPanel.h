@@ -14,7 +14,7 @@ namespace game {
 
 // The five-star rating panel; four or five stars open the store page.
 class RateUsPanel : public engine::Component {
-public:
+  public:
     int rate = 0;
     engine::Button* button = nullptr;
     std::vector<engine::SceneObject*> buttons;

@@ -27,9 +27,13 @@ void StartUI::OnEnable() {
     if (LevelManager::Instance) LevelManager::Instance->CreateLevel();
 }
 
-void StartUI::OnDisable() { Object().SetActive(false); }
+void StartUI::OnDisable() {
+    Object().SetActive(false);
+}
 
-void StartUI::OnLevelStarted() { GameManager::SetState(GameState::Ingame); }
+void StartUI::OnLevelStarted() {
+    GameManager::SetState(GameState::Ingame);
+}
 
 void StartUI::TapToStart_OnClick() {
     if (GameManager::Instance) GameManager::Instance->OnLevelStarted.Raise();

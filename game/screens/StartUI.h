@@ -11,7 +11,7 @@ namespace game {
 
 // The start screen: building it shows the level behind it; a tap starts the run.
 class StartUI : public engine::Component {
-public:
+  public:
     static StartUI* Instance;
     engine::Button* TapToStartButton = nullptr;
 
@@ -23,7 +23,7 @@ public:
     void OnDisable() override;
     void OnDestroy() override;
 
-private:
+  private:
     engine::Subscription m_levelStarted, m_tap;
 };
 

@@ -1,0 +1,40 @@
+#include "content/PlayerState.h"
+
+#include "app/StateDump.h"
+#include "engine/core/SceneObject.h"
+#include "game/core/LevelManager.h"
+#include "game/player/PlayerController.h"
+#include "game/player/PlayerMovement.h"
+
+namespace content {
+namespace {
+
+nlohmann::json Vec3(const glm::vec3& v) {
+    return nlohmann::json::array({v.x, v.y, v.z});
+}
+
+game::PlayerController* CurrentPlayer() {
+    return game::LevelManager::Instance ? game::LevelManager::Instance->currentPlayer() : nullptr;
+}
+
+}  // namespace
+
+void AddPlayerStateKeys(app::StateDump& dump) {
+    dump.Add("player", [] {
+        game::PlayerController* player = CurrentPlayer();
+        if (!player) {
+            return nlohmann::json{{"position", Vec3(glm::vec3(0.0f))},
+                                  {"distanceTravelled", 0.0},
+                                  {"isMoving", false},
+                                  {"isPath", game::LevelManager::isPath}};
+        }
+        const auto* movement = player->Object().GetComponent<game::PlayerMovement>();
+        return nlohmann::json{{"position", Vec3(player->GetTransform().Position())},
+                              {"distanceTravelled", movement ? movement->distanceTravelled : 0.0f},
+                              {"isMoving", movement && movement->IsMoving},
+                              {"isPath", game::LevelManager::isPath}};
+    });
+    dump.Add("characters", [] { return nlohmann::json::array(); });
+}
+
+}  // namespace content

@@ -1,0 +1,122 @@
+#include "content/RunnerGame.h"
+
+#include "app/RunOptions.h"
+#include "app/StateDump.h"
+#include "content/GameSettingsFile.h"
+#include "content/GameTemplates.h"
+#include "content/PlayerState.h"
+#include "content/TemplateTable.h"
+#include "content/scene/CameraRig.h"
+#include "content/scene/Managers.h"
+#include "content/scene/Screens.h"
+#include "engine/core/Log.h"
+#include "engine/core/Scene.h"
+#include "engine/services/Services.h"
+#include "engine/ui/EventSystem.h"
+#include "game/analytics/AnalyticsManager.h"
+#include "game/analytics/ServiceAnalyticsController.h"
+#include "game/core/GameManager.h"
+#include "game/core/LevelManager.h"
+#include "game/core/RaycastManager.h"
+#include "game/core/RemoteValues.h"
+#include "game/core/level/LevelJson.h"
+#include "game/screens/MainStateMachine.h"
+
+namespace content {
+namespace {
+
+const std::filesystem::path kDataDir = COUPLE_RUNNER_CONTENT_DIR "/data";
+
+class RunnerGameHost final : public app::GameHost {
+  public:
+    RunnerGameHost(engine::Scene& scene, engine::Services& services, Managers managers)
+        : m_scene(scene), m_services(services), m_managers(managers) {}
+
+    void AddStateKeys(app::StateDump& dump) override;
+    bool ClickWidget(std::string_view name) override {
+        engine::EventSystem* events = engine::EventSystem::Current(m_scene);
+        return events && events->ClickByName(name);
+    }
+
+  private:
+    nlohmann::json Level() const;
+
+    engine::Scene& m_scene;
+    engine::Services& m_services;
+    Managers m_managers;
+};
+
+nlohmann::json RunnerGameHost::Level() const {
+    game::LevelManager* levels = game::LevelManager::Instance;
+    if (!levels) return {{"rawIndex", 0}, {"number", 1}, {"id", 0}};
+    const auto built = levels->LastCreatedLevel;
+    return {{"rawIndex", levels->CurrentLevelRawIndex()},
+            {"number", levels->CurrentLevel()},
+            {"id", built ? built->LevelID : levels->GetCurrentLevelID()}};
+}
+
+void RunnerGameHost::AddStateKeys(app::StateDump& dump) {
+    dump.Add("gameState", [] { return std::string(game::ToString(game::GameManager::State())); });
+    dump.Add("screen", [this] {
+        game::GameManager* gm = game::GameManager::Instance;
+        return gm && gm->MainStateMachine ? gm->MainStateMachine->GetState() : std::string("tap_to_start");
+    });
+    dump.Add("level", [this] { return Level(); });
+    dump.Add("wallet", [this] { return m_services.Prefs().GetInt("Money", 0); });
+    dump.Add("activeWidgets", [this] {
+        engine::EventSystem* events = engine::EventSystem::Current(m_scene);
+        return events ? nlohmann::json(events->InteractableWidgetNames()) : nlohmann::json::array();
+    });
+    dump.Add("haptics", [this] {
+        nlohmann::json pulses = nlohmann::json::object();
+        for (engine::HapticKind kind : engine::kHapticKinds) {
+            pulses[engine::ToString(kind)] = m_services.GetHaptics().Count(kind);
+        }
+        return pulses;
+    });
+    dump.Add("remote", [this] { return game::RemoteValues(m_services.Remote()).InForce(); });
+    dump.Add("events", [this] { return m_services.Journal().LineCount(); });
+    AddPlayerStateKeys(dump);
+}
+
+void LoadLevels(game::LevelManager& levels, const std::filesystem::path& folder) {
+    for (auto& level : game::LoadLevelsFromFolder(folder)) {
+        levels.Levels.push_back(std::make_shared<game::Level>(std::move(level)));
+    }
+    if (levels.Levels.empty()) engine::Log::Error("No level assets in '{}'", folder.string());
+}
+
+}  // namespace
+
+std::unique_ptr<app::GameHost> BuildRunnerGame(app::GameSetup& setup) {
+    engine::Scene& scene = setup.scene;
+    const GameSettingsFile settings = GameSettingsFile::Load(kDataDir / "settings.json");
+    setup.services.Ads().Start(settings.rewardedUnits, settings.interstitialUnits, settings.bannerUnits);
+
+    Managers managers = CreateManagers(scene);
+    game::GameManager& game = *managers.game;
+    game.GameSettings = std::make_shared<game::GameSettings>(settings.gameSettings);
+    game.debugKeysEnabled = setup.options.debugKeys;
+    managers.analytics->attributionTokens = settings.attributionTokens;
+    managers.serviceAnalytics->adPlatform = settings.adPlatform;
+
+    game::LevelManager& levels = *managers.levels;
+    levels.LevelParent = managers.levelParent;
+    levels.PoolParent = managers.poolParent;
+    LoadLevels(levels, setup.options.levelsDir.empty() ? kDataDir / "levels" : setup.options.levelsDir);
+    TemplateTable table(levels.GamePrefabDatas);
+    AddGameTemplates(table, levels);
+
+    ScreenWiring wiring{
+        game, levels, *managers.tutorial, *managers.vibrations, settings.feedbackWords, settings.storePage};
+    ScreenRefs screens = BuildScreens(scene, wiring);
+    levels.LevelText = screens.levelText;
+
+    managers.object->SetActive(true);
+    game.CameraManager = &BuildCameraRig(scene);
+    scene.CreateObject("Raycasts").AddComponent<game::RaycastManager>();
+    screens.canvas->GetTransform().Find("Screens")->Object().SetActive(true);
+    return std::make_unique<RunnerGameHost>(scene, setup.services, managers);
+}
+
+}  // namespace content

@@ -1,0 +1,13 @@
+#pragma once
+
+#include "app/GameHost.h"
+
+#include <memory>
+
+namespace content {
+
+// Builds the RunnerGame scene into the setup's scene and returns the game's
+// hooks for the executable: its state-dump keys, its widgets and its built-in player.
+std::unique_ptr<app::GameHost> BuildRunnerGame(app::GameSetup& setup);
+
+}  // namespace content

@@ -1,0 +1,33 @@
+#include "content/scene/Managers.h"
+
+#include "engine/core/Scene.h"
+#include "engine/ui/EventSystem.h"
+#include "game/analytics/AnalyticsManager.h"
+#include "game/analytics/ServiceAnalyticsController.h"
+#include "game/core/GameManager.h"
+#include "game/core/InputManager.h"
+#include "game/core/LevelManager.h"
+#include "game/device/TutorialManager.h"
+#include "game/device/VibrationsManager.h"
+
+namespace content {
+
+Managers CreateManagers(engine::Scene& scene) {
+    scene.CreateObject("EventSystem").AddComponent<engine::EventSystem>();
+    Managers m;
+    m.object = &scene.CreateObject("Managers", nullptr, false);
+    m.input = &m.object->AddComponent<game::InputManager>();
+    m.game = &m.object->AddComponent<game::GameManager>();
+    m.serviceAnalytics = &m.object->AddComponent<game::ServiceAnalyticsController>();
+    m.analytics = &m.object->AddComponent<game::AnalyticsManager>();
+    m.vibrations = &m.object->AddComponent<game::VibrationsManager>();
+    m.tutorial = &m.object->AddComponent<game::TutorialManager>();
+    m.levels = &m.object->AddComponent<game::LevelManager>();
+    m.levelParent = &scene.CreateObject("Level").GetTransform();
+    m.poolParent = &scene.CreateObject("Pool").GetTransform();
+    m.game->LevelManager = m.levels;
+    m.game->TutorialManager = m.tutorial;
+    return m;
+}
+
+}  // namespace content

@@ -1,0 +1,39 @@
+#pragma once
+
+namespace engine {
+class Scene;
+class SceneObject;
+class Transform;
+}  // namespace engine
+
+namespace game {
+class AnalyticsManager;
+class GameManager;
+class InputManager;
+class LevelManager;
+class ServiceAnalyticsController;
+class TutorialManager;
+class VibrationsManager;
+}  // namespace game
+
+namespace content {
+
+// The managers of a run on one object, created inactive so the scene can wire
+// them before they wake. The event system comes first, so clicks land before
+// the game's own frame step.
+struct Managers {
+    engine::SceneObject* object = nullptr;
+    game::GameManager* game = nullptr;
+    game::LevelManager* levels = nullptr;
+    game::InputManager* input = nullptr;
+    game::AnalyticsManager* analytics = nullptr;
+    game::ServiceAnalyticsController* serviceAnalytics = nullptr;
+    game::VibrationsManager* vibrations = nullptr;
+    game::TutorialManager* tutorial = nullptr;
+    engine::Transform* levelParent = nullptr;
+    engine::Transform* poolParent = nullptr;
+};
+
+Managers CreateManagers(engine::Scene& scene);
+
+}  // namespace content

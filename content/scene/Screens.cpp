@@ -1,0 +1,193 @@
+#include "content/scene/Screens.h"
+
+#include "content/ui/UiBuilder.h"
+#include "engine/core/Scene.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Text.h"
+#include "game/core/GameManager.h"
+#include "game/core/LevelManager.h"
+#include "game/device/FeedbackTexts.h"
+#include "game/device/TutorialManager.h"
+#include "game/device/VibrationsManager.h"
+#include "game/screens/EndUI.h"
+#include "game/screens/GameplayState.h"
+#include "game/screens/MainStateMachine.h"
+#include "game/screens/MenuStateMachine.h"
+#include "game/screens/RateUsPanel.h"
+#include "game/screens/StartUI.h"
+
+namespace content {
+namespace {
+
+const glm::vec4 kWhite{1.0f};
+const glm::vec4 kInk{0.16f, 0.13f, 0.25f, 1.0f};
+const glm::vec4 kGold{1.0f, 0.78f, 0.2f, 1.0f};
+const glm::vec4 kPink{0.97f, 0.36f, 0.6f, 1.0f};
+const glm::vec4 kTeal{0.18f, 0.72f, 0.76f, 1.0f};
+const glm::vec4 kShade{0.0f, 0.0f, 0.0f, 0.35f};
+
+// One input overlay of a minigame, with the hint animations of both text modes.
+game::MinigameInputUI Overlay(engine::Transform& gameplay, const char* name, game::MinigameType type,
+                              const char* normalHint, const char* newHint, engine::SceneObject*& canvas) {
+    canvas = &UiPanel(gameplay, name, false);
+    auto& normal = UiImage(canvas->GetTransform(), std::string(name) + "NormalHint",
+                           {{0.5f, 0.3f}, {220, 220}, {0, 0}}, kWhite, "hand");
+    auto& fresh = UiImage(canvas->GetTransform(), std::string(name) + "NewHint",
+                          {{0.5f, 0.3f}, {220, 220}, {0, 0}}, kGold, "hand");
+    UiLabel(normal.GetTransform(), std::string(name) + "NormalHintText", {{0.5f, 1.0f}, {700, 120}, {0, 90}},
+            normalHint, 72, kWhite);
+    UiLabel(fresh.GetTransform(), std::string(name) + "NewHintText", {{0.5f, 1.0f}, {700, 120}, {0, 90}},
+            newHint, 72, kGold);
+    normal.Object().SetActive(false);
+    fresh.Object().SetActive(false);
+    return {type, {&normal.Object(), &fresh.Object()}};
+}
+
+std::vector<engine::Text*> PopTexts(engine::Transform& parent, const char* name,
+                                    std::vector<std::string> words) {
+    std::vector<engine::Text*> texts;
+    for (std::size_t i = 0; i < words.size(); ++i) {
+        auto& text = UiLabel(parent, std::string(name) + std::to_string(i),
+                             {{0.5f, 0.5f}, {800, 160}, {0, 200}}, words[i], 96, kGold);
+        text.Object().SetActive(false);
+        texts.push_back(&text);
+    }
+    return texts;
+}
+
+game::MinigameTimerUI MakeTimer(engine::Transform& parent, const char* name, glm::vec2 anchor, glm::vec2 size,
+                                engine::Image::FillMethod method) {
+    auto& frame = UiImage(parent, name, {anchor, size, {0, 0}}, kShade, "rounded");
+    auto& fill = UiImage(frame.GetTransform(), std::string(name) + "Fill",
+                         {{0.5f, 0.5f}, size - 16.0f, {0, 0}}, kTeal, "rounded");
+    fill.type = engine::Image::Type::Filled;
+    fill.fillMethod = method;
+    frame.Object().SetActive(false);
+    return {&frame.Object(), &fill};
+}
+
+}  // namespace
+
+ScreenRefs BuildScreens(engine::Scene& scene, ScreenWiring& wiring) {
+    ScreenRefs refs;
+    engine::SceneObject& canvasObject = scene.CreateObject("Canvas");
+    canvasObject.AddComponent<engine::RectTransform>();
+    canvasObject.AddComponent<engine::Canvas>();
+    refs.canvas = &canvasObject;
+    engine::Transform& canvas = canvasObject.GetTransform();
+
+    // The screens machine; its objects are created inactive and wired before they first wake.
+    engine::SceneObject& screensObject = UiPanel(canvas, "Screens", false);
+    auto& main = screensObject.AddComponent<game::MainStateMachine>();
+    engine::SceneObject& gameplayObject = UiPanel(screensObject.GetTransform(), "GameplayScreen", false);
+    auto& gameplay = gameplayObject.AddComponent<game::GameplayState>();
+    engine::SceneObject& menuObject = UiPanel(screensObject.GetTransform(), "MenuScreens");
+    auto& menu = menuObject.AddComponent<game::MenuStateMachine>();
+    main.GameplayState = &gameplay;
+    main.MenuStateMachine = &menu;
+
+    // Start screen: the whole screen is the tap-to-start button.
+    engine::SceneObject& startObject = UiPanel(menuObject.GetTransform(), "StartScreen", false);
+    auto& start = startObject.AddComponent<game::StartUI>();
+    engine::Button& tap = UiButton(startObject.GetTransform(), "TapToStartButton",
+                                   {{0.5f, 0.5f}, {1080, 1920}, {0, 0}}, "", glm::vec4(0.0f));
+    tap.Object().GetComponent<engine::RectTransform>()->Stretch();
+    start.TapToStartButton = &tap;
+    UiLabel(startObject.GetTransform(), "TapToStartText", {{0.5f, 0.22f}, {900, 140}, {0, 0}}, "TAP TO START",
+            96, kWhite);
+    UiLabel(startObject.GetTransform(), "SwipeHint", {{0.5f, 0.16f}, {900, 90}, {0, 0}},
+            "swipe to steer the couple", 52, glm::vec4(1.0f, 1.0f, 1.0f, 0.85f));
+    engine::Button& moneyShop = UiButton(startObject.GetTransform(), "MoneyShopButton",
+                                         {{0.0f, 0.0f}, {300, 150}, {190, 140}}, "CIVILS", kTeal);
+    engine::Button& shop = UiButton(startObject.GetTransform(), "ShopButton",
+                                    {{1.0f, 0.0f}, {300, 150}, {-190, 140}}, "SHOP", kPink);
+    engine::Button& hapticOn = UiButton(startObject.GetTransform(), "HapticOnButton",
+                                        {{1.0f, 1.0f}, {150, 150}, {-110, -330}}, "ON", kTeal, 44);
+    engine::Button& hapticOff = UiButton(startObject.GetTransform(), "HapticOffButton",
+                                         {{1.0f, 1.0f}, {150, 150}, {-110, -330}}, "OFF", kShade, 44);
+    hapticOn.onClick.Add([&v = wiring.vibrations] { v.CloseHaptic(); }).Release();
+    hapticOff.onClick.Add([&v = wiring.vibrations] { v.OpenHaptic(); }).Release();
+    wiring.vibrations.EnabledButton = &hapticOn.Object();
+    wiring.vibrations.DisabledButton = &hapticOff.Object();
+
+    // End screen: its offers come with the end-screen work; the state exists so the flow can reach it.
+    engine::SceneObject& endObject = UiPanel(menuObject.GetTransform(), "EndScreen", false);
+    auto& end = endObject.AddComponent<game::EndUI>();
+    UiImage(endObject.GetTransform(), "EndShade", {{0.5f, 0.5f}, {1080, 1920}, {0, 0}}, kShade)
+        .Object()
+        .GetComponent<engine::RectTransform>()
+        ->Stretch();
+    menu.StartUI = &startObject;
+    menu.EndUI = &end;
+
+    // Gameplay screen: the three minigame overlays, their texts and the countdown widgets.
+    engine::Transform& play = gameplayObject.GetTransform();
+    gameplay.minigameInputUis.push_back(Overlay(play, "TapTapOverlay", game::MinigameType::taptap,
+                                                "TAP FAST!", "TAP TAP!", gameplay.taptapCanvas));
+    gameplay.minigameInputUis.push_back(Overlay(play, "TapHoldOverlay", game::MinigameType::taphold, "HOLD!",
+                                                "HOLD AND RELEASE!", gameplay.tapHoldCanvas));
+    gameplay.scanCanvas = &UiPanel(play, "ScanOverlay", false);
+    UiLabel(gameplay.scanCanvas->GetTransform(), "ScanHintText", {{0.5f, 0.3f}, {900, 140}, {0, 0}},
+            "SWIPE TO SCAN!", 80, kWhite);
+    gameplay.minigameTapTapText = &UiLabel(gameplay.taptapCanvas->GetTransform(), "TapTapText",
+                                           {{0.5f, 0.45f}, {900, 160}, {0, 0}}, "TAP TAP!", 110, kGold);
+    gameplay.minigamenewTapTapTexts = PopTexts(gameplay.taptapCanvas->GetTransform(), "TapTapPopText",
+                                               {"TAP!", "FASTER!", "TAP TAP!", "GO GO!"});
+    gameplay.minigamenewTapHoldTexts =
+        PopTexts(gameplay.tapHoldCanvas->GetTransform(), "TapHoldPopText", {"HOLD!", "AND RELEASE!"});
+    wiring.game.timers[0] =
+        MakeTimer(play, "MinigameTimerBar", {0.5f, 0.82f}, {700, 70}, engine::Image::FillMethod::Horizontal);
+    wiring.game.timers[1] =
+        MakeTimer(play, "MinigameTimerRing", {0.5f, 0.8f}, {220, 220}, engine::Image::FillMethod::Radial360);
+    wiring.game.minigameTimerBaseColor = kTeal;
+    wiring.game.miniGameTimeGradientColor.keys = {{0.0f, kTeal}, {0.6f, kGold}, {1.0f, kPink}};
+
+    auto& feedback = gameplayObject.AddComponent<game::FeedbackTexts>();
+    feedback.feedbackTexts = wiring.feedbackWords;
+    feedback.fbText = &UiLabel(play, "FeedbackText", {{0.5f, 0.5f}, {900, 180}, {0, 0}}, "", 120, kGold);
+    feedback.fbText->SetAlpha(0.0f);
+
+    // HUD over every screen: the level number, the restart button, the tutorial hands.
+    engine::SceneObject& hud = UiPanel(canvas, "Hud");
+    refs.hud = &hud;
+    refs.levelText =
+        &UiLabel(hud.GetTransform(), "LevelText", {{0.5f, 1.0f}, {500, 110}, {0, -140}}, "1", 84, kWhite);
+    engine::Button& restart = UiButton(hud.GetTransform(), "RestartButton",
+                                       {{0.0f, 1.0f}, {150, 150}, {110, -140}}, "R", kShade, 64);
+    restart.Object().SetActive(false);
+    restart.onClick.Add([&levels = wiring.levels] { levels.Restart(); }).Release();
+    for (const char* name : {"HandHold", "HandSwipe", "HandRotate", "HandSwipeDown", "HandInfinity"}) {
+        auto& hand = UiImage(hud.GetTransform(), name, {{0.5f, 0.3f}, {200, 200}, {0, 0}}, kWhite, "hand");
+        hand.raycastTarget = false;
+        hand.Object().SetActive(false);
+        wiring.tutorial.anims.push_back(&hand.Object());
+    }
+
+    auto& rateUs = UiPanel(canvas, "RateUsPanel", false).AddComponent<game::RateUsPanel>();
+    rateUs.storePage = wiring.storePage;
+    rateUs.button =
+        &UiButton(rateUs.GetTransform(), "RateUsSubmit", {{0.5f, 0.4f}, {400, 150}, {0, 0}}, "RATE", kPink);
+    rateUs.button->onClick.Add([&rateUs] { rateUs.ButtonClick(); }).Release();
+    for (int i = 0; i < 5; ++i) {
+        const float x = static_cast<float>(i - 2) * 170.0f;
+        auto& star = UiButton(rateUs.GetTransform(), "RateUsStar" + std::to_string(i + 1),
+                              {{0.5f, 0.55f}, {150, 150}, {x, 0}}, "", kShade);
+        star.onClick.Add([&rateUs, i] { rateUs.FillStar(i + 1); }).Release();
+        rateUs.buttons.push_back(&star.Object());
+        auto& filled = UiImage(star.GetTransform(), "RateUsStarFill" + std::to_string(i + 1),
+                               {{0.5f, 0.5f}, {120, 120}, {0, 0}}, kGold, "star");
+        filled.raycastTarget = false;
+        rateUs.stars.push_back(&filled.Object());
+    }
+
+    wiring.game.MainStateMachine = &main;
+    wiring.game.restartButton = &restart.Object();
+    wiring.game.moneyShopbutton = &moneyShop.Object();
+    wiring.game.shopButton = &shop.Object();
+    return refs;
+}
+
+}  // namespace content

@@ -1,0 +1,97 @@
+#include "engine/physics/PhysicsWorld.h"
+
+#include "engine/physics/PhysicsWorldImpl.h"
+
+#include <algorithm>
+
+namespace engine {
+
+namespace {
+
+// Bullet's broadphase works in floats; rays longer than this gain nothing.
+constexpr float kLongestRay = 1e6f;
+
+struct NearestHit final : btCollisionWorld::ClosestRayResultCallback {
+    NearestHit(const btVector3& from, const btVector3& to, std::uint32_t layers, bool triggers)
+        : ClosestRayResultCallback(from, to), layers(layers), triggers(triggers) {}
+
+    bool needsCollision(btBroadphaseProxy* proxy) const override {
+        const auto* object = static_cast<const btCollisionObject*>(proxy->m_clientObject);
+        const auto& slot = *static_cast<const ColliderSlot*>(object->getUserPointer());
+        const int layer = slot.collider->Object().Layer();
+        if (layer < 0 || layer >= PhysicsWorld::kLayerCount) return false;
+        return ((layers >> layer) & 1u) != 0 && (triggers || !slot.trigger);
+    }
+
+    std::uint32_t layers;
+    bool triggers;
+};
+
+}  // namespace
+
+PhysicsWorldImpl::PhysicsWorldImpl(Scene& owner) : scene(owner) {
+    dynamics.setGravity(btVector3(0, -9.81f, 0));
+    // Static objects sleep; only what moves needs its box recomputed each step.
+    dynamics.setForceUpdateAllAabbs(false);
+    query.setForceUpdateAllAabbs(false);
+    // Trigger pairs are wanted once per step: finding them in one pass over the moved
+    // colliders beats a search at every move.
+    queryBroadphase.m_deferedcollide = true;
+}
+
+PhysicsWorldImpl::~PhysicsWorldImpl() {
+    // Normally the scene's objects are gone by now; let any survivor forget this world.
+    while (!colliders.empty()) Forget(*colliders.back()->collider);
+    while (!bodies.empty()) Forget(*bodies.back()->component);
+}
+
+PhysicsWorld::PhysicsWorld(Scene& scene) : m_impl(std::make_unique<PhysicsWorldImpl>(scene)) {}
+
+PhysicsWorld::~PhysicsWorld() = default;
+
+glm::vec3 PhysicsWorld::Gravity() const {
+    return ToGlm(m_impl->dynamics.getGravity());
+}
+
+void PhysicsWorld::SetGravity(const glm::vec3& gravity) {
+    m_impl->dynamics.setGravity(ToBullet(gravity));
+    // Bullet leaves sleeping bodies with the old gravity.
+    for (const auto& slot : m_impl->bodies) {
+        if (slot->component->UseGravity()) slot->body->setGravity(ToBullet(gravity));
+    }
+}
+
+void PhysicsWorld::FixedStep(float step) {
+    PhysicsWorldImpl& world = *m_impl;
+    world.Sync();
+    world.ApplyPending();
+    world.dynamics.stepSimulation(step, 0);
+    // Colliders follow the bodies that the step moved.
+    world.Sync();
+    world.triggers.Update(world.query);
+}
+
+bool PhysicsWorld::Raycast(const glm::vec3& origin, const glm::vec3& direction, float maxDistance,
+                           int layerMask, RaycastHit& hit, bool hitTriggers) {
+    hit = {};
+    const float length = glm::length(direction);
+    if (!(length > 1e-6f) || !(maxDistance > 0.0f)) return false;
+    m_impl->Sync();
+
+    const float distance = std::min(maxDistance, kLongestRay);
+    const btVector3 from = ToBullet(origin);
+    const btVector3 to = ToBullet(origin + direction / length * distance);
+    const int mask = layerMask == -1 ? kDefaultRaycastLayers : layerMask;
+    NearestHit nearest(from, to, static_cast<std::uint32_t>(mask), hitTriggers);
+    m_impl->query.rayTest(from, to, nearest);
+    if (!nearest.hasHit()) return false;
+
+    const auto& slot = *static_cast<const ColliderSlot*>(nearest.m_collisionObject->getUserPointer());
+    hit.collider = slot.collider;
+    hit.point = ToGlm(nearest.m_hitPointWorld);
+    hit.normal = glm::normalize(ToGlm(nearest.m_hitNormalWorld));
+    hit.distance = nearest.m_closestHitFraction * distance;
+    return true;
+}
+
+}  // namespace engine

@@ -1,0 +1,125 @@
+#pragma once
+
+// The Bullet side of the physics world; only the physics sources include this.
+
+#include "engine/core/Scene.h"
+#include "engine/physics/Collider.h"
+#include "engine/physics/RigidBody.h"
+#include "engine/physics/TriggerTracker.h"
+
+#include <btBulletCollisionCommon.h>
+#include <btBulletDynamicsCommon.h>
+
+#include <memory>
+#include <vector>
+
+namespace engine {
+
+inline btVector3 ToBullet(const glm::vec3& v) {
+    return {v.x, v.y, v.z};
+}
+inline btQuaternion ToBullet(const glm::quat& q) {
+    return {q.x, q.y, q.z, q.w};
+}
+inline glm::vec3 ToGlm(const btVector3& v) {
+    return {v.x(), v.y(), v.z()};
+}
+inline glm::quat ToGlm(const btQuaternion& q) {
+    return {q.w(), q.x(), q.y(), q.z()};
+}
+
+struct BodySlot;
+
+// One collider as Bullet sees it. Every collider has an object in the query world (triggers
+// and raycasts); a solid one also collides in the dynamics world, as a static object of its
+// own or as a child of its rigid body's compound shape. Both share one shape.
+struct ColliderSlot {
+    Collider* collider = nullptr;
+    const Transform* transform = nullptr;  // the collider's, read every step
+    std::uint64_t order = 0;               // when it joined the world; orders trigger reports
+    bool live = false;                     // enabled on an active object
+    bool rebuildShape = true;
+    bool reattach = true;  // trigger flag, owner, friction or shape changed
+    bool placed = false;
+    bool trigger = false;  // as the worlds have it
+    bool warnedConcave = false;
+    std::uint64_t seenVersion = 0;
+    glm::vec3 shapeScale{0.0f};
+    std::unique_ptr<btCollisionShape> shape;
+    BodySlot* owner = nullptr;                          // nearest live rigid body at or above the collider
+    BodySlot* joined = nullptr;                         // the body whose compound holds the shape
+    btTransform relative = btTransform::getIdentity();  // in the joined body's object frame
+    btCollisionObject query;
+    std::unique_ptr<btCollisionObject> fixed;
+    bool inQuery = false;
+    bool inFixed = false;
+};
+
+// One rigid body. Bullet's body sits at the centre of mass of its solid colliders; the
+// motion state maps between that and the object's transform.
+struct BodySlot final : btMotionState {
+    explicit BodySlot(RigidBody& component);
+
+    void getWorldTransform(btTransform& world) const override;
+    void setWorldTransform(const btTransform& world) override;
+
+    RigidBody* component;
+    btCompoundShape compound{false};
+    btEmptyShape empty;
+    std::unique_ptr<btRigidBody> body;
+    std::vector<ColliderSlot*> members;  // solid colliders in joining order
+    btVector3 centerOfMass{0, 0, 0};
+    std::uint64_t seenVersion = 0;  // the transform as last read or written
+    bool live = false;
+    bool rebuild = true;
+    bool inWorld = false;
+    bool wasKinematic = false;
+};
+
+// The transform's world position and rotation; scale lives in the shapes.
+btTransform Placement(const Transform& transform);
+
+struct PhysicsWorldImpl {
+    explicit PhysicsWorldImpl(Scene& owner);
+    ~PhysicsWorldImpl();
+
+    void Enable(Collider& collider);
+    void Disable(Collider& collider);
+    void Forget(Collider& collider);
+    void Enable(RigidBody& body);
+    void Disable(RigidBody& body);
+    void Forget(RigidBody& body);
+
+    // Brings Bullet in line with the scene's colliders, bodies and transforms.
+    void Sync();
+    // Velocities, forces and impulses asked for since the last step.
+    void ApplyPending();
+
+    Scene& scene;
+    btDefaultCollisionConfiguration configuration;
+    btCollisionDispatcher dispatcher{&configuration};
+    btDbvtBroadphase broadphase;
+    btSequentialImpulseConstraintSolver solver;
+    btDiscreteDynamicsWorld dynamics{&dispatcher, &broadphase, &solver, &configuration};
+    btCollisionDispatcher queryDispatcher{&configuration};
+    btDbvtBroadphase queryBroadphase;
+    btCollisionWorld query{&queryDispatcher, &queryBroadphase, &configuration};
+    std::vector<std::unique_ptr<ColliderSlot>> colliders;  // in joining order
+    std::vector<std::unique_ptr<BodySlot>> bodies;
+    TriggerTracker triggers;
+    std::uint64_t nextOrder = 1;
+    bool ownersChanged = false;
+
+  private:
+    void SyncCollider(ColliderSlot& slot);
+    void SyncBody(BodySlot& slot);
+    BodySlot* FindOwner(const Collider& collider) const;
+    void Attach(ColliderSlot& slot);
+    void Detach(ColliderSlot& slot);
+    void Place(ColliderSlot& slot);
+    void Rebuild(BodySlot& slot);
+    void Teleport(BodySlot& slot);
+    void Leave(BodySlot& slot);
+};
+
+}  // namespace engine

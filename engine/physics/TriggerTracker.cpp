@@ -1,0 +1,137 @@
+#include "engine/physics/TriggerTracker.h"
+
+#include "engine/core/SceneObject.h"
+#include "engine/physics/PhysicsWorldImpl.h"
+
+#include <BulletCollision/NarrowPhaseCollision/btGjkEpa2.h>
+
+#include <algorithm>
+
+namespace engine {
+
+namespace {
+
+ColliderSlot& SlotOf(const btBroadphaseProxy& proxy) {
+    const auto* object = static_cast<const btCollisionObject*>(proxy.m_clientObject);
+    return *static_cast<ColliderSlot*>(object->getUserPointer());
+}
+
+// A trigger on one side, a rigid body on at least one side, and not two parts of one body.
+bool CanTrigger(const ColliderSlot& a, const ColliderSlot& b) {
+    return (a.trigger || b.trigger) && (a.owner != nullptr || b.owner != nullptr) && a.owner != b.owner;
+}
+
+struct PenetrationCheck final : btCollisionWorld::ContactResultCallback {
+    bool touching = false;
+    btScalar addSingleResult(btManifoldPoint& point, const btCollisionObjectWrapper*, int, int,
+                             const btCollisionObjectWrapper*, int, int) override {
+        if (point.getDistance() < 0) touching = true;
+        return 0;
+    }
+};
+
+// Whether the two shapes overlap now. Convex pairs need only GJK: Bullet's convex shapes are a
+// core grown by their margin, so they overlap when the cores come closer than both margins.
+bool Touching(btCollisionWorld& world, btCollisionObject& a, btCollisionObject& b) {
+    const btCollisionShape& shapeA = *a.getCollisionShape();
+    const btCollisionShape& shapeB = *b.getCollisionShape();
+    if (shapeA.isConvex() && shapeB.isConvex()) {
+        const auto& convexA = static_cast<const btConvexShape&>(shapeA);
+        const auto& convexB = static_cast<const btConvexShape&>(shapeB);
+        btGjkEpaSolver2::sResults result;
+        const btVector3 guess = b.getWorldTransform().getOrigin() - a.getWorldTransform().getOrigin();
+        if (btGjkEpaSolver2::Distance(&convexA, a.getWorldTransform(), &convexB, b.getWorldTransform(), guess,
+                                      result)) {
+            return result.distance < convexA.getMargin() + convexB.getMargin();
+        }
+        if (result.status == btGjkEpaSolver2::sResults::Penetrating) return true;
+    }
+    PenetrationCheck check;
+    world.contactPairTest(&a, &b, check);
+    return check.touching;
+}
+
+void NotifyObject(SceneObject& object, Collider& other, bool enter) {
+    // By index: a handler may add components.
+    const auto& components = object.Components();
+    for (std::size_t i = 0; i < components.size(); ++i) {
+        Component& component = *components[i];
+        if (!component.IsActiveAndEnabled()) continue;
+        if (enter) {
+            component.OnTriggerEnter(other);
+        } else {
+            component.OnTriggerExit(other);
+        }
+    }
+}
+
+// The collider's object, then its rigid body's object when that is another one.
+void Notify(const ColliderSlot& self, Collider& other, bool enter) {
+    SceneObject& object = self.collider->Object();
+    NotifyObject(object, other, enter);
+    if (self.owner != nullptr && &self.owner->component->Object() != &object) {
+        NotifyObject(self.owner->component->Object(), other, enter);
+    }
+}
+
+}  // namespace
+
+void TriggerTracker::Update(btCollisionWorld& world) {
+    FindTouching(world);
+
+    m_changes.clear();
+    auto was = m_touching.begin();
+    auto now = m_found.begin();
+    std::vector<Change> enters;
+    while (was != m_touching.end() || now != m_found.end()) {
+        if (now == m_found.end() || (was != m_touching.end() && *was < *now)) {
+            m_changes.push_back({*was++, false});
+        } else if (was == m_touching.end() || *now < *was) {
+            enters.push_back({*now++, true});
+        } else {
+            ++was;
+            ++now;
+        }
+    }
+    m_changes.insert(m_changes.end(), enters.begin(), enters.end());
+    std::swap(m_touching, m_found);
+    Report();
+}
+
+void TriggerTracker::FindTouching(btCollisionWorld& world) {
+    world.computeOverlappingPairs();
+    m_found.clear();
+    btBroadphasePairArray& pairs = world.getPairCache()->getOverlappingPairArray();
+    for (int i = 0; i < pairs.size(); ++i) {
+        ColliderSlot& a = SlotOf(*pairs[i].m_pProxy0);
+        ColliderSlot& b = SlotOf(*pairs[i].m_pProxy1);
+        if (!CanTrigger(a, b)) continue;
+        if (!Touching(world, a.query, b.query)) continue;
+        if (a.order < b.order) {
+            m_found.push_back({a.order, b.order, &a, &b});
+        } else {
+            m_found.push_back({b.order, a.order, &b, &a});
+        }
+    }
+    std::sort(m_found.begin(), m_found.end());
+}
+
+void TriggerTracker::Report() {
+    // Handlers may disable colliders: a pair whose collider left the world reports nothing more.
+    for (const Change& change : m_changes) {
+        ColliderSlot& a = *change.pair.a;
+        ColliderSlot& b = *change.pair.b;
+        if (!a.live || !b.live) continue;
+        Collider& colliderA = *a.collider;
+        Collider& colliderB = *b.collider;
+        Notify(a, colliderB, change.enter);
+        Notify(b, colliderA, change.enter);
+    }
+    m_changes.clear();
+}
+
+void TriggerTracker::Forget(const ColliderSlot& slot) {
+    std::erase_if(m_touching, [&](const Pair& pair) { return pair.a == &slot || pair.b == &slot; });
+}
+
+}  // namespace engine

@@ -1,0 +1,410 @@
+#include "engine/core/Log.h"
+#include "engine/core/Scene.h"
+#include "engine/physics/Collider.h"
+#include "engine/physics/MeshCollider.h"
+#include "engine/physics/PhysicsWorld.h"
+#include "engine/physics/RigidBody.h"
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <string>
+#include <vector>
+
+namespace {
+
+using engine::BoxCollider;
+using engine::CapsuleCollider;
+using engine::Collider;
+using engine::Component;
+using engine::MeshCollider;
+using engine::PhysicsWorld;
+using engine::RaycastHit;
+using engine::RigidBody;
+using engine::Scene;
+using engine::SceneObject;
+using engine::SphereCollider;
+
+// Notes every trigger callback as "step receiver enter|exit other".
+class TriggerLog : public Component {
+  public:
+    TriggerLog(std::vector<std::string>& log, std::string name) : m_log(log), m_name(std::move(name)) {}
+
+    std::function<void(Collider&)> onEnter;
+
+    void OnTriggerEnter(Collider& other) override {
+        Note("enter", other);
+        if (onEnter) onEnter(other);
+    }
+    void OnTriggerExit(Collider& other) override { Note("exit", other); }
+
+  private:
+    void Note(const char* what, Collider& other) {
+        m_log.push_back(std::to_string(GetScene().GetClock().FixedStepCount()) + " " + m_name + " " + what +
+                        " " + other.Object().Name());
+    }
+    std::vector<std::string>& m_log;
+    std::string m_name;
+};
+
+struct PhysicsTest : ::testing::Test {
+    std::vector<std::string> log;
+    Scene scene;
+    PhysicsWorld& world = PhysicsWorld::Of(scene);
+
+    SceneObject& Make(const std::string& name, const glm::vec3& position, SceneObject* parent = nullptr) {
+        SceneObject& object = scene.CreateObject(name, parent ? &parent->GetTransform() : nullptr);
+        object.GetTransform().SetPosition(position);
+        return object;
+    }
+    BoxCollider& Box(SceneObject& object, const glm::vec3& size, bool trigger = false) {
+        auto& box = object.AddComponent<BoxCollider>();
+        box.SetSize(size);
+        box.SetTrigger(trigger);
+        return box;
+    }
+    RigidBody& Body(SceneObject& object, bool kinematic) {
+        auto& body = object.AddComponent<RigidBody>();
+        body.SetKinematic(kinematic);
+        return body;
+    }
+    void Frames(int count) {
+        for (int i = 0; i < count; ++i) scene.Frame(0.02f);
+    }
+};
+
+TEST_F(PhysicsTest, KinematicBodyReportsEachTriggerOnTheExactStep) {
+    // The body's collider sits on a child: both objects hear the callbacks, the child first.
+    SceneObject& mover = Make("mover", {0, 0, 0});
+    Body(mover, true);
+    mover.AddComponent<TriggerLog>(log, "mover");
+    SceneObject& shape = Make("shape", {0, 0, 0}, &mover);
+    Box(shape, {1, 1, 1});
+    shape.AddComponent<TriggerLog>(log, "shape");
+
+    SceneObject& a = Make("A", {3, 0, 0});
+    Box(a, {1, 1, 1}, true);
+    a.AddComponent<TriggerLog>(log, "A");
+    SceneObject& b = Make("B", {6, 0, 0});
+    b.AddComponent<SphereCollider>().SetTrigger(true);
+    b.AddComponent<TriggerLog>(log, "B");
+    SceneObject& c = Make("C", {8.05f, 0, 0});
+    auto& capsule = c.AddComponent<CapsuleCollider>();
+    capsule.SetTrigger(true);
+    capsule.SetDirection(CapsuleCollider::Axis::Z);
+    c.AddComponent<TriggerLog>(log, "C");
+
+    // 0.3 per step: the unit box overlaps a zone while |x - centre| < 1.
+    for (int step = 1; step <= 35; ++step) {
+        mover.GetTransform().SetPosition({0.3f * static_cast<float>(step), 0, 0});
+        scene.Frame(0.02f);
+    }
+    EXPECT_EQ(log, (std::vector<std::string>{
+                       "7 shape enter A",
+                       "7 mover enter A",
+                       "7 A enter shape",
+                       "14 shape exit A",
+                       "14 mover exit A",
+                       "14 A exit shape",
+                       "17 shape enter B",
+                       "17 mover enter B",
+                       "17 B enter shape",
+                       "24 shape exit B",
+                       "24 mover exit B",
+                       "24 B exit shape",  // exits come first
+                       "24 shape enter C",
+                       "24 mover enter C",
+                       "24 C enter shape",
+                       "31 shape exit C",
+                       "31 mover exit C",
+                       "31 C exit shape",
+                   }));
+}
+
+TEST_F(PhysicsTest, DynamicBodyReportsOnTheStepItsTransformOverlaps) {
+    // A box falling through a thin trigger slab: at each callback the written-back transform
+    // already overlaps (enter) or has just left (exit).
+    SceneObject& slab = Make("slab", {0, 0, 0});
+    Box(slab, {4, 0.2f, 4}, true);
+    SceneObject& box = Make("box", {0, 3, 0});
+    Box(box, {1, 1, 1});
+    Body(box, false);
+    auto& probe = box.AddComponent<TriggerLog>(log, "box");
+    float before = 0.0f;                           // the height one step earlier
+    std::vector<std::pair<float, float>> changes;  // (before, at) for the enter, then the exit
+    const auto note = [&] { changes.emplace_back(before, box.GetTransform().Position().y); };
+    probe.onEnter = [&](Collider&) { note(); };
+    for (int i = 0; i < 60 && log.size() < 2; ++i) {
+        before = box.GetTransform().Position().y;
+        scene.Frame(0.02f);
+        if (log.size() == 2 && changes.size() == 1) note();
+    }
+    // After n steps of Bullet's integrator y = 3 - 9.81 * 0.02² * n(n + 1) / 2.
+    ASSERT_EQ(log, (std::vector<std::string>{"35 box enter slab", "43 box exit slab"}));
+    // The box overlaps the slab while |y| < 0.6.
+    EXPECT_GE(changes[0].first, 0.6f);
+    EXPECT_LT(changes[0].second, 0.6f);
+    EXPECT_GT(changes[1].first, -0.6f);
+    EXPECT_LE(changes[1].second, -0.6f);
+}
+
+// How a test switches a collider out of the world and back.
+struct SwitchCase {
+    const char* name;
+    std::function<void(SceneObject& zone, Collider& zoneCollider, SceneObject& mover, bool on)> set;
+};
+
+TEST_F(PhysicsTest, SwitchedOffCollidersLeaveWithoutExitAndEnterAfresh) {
+    const std::vector<SwitchCase> cases = {
+        {"zone collider disabled",
+         [](SceneObject&, Collider& c, SceneObject&, bool on) { c.SetEnabled(on); }},
+        {"zone object deactivated",
+         [](SceneObject& z, Collider&, SceneObject&, bool on) { z.SetActive(on); }},
+        {"mover object deactivated",
+         [](SceneObject&, Collider&, SceneObject& m, bool on) { m.SetActive(on); }},
+    };
+    for (const SwitchCase& test : cases) {
+        SCOPED_TRACE(test.name);
+        log.clear();
+        SceneObject& zone = Make("zone", {0, 0, 0});
+        BoxCollider& zoneCollider = Box(zone, {2, 2, 2}, true);
+        zone.AddComponent<TriggerLog>(log, "zone");
+        SceneObject& mover = Make("mover", {0, 0, 0});
+        Box(mover, {1, 1, 1});
+        Body(mover, true);
+
+        Frames(1);
+        ASSERT_EQ(log.size(), 1u);
+        test.set(zone, zoneCollider, mover, false);
+        Frames(3);
+        test.set(zone, zoneCollider, mover, true);
+        Frames(1);
+        mover.GetTransform().SetPosition({5, 0, 0});
+        Frames(1);
+        const auto step = [&](int i) { return std::to_string(scene.GetClock().FixedStepCount() - 5 + i); };
+        EXPECT_EQ(log, (std::vector<std::string>{step(0) + " zone enter mover", step(4) + " zone enter mover",
+                                                 step(5) + " zone exit mover"}));
+        scene.Destroy(zone);
+        scene.Destroy(mover);
+        Frames(1);
+    }
+}
+
+TEST_F(PhysicsTest, ColliderDisabledByAnEnterHandlerReportsNothingMore) {
+    // Two triggers reach a pick-up on the same step; the first to hear it switches it off.
+    SceneObject& pickup = Make("pickup", {0, 0, 0});
+    BoxCollider& pickupCollider = Box(pickup, {1, 1, 1}, true);
+    for (const char* name : {"left", "right"}) {
+        SceneObject& hand = Make(name, {0, 3, 0});
+        hand.GetTransform().SetPosition({name[0] == 'l' ? -0.6f : 0.6f, 3, 0});
+        Box(hand, {1, 1, 1}, true);
+        Body(hand, true);
+        hand.AddComponent<TriggerLog>(log, name).onEnter = [&](Collider&) {
+            pickupCollider.SetEnabled(false);
+        };
+    }
+    Frames(1);
+    for (SceneObject* hand : {scene.Find("left"), scene.Find("right")}) {
+        hand->GetTransform().Translate({0, -2.8f, 0});
+    }
+    Frames(3);
+    EXPECT_EQ(log, (std::vector<std::string>{"2 left enter pickup"}));
+}
+
+TEST_F(PhysicsTest, StaticCollidersAloneNeverPair) {
+    SceneObject& zone = Make("zone", {0, 0, 0});
+    Box(zone, {2, 2, 2}, true);
+    zone.AddComponent<TriggerLog>(log, "zone");
+    SceneObject& other = Make("other", {0, 0, 0});
+    Box(other, {1, 1, 1}, true);
+    Frames(3);
+    EXPECT_TRUE(log.empty());
+}
+
+struct RayCase {
+    const char* name;
+    glm::vec3 origin;
+    float maxDistance;
+    int layerMask;
+    bool hitTriggers;
+    const char* expected;  // null: a miss
+    float distance;
+};
+
+TEST_F(PhysicsTest, RaycastFindsTheNearestColliderOnTheMaskedLayers) {
+    const auto place = [&](const char* name, float z, int layer, bool trigger) {
+        SceneObject& object = Make(name, {0, 0, z});
+        object.SetLayer(layer);
+        Box(object, {1, 1, 1}, trigger);
+    };
+    place("ignored", 2, PhysicsWorld::kIgnoreRaycastLayer, false);
+    place("trigger", 4, 0, true);
+    place("near", 6, 0, false);
+    place("far", 10, 8, false);
+
+    const std::vector<RayCase> cases = {
+        {"default layers hit triggers", {0, 0, 0}, 100, -1, true, "trigger", 3.5f},
+        {"default layers without triggers", {0, 0, 0}, 100, -1, false, "near", 5.5f},
+        {"one layer", {0, 0, 0}, 100, 1 << 8, true, "far", 9.5f},
+        {"the ignore-raycast layer by name", {0, 0, 0}, 100, 1 << 2, true, "ignored", 1.5f},
+        {"an empty layer", {0, 0, 0}, 100, 1 << 5, true, nullptr, 0},
+        {"too short", {0, 0, 0}, 5, -1, false, nullptr, 0},
+        {"from inside a collider", {0, 0, 6}, 100, -1, false, "far", 3.5f},
+    };
+    for (const RayCase& test : cases) {
+        SCOPED_TRACE(test.name);
+        RaycastHit hit;
+        const bool found =
+            world.Raycast(test.origin, {0, 0, 2}, test.maxDistance, test.layerMask, hit, test.hitTriggers);
+        ASSERT_EQ(found, test.expected != nullptr);
+        if (!found) {
+            EXPECT_EQ(hit.collider, nullptr);
+            continue;
+        }
+        EXPECT_EQ(hit.collider->Object().Name(), test.expected);
+        EXPECT_NEAR(hit.distance, test.distance, 1e-3f);
+        EXPECT_NEAR(hit.point.z, test.origin.z + test.distance, 1e-3f);
+        EXPECT_NEAR(hit.normal.z, -1.0f, 1e-3f);
+    }
+}
+
+TEST_F(PhysicsTest, RaycastSeesMeshesScaleAndMovesWithoutAStep) {
+    // A unit quad at y = 0, stretched four times along x by its object.
+    SceneObject& road = Make("road", {0, 0, 0});
+    road.GetTransform().SetLocalScale({4, 1, 1});
+    const std::vector<glm::vec3> corners = {
+        {-0.5f, 0, -0.5f}, {0.5f, 0, -0.5f}, {0.5f, 0, 0.5f}, {-0.5f, 0, 0.5f}};
+    const std::vector<std::uint32_t> triangles = {0, 2, 1, 0, 3, 2};
+    road.AddComponent<MeshCollider>().SetMesh(corners, triangles);
+
+    RaycastHit hit;
+    ASSERT_TRUE(world.Raycast({1.8f, 5, 0}, {0, -1, 0}, 10, -1, hit));
+    EXPECT_EQ(hit.collider->Object().Name(), "road");
+    EXPECT_NEAR(hit.distance, 5.0f, 1e-3f);
+    EXPECT_NEAR(hit.normal.y, 1.0f, 1e-3f);
+
+    road.GetTransform().SetPosition({0, 1, 0});
+    ASSERT_TRUE(world.Raycast({1.8f, 5, 0}, {0, -1, 0}, 10, -1, hit));
+    EXPECT_NEAR(hit.distance, 4.0f, 1e-3f) << "a moved static collider is found where it is now";
+    EXPECT_FALSE(world.Raycast({2.2f, 5, 0}, {0, -1, 0}, 10, -1, hit));
+
+    engine::LogCapture capture;
+    road.AddComponent<MeshCollider>().SetMesh(corners, std::vector<std::uint32_t>{0, 1, 9});
+    EXPECT_EQ(road.GetComponents<MeshCollider>().back()->TriangleCount(), 0u) << "bad indices leave it empty";
+    EXPECT_TRUE(capture.Contains("index 9 is beyond its 4 vertices"));
+}
+
+TEST_F(PhysicsTest, PushedCubeFallsAndSettlesOnBoxOrMeshGround) {
+    const std::vector<std::pair<const char*, std::function<void(SceneObject&)>>> grounds = {
+        {"box",
+         [&](SceneObject& g) {
+             Box(g, {40, 1, 40}).SetCenter({0, -0.5f, 0});
+         }},
+        {"mesh",
+         [](SceneObject& g) {
+             const std::vector<glm::vec3> corners = {{-20, 0, -20}, {20, 0, -20}, {20, 0, 20}, {-20, 0, 20}};
+             g.AddComponent<MeshCollider>().SetMesh(corners, std::vector<std::uint32_t>{0, 2, 1, 0, 3, 2});
+         }},
+    };
+    for (const auto& [name, build] : grounds) {
+        SCOPED_TRACE(name);
+        SceneObject& ground = Make("ground", {0, 0, 0});
+        build(ground);
+        SceneObject& cube = Make("cube", {0, 3, 0});
+        Box(cube, {1, 1, 1});
+        RigidBody& body = Body(cube, false);
+        body.AddImpulse({2, 1, 0});
+        body.AddTorqueImpulse({0, 0, 0.3f});
+        Frames(1);
+        EXPECT_GT(cube.GetTransform().Position().x, 0.0f);
+        EXPECT_GT(cube.GetTransform().Position().y, 3.0f) << "the upward impulse acts before gravity wins";
+        EXPECT_GT(std::abs(body.AngularVelocity().z), 0.1f);
+
+        int steps = 1;
+        while (!body.IsSleeping() && steps < 1000) {
+            Frames(1);
+            ++steps;
+        }
+        EXPECT_TRUE(body.IsSleeping());
+        EXPECT_NEAR(cube.GetTransform().Position().y, 0.5f, 0.02f) << "resting on a face";
+        EXPECT_GT(cube.GetTransform().Position().x, 1.0f);
+        EXPECT_NEAR(glm::length(body.Velocity()), 0.0f, 0.05f);
+        scene.Destroy(ground);
+        scene.Destroy(cube);
+        Frames(1);
+    }
+}
+
+// Keeps a body moving forward at a walking pace; gravity keeps the vertical speed.
+class Walker : public Component {
+  public:
+    void FixedUpdate() override {
+        RigidBody& body = *GetComponent<RigidBody>();
+        body.SetVelocity({0, body.Velocity().y, 3});
+    }
+};
+
+TEST_F(PhysicsTest, CapsuleClimbsStepsThatAThinOneCannot) {
+    SceneObject& ground = Make("ground", {0, -0.5f, 0});
+    Box(ground, {10, 1, 40});
+    // Four rises of 0.25 from z = 2.5, each a metre deep; the last one is a long landing.
+    for (int i = 1; i <= 4; ++i) {
+        const float top = 0.25f * static_cast<float>(i);
+        const float depth = i == 4 ? 10.0f : 1.0f;
+        SceneObject& stair = Make("stair", {0, top / 2, 1.5f + static_cast<float>(i) + depth / 2});
+        Box(stair, {10, top, depth});
+    }
+    for (const float radius : {0.45f, 0.1f}) {
+        SCOPED_TRACE(radius);
+        // The object stands at its feet, the capsule above them.
+        SceneObject& walker = Make("walker", {0, 0, 0});
+        auto& capsule = walker.AddComponent<CapsuleCollider>();
+        capsule.SetRadius(radius);
+        capsule.SetHeight(1.8f);
+        capsule.SetCenter({0, 0.9f, 0});
+        RigidBody& body = Body(walker, false);
+        body.SetFreezeRotation(true);
+        walker.AddComponent<Walker>();
+        Frames(200);
+        const glm::vec3 at = walker.GetTransform().Position();
+        if (radius >= 0.4f) {
+            EXPECT_GT(at.z, 6.5f) << "past the last step";
+            EXPECT_NEAR(at.y, 1.0f, 0.05f) << "standing on the top";
+        } else {
+            EXPECT_LT(at.z, 3.0f) << "stuck at the first edge";
+        }
+        scene.Destroy(walker);
+        Frames(1);
+    }
+}
+
+TEST_F(PhysicsTest, SwitchingKinematicLetsTheBodyFallAndStopsIt) {
+    SceneObject& crate = Make("crate", {0, 5, 0});
+    Box(crate, {1, 1, 1});
+    RigidBody& body = Body(crate, true);
+    Frames(10);
+    EXPECT_FLOAT_EQ(crate.GetTransform().Position().y, 5.0f) << "kinematic bodies ignore gravity";
+
+    // Switched and pushed in one go, as a handler would: the push acts on the dynamic body.
+    body.SetKinematic(false);
+    body.AddImpulse({0, 3, 0});
+    Frames(1);
+    EXPECT_GT(crate.GetTransform().Position().y, 5.0f);
+    Frames(60);
+    const float fallen = crate.GetTransform().Position().y;
+    EXPECT_LT(fallen, 4.0f);
+
+    crate.GetTransform().SetPosition({2, 10, 0});
+    Frames(1);
+    EXPECT_NEAR(crate.GetTransform().Position().x, 2.0f, 1e-4f) << "moving the transform teleports the body";
+    EXPECT_GT(crate.GetTransform().Position().y, 9.0f);
+
+    body.SetKinematic(true);
+    Frames(10);
+    EXPECT_EQ(body.Velocity(), glm::vec3(0.0f));
+    const float held = crate.GetTransform().Position().y;
+    Frames(10);
+    EXPECT_FLOAT_EQ(crate.GetTransform().Position().y, held);
+}
+
+}  // namespace
