@@ -167,6 +167,7 @@ GenerateReport GenerateLevels(const fs::path& descriptions, const fs::path& outp
     }
     if (!report.errors.empty()) return report;
 
+    if (!checkOnly) fs::create_directories(output, error);
     for (const auto& [name, asset] : assets) {
         const fs::path target = output / name;
         if (checkOnly) {
@@ -176,7 +177,6 @@ GenerateReport GenerateLevels(const fs::path& descriptions, const fs::path& outp
             }
             continue;
         }
-        fs::create_directories(output, error);
         std::ofstream out(target, std::ios::binary | std::ios::trunc);
         out << asset.first;
         if (!out) report.errors.push_back(fmt::format("{}: cannot be written", target.string()));
