@@ -1,0 +1,82 @@
+#include "content/templates/GuardTemplates.h"
+
+#include "content/TemplateTable.h"
+#include "content/templates/PersonParts.h"
+#include "content/templates/RoadObjectParts.h"
+#include "content/templates/RoadObjectPictures.h"
+#include "content/templates/TemplateIds.h"
+#include "engine/anim/Animator.h"
+#include "engine/core/Scene.h"
+#include "engine/physics/Collider.h"
+#include "engine/render/MeshRenderer.h"
+#include "game/collectables/GuardCollectable.h"
+
+namespace content {
+namespace {
+
+using engine::PrimitiveKind;
+
+constexpr glm::vec4 kNavy{0.13f, 0.2f, 0.42f, 1.0f};
+constexpr glm::vec4 kNavyDark{0.09f, 0.12f, 0.24f, 1.0f};
+constexpr glm::vec4 kAlertRed{0.95f, 0.12f, 0.1f, 1.0f};
+
+// A pistol pointing along -z from its grip.
+engine::SceneObject& AddGun(engine::Transform& parent, const std::string& name, const PartPlace& place) {
+    engine::SceneObject& gun = AddGroup(parent, name, place);
+    AddPart(gun.GetTransform(), "Grip", PrimitiveKind::Cube, Colors::kGunMetal,
+            {{0, -0.08f, 0}, {0.07f, 0.16f, 0.1f}});
+    AddPart(gun.GetTransform(), "Barrel", PrimitiveKind::Cube, Colors::kGunMetal,
+            {{0, 0.02f, -0.1f}, {0.08f, 0.09f, 0.3f}});
+    return gun;
+}
+
+void BuildGuard(engine::SceneObject& root) {
+    auto& guard = root.AddComponent<game::GuardCollectable>();
+    MakePlaceable(root, TemplateIds::kGuard, true);
+    guard.col = &AddCollectableTrigger(root, {1.0f, 2.0f, 0.7f}, {0.0f, 1.0f, 0.0f});
+
+    // The body comes first: the minigames turn the guard's first child.
+    const PersonParts person = AddPerson(root.GetTransform(), {kNavy, kNavyDark});
+    engine::Transform& body = person.body->GetTransform();
+    guard.rend = person.torso;
+    guard.normalTexture = Pictures::kGuardUniform;
+    guard.loveTexture = Pictures::kGuardUniformLove;
+    // The uniform's colour is in its pictures, so the charmed picture can turn it pink.
+    guard.rend->material->color = glm::vec4(1.0f);
+    guard.rend->material->mainTexture = guard.normalTexture;
+
+    AddPart(body, "Belt", PrimitiveKind::Cube, Colors::kGunMetal, {{0.0f, 0.86f, 0.0f}, {0.6f, 0.08f, 0.4f}});
+    AddPart(body, "Badge", PrimitiveKind::Cube, Colors::kGold, {{0.14f, 1.26f, -0.2f}, {0.1f, 0.12f, 0.03f}});
+    engine::Transform& head = *person.head;
+    AddPart(head, "CapBrim", PrimitiveKind::Cylinder, kNavyDark,
+            {{0.0f, 0.16f, -0.04f}, {0.5f, 0.02f, 0.52f}});
+    AddPart(head, "CapCrown", PrimitiveKind::Cylinder, kNavy, {{0.0f, 0.24f, 0.0f}, {0.44f, 0.08f, 0.44f}});
+    // The siren on the cap says "danger" until the beauty has charmed him.
+    auto& siren =
+        AddPart(head, "Siren", PrimitiveKind::Sphere, kAlertRed, {{0.0f, 0.36f, 0.0f}, glm::vec3(0.14f)});
+    siren.material->emission = {0.8f, 0.05f, 0.05f};
+    guard.afterTriggerObjects = {&siren.Object()};
+
+    // Holstered on the hip, barrel down; drawn, held at the hip pointing at the couple.
+    guard.idleGun = &AddGun(body, "IdleGun", {{0.36f, 0.78f, 0.0f}, glm::vec3(1.0f), {-90.0f, 0.0f, 0.0f}});
+    AddPart(guard.idleGun->GetTransform(), "Holster", PrimitiveKind::Cube,
+            glm::vec4(0.36f, 0.22f, 0.12f, 1.0f), {{0.0f, 0.0f, -0.08f}, {0.11f, 0.14f, 0.26f}});
+    guard.hitGun = &AddGun(*person.rightArm, "HitGun", {{0.0f, -0.56f, -0.1f}, glm::vec3(1.4f)});
+
+    // He dreams of the beauty: her portrait floats over his head.
+    guard.face = &AddFace(root.GetTransform(), {{0.0f, 2.55f, 0.0f}, glm::vec3(0.7f)});
+    guard.loveParticle = &AddHearts(root.GetTransform(), {0.0f, 2.25f, 0.0f});
+    AddOutline(root.GetTransform(), 0.7f, {1.0f, 0.35f, 0.25f, 1.0f});
+
+    auto& animator = root.AddComponent<engine::Animator>();
+    animator.SetRuntimeController(GuardAnimations());
+    guard.animator = &animator;
+}
+
+}  // namespace
+
+void AddGuardTemplates(TemplateTable& table) {
+    table.Add(TemplateIds::kGuard, std::make_shared<engine::ObjectTemplate>("Guard", BuildGuard), 10);
+}
+
+}  // namespace content

@@ -1,0 +1,124 @@
+#include "content/templates/RoadObjectParts.h"
+
+#include "engine/core/Scene.h"
+#include "engine/physics/Collider.h"
+#include "engine/render/Material.h"
+#include "engine/render/MeshRenderer.h"
+#include "game/collectables/RotateSelf.h"
+#include "game/core/capture/CollectableDataCapture.h"
+#include "game/core/capture/DataCapturePrefabInfo.h"
+#include "game/core/capture/TransformDataCapture.h"
+
+namespace content {
+namespace {
+
+void Place(engine::Transform& t, const PartPlace& place) {
+    t.SetLocalPosition(place.position);
+    t.SetLocalEulerAngles(place.euler);
+    t.SetLocalScale(place.scale);
+}
+
+// A heart from two lobes and a turned square point.
+void AddHeart(engine::Transform& parent, const std::string& name, glm::vec3 position) {
+    engine::SceneObject& heart = AddGroup(parent, name, {position, glm::vec3(0.22f)});
+    const auto material = engine::Material::Create("Heart", Colors::kHeart);
+    material->emission = glm::vec3(0.35f, 0.05f, 0.12f);
+    AddPart(heart.GetTransform(), "LobeLeft", engine::PrimitiveKind::Sphere, material,
+            {{-0.28f, 0.2f, 0.0f}});
+    AddPart(heart.GetTransform(), "LobeRight", engine::PrimitiveKind::Sphere, material,
+            {{0.28f, 0.2f, 0.0f}});
+    AddPart(heart.GetTransform(), "Point", engine::PrimitiveKind::Cube, material,
+            {{0.0f, -0.12f, 0.0f}, glm::vec3(0.72f, 0.72f, 0.6f), {0.0f, 0.0f, 45.0f}});
+}
+
+}  // namespace
+
+engine::MeshRenderer& AddPart(engine::Transform& parent, const std::string& name, engine::PrimitiveKind kind,
+                              glm::vec4 color, const PartPlace& place) {
+    return AddPart(parent, name, kind, engine::Material::Create(name, color), place);
+}
+
+engine::MeshRenderer& AddPart(engine::Transform& parent, const std::string& name, engine::PrimitiveKind kind,
+                              std::shared_ptr<engine::Material> material, const PartPlace& place) {
+    engine::SceneObject& part = AddGroup(parent, name, place);
+    return part.AddComponent<engine::MeshRenderer>(kind, std::move(material));
+}
+
+engine::SceneObject& AddGroup(engine::Transform& parent, const std::string& name, const PartPlace& place) {
+    engine::SceneObject& group = parent.Object().GetScene().CreateObject(name, &parent);
+    Place(group.GetTransform(), place);
+    return group;
+}
+
+void MakePlaceable(engine::SceneObject& root, int prefabId, bool collectable) {
+    root.AddComponent<game::DataCapturePrefabInfo>(prefabId);
+    root.AddComponent<game::TransformDataCapture>();
+    if (collectable) root.AddComponent<game::CollectableDataCapture>();
+}
+
+engine::BoxCollider& AddCollectableTrigger(engine::SceneObject& root, glm::vec3 size, glm::vec3 center) {
+    root.SetTag("Collectable");
+    auto& trigger = root.AddComponent<engine::BoxCollider>();
+    trigger.SetTrigger(true);
+    trigger.SetSize(size);
+    trigger.SetCenter(center);
+    return trigger;
+}
+
+engine::SceneObject& AddFace(engine::Transform& parent, const PartPlace& place) {
+    auto material = engine::Material::Create("Face");
+    material->unlit = true;
+    material->transparent = true;
+    engine::MeshRenderer& face = AddPart(parent, "Face", engine::PrimitiveKind::Quad, material, place);
+    // A white rim so the portrait reads as a sticker on any body colour.
+    AddPart(face.GetTransform(), "Rim", engine::PrimitiveKind::Quad, glm::vec4(1.0f),
+            {{0.0f, 0.0f, 0.01f}, glm::vec3(1.12f)});
+    return face.Object();
+}
+
+engine::SceneObject& AddHearts(engine::Transform& parent, glm::vec3 position) {
+    engine::SceneObject& hearts = AddGroup(parent, "LoveParticle", {position});
+    AddHeart(hearts.GetTransform(), "Heart1", {0.35f, 0.0f, 0.0f});
+    AddHeart(hearts.GetTransform(), "Heart2", {-0.2f, 0.15f, 0.3f});
+    AddHeart(hearts.GetTransform(), "Heart3", {-0.2f, -0.1f, -0.3f});
+    auto& spin = hearts.AddComponent<game::RotateSelf>();
+    spin.rotX = true;
+    spin.speed = 120.0f;
+    return hearts;
+}
+
+engine::SceneObject& AddOutline(engine::Transform& parent, float halfWidth, glm::vec4 color) {
+    engine::SceneObject& outline = AddGroup(parent, "RotatingOutline", {{0.0f, 0.03f, 0.0f}});
+    auto material = engine::Material::Create("Outline", color);
+    material->unlit = true;
+    material->emission = glm::vec3(color) * 0.5f;
+    const glm::vec2 corners[] = {{1, 1}, {1, -1}, {-1, -1}, {-1, 1}};
+    int index = 0;
+    for (const glm::vec2 c : corners) {
+        AddPart(outline.GetTransform(), "Corner" + std::to_string(++index), engine::PrimitiveKind::Cube,
+                material,
+                {{c.x * halfWidth, 0.0f, c.y * halfWidth}, {0.35f, 0.04f, 0.35f}, {0.0f, 45.0f, 0.0f}});
+    }
+    auto& spin = outline.AddComponent<game::RotateSelf>();
+    spin.rotX = true;
+    spin.speed = 60.0f;
+    return outline;
+}
+
+engine::SceneObject& AddMoneyStack(engine::Transform& parent, const std::string& name, const PartPlace& place,
+                                   int notes) {
+    engine::SceneObject& stack = AddGroup(parent, name, place);
+    const auto note = engine::Material::Create("Note", Colors::kMoneyGreen);
+    const auto band = engine::Material::Create("Band", Colors::kMoneyDark);
+    for (int i = 0; i < notes; ++i) {
+        const float y = 0.06f * static_cast<float>(i);
+        AddPart(stack.GetTransform(), "Note" + std::to_string(i), engine::PrimitiveKind::Cube, note,
+                {{0.0f, y, 0.0f}, {0.5f, 0.05f, 0.26f}, {0.0f, static_cast<float>(i % 2) * 6.0f, 0.0f}});
+    }
+    AddPart(stack.GetTransform(), "Band", engine::PrimitiveKind::Cube, band,
+            {{0.0f, 0.03f * static_cast<float>(notes - 1), 0.0f},
+             {0.12f, 0.06f * static_cast<float>(notes) + 0.01f, 0.27f}});
+    return stack;
+}
+
+}  // namespace content

@@ -1,0 +1,46 @@
+#include "game/collectables/KnockAway.h"
+
+#include "engine/core/Scene.h"
+#include "engine/physics/Collider.h"
+#include "engine/physics/RigidBody.h"
+#include "engine/render/Material.h"
+#include "engine/tween/ColorTweens.h"
+#include "game/core/RemoteValues.h"
+
+namespace game {
+
+HitResponse HitResponseFor(const engine::Component& object) {
+    const RemoteValues remote(object);
+    if (remote.stumble_on_hit()) return HitResponse::knockAway;
+    if (remote.close_object_on_hit_active()) return HitResponse::close;
+    return HitResponse::stay;
+}
+
+void Launch(engine::RigidBody& rb, engine::Collider* col) {
+    rb.SetKinematic(false);
+    if (col) col->SetTrigger(false);
+    const float side = rb.GetScene().GetRandom().FloatInclusive(-2.0f, 2.0f);
+    rb.AddImpulse({side, 5.0f, 5.0f});
+    rb.AddTorqueImpulse(glm::vec3(0.0f, 1.0f, 0.0f) + 2.0f * glm::vec3(1.0f, 0.0f, 0.0f));
+}
+
+void Settle(engine::RigidBody& rb, engine::Collider* col) {
+    rb.SetKinematic(true);
+    if (col) col->SetTrigger(true);
+}
+
+void FadeMaterial(engine::Component& host, const std::shared_ptr<engine::Material>& material, float alpha,
+                  float duration) {
+    SetMaterialAlpha(host, *material, 1.0f);
+    engine::TweenAlpha(
+        host.GetScene().Tweens(), [material] { return material->color; },
+        [material](const glm::vec4& c) { material->color = c; }, alpha, duration)
+        .SetTarget(material.get(), host.Object().Token());
+}
+
+void SetMaterialAlpha(engine::Component& host, engine::Material& material, float alpha) {
+    host.GetScene().Tweens().KillTarget(&material);
+    material.color.a = alpha;
+}
+
+}  // namespace game

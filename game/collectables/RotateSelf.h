@@ -1,0 +1,24 @@
+#pragma once
+
+#include "engine/core/Component.h"
+
+#include <glm/glm.hpp>
+
+namespace game {
+
+// Spins its object in its own space: the rotating highlights around road objects.
+class RotateSelf : public engine::Component {
+  public:
+    float speed = 4.0f;  // degrees per second
+    bool rotX = false;   // turn about the object's y axis
+    bool rotZ = false;   // turn about its x axis (when rotX is not set)
+    glm::vec3 cachedRot{0.0f};
+
+    // Back to the local Euler angles it was created with.
+    void Reset();
+
+    void OnCreate() override;
+    void Update() override;
+};
+
+}  // namespace game

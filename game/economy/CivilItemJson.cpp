@@ -1,0 +1,82 @@
+#include "game/economy/CivilItemJson.h"
+
+#include "engine/core/Log.h"
+
+#include <cstdint>
+#include <fstream>
+#include <set>
+
+namespace game {
+namespace {
+
+std::string SpriteName(const nlohmann::json& record, const char* field, int id, const char* suffix) {
+    if (record.contains(field) && record[field].is_string()) return record[field].get<std::string>();
+    return "civil_" + std::to_string(id) + "_" + suffix;
+}
+
+// Empty when the record is unusable; the reason is logged.
+std::shared_ptr<const ShopCivilItemDataDetail> ReadCivil(const nlohmann::json& r, const std::string& where) {
+    const auto fail = [&where](const char* why) {
+        engine::Log::Error("{}: {}; the civilian is skipped", where, why);
+        return nullptr;
+    };
+    if (!r.is_object()) return fail("not an object");
+    if (!r.contains("itemId") || !r["itemId"].is_number_integer()) return fail("'itemId' is not an integer");
+    if (!r.contains("civilName") || !r["civilName"].is_string()) return fail("'civilName' is not a string");
+    if (!r.contains("money") || !r["money"].is_number_integer() || r["money"].get<long long>() < 0 ||
+        r["money"].get<long long>() > INT32_MAX) {
+        return fail("'money' is not a whole number from 0 up");
+    }
+    const std::string gender = r.value("gender", std::string("male"));
+    if (gender != "male" && gender != "female") return fail("'gender' is neither 'male' nor 'female'");
+
+    auto item = std::make_shared<ShopCivilItemDataDetail>();
+    item->itemId = r["itemId"].get<int>();
+    item->gender = gender == "female" ? Gender::female : Gender::male;
+    item->isFree = r.value("isFree", false);
+    item->civilName = r["civilName"].get<std::string>();
+    item->civilTitle = r.value("civilTitle", std::string());
+    item->money = r["money"].get<int>();
+    item->ppSprite = SpriteName(r, "ppSprite", item->itemId, "pp");
+    item->bigThumbnailSprite = SpriteName(r, "bigThumbnailSprite", item->itemId, "big");
+    item->siloutteThumbSprite = SpriteName(r, "siloutteThumbSprite", item->itemId, "silhouette");
+    return item;
+}
+
+}  // namespace
+
+ShopCivilItemData ReadCivilItems(const nlohmann::json& json, const std::string& sourceName) {
+    ShopCivilItemData data;
+    data.type = ShopItemType::civil;
+    if (!json.is_object() || !json.contains("civilians") || !json["civilians"].is_array()) {
+        engine::Log::Error("{}: no 'civilians' list; there are no civilians", sourceName);
+        return data;
+    }
+    std::set<int> ids;
+    const auto& records = json["civilians"];
+    for (std::size_t i = 0; i < records.size(); ++i) {
+        auto item = ReadCivil(records[i], sourceName + " civilian " + std::to_string(i));
+        if (!item) continue;
+        if (!ids.insert(item->itemId).second) {
+            engine::Log::Error("{} civilian {}: id {} is taken; the civilian is skipped", sourceName, i,
+                               item->itemId);
+            continue;
+        }
+        data.items.push_back(std::move(item));
+    }
+    if (!ids.contains(0))
+        engine::Log::Warning("{}: no civilian has id 0, which the shop opens on", sourceName);
+    return data;
+}
+
+ShopCivilItemData LoadCivilItems(const std::filesystem::path& file) {
+    std::ifstream in(file);
+    const nlohmann::json json = in ? nlohmann::json::parse(in, nullptr, false) : nlohmann::json();
+    if (json.is_discarded() || json.is_null()) {
+        engine::Log::Error("{}: unreadable civilian list; there are no civilians", file.string());
+        return ShopCivilItemData{ShopItemType::civil, {}};
+    }
+    return ReadCivilItems(json, file.string());
+}
+
+}  // namespace game
