@@ -11,6 +11,7 @@ find_package(CLI11 REQUIRED)
 find_package(Fontconfig REQUIRED)
 pkg_check_modules(EPOXY REQUIRED IMPORTED_TARGET epoxy)
 pkg_check_modules(STB REQUIRED IMPORTED_TARGET stb)
+pkg_check_modules(IMGUI REQUIRED IMPORTED_TARGET imgui)
 
 if(COUPLE_RUNNER_TESTS)
   find_package(GTest REQUIRED)

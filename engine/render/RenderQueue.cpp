@@ -1,0 +1,144 @@
+#include "engine/render/RenderQueue.h"
+
+#include "engine/core/Scene.h"
+#include "engine/render/Camera.h"
+#include "engine/render/MeshRenderer.h"
+
+#include <algorithm>
+#include <numeric>
+#include <unordered_map>
+
+namespace engine {
+namespace {
+
+struct BatchKey {
+    const Mesh* mesh;
+    const Material* material;
+    bool operator==(const BatchKey&) const = default;
+};
+
+struct BatchKeyHash {
+    std::size_t operator()(const BatchKey& key) const {
+        const auto a = reinterpret_cast<std::uintptr_t>(key.mesh);
+        const auto b = reinterpret_cast<std::uintptr_t>(key.material);
+        return std::hash<std::uintptr_t>{}(a * 31u ^ b);
+    }
+};
+
+bool SameBatch(const MeshRenderer& a, const MeshRenderer& b) {
+    return a.mesh == b.mesh && a.material == b.material;
+}
+
+}  // namespace
+
+Frustum::Frustum(const glm::mat4& m) {
+    // Rows of the matrix combine into the planes of GL's clip volume (-w..w on each axis).
+    const glm::vec4 row[4] = {{m[0][0], m[1][0], m[2][0], m[3][0]},
+                              {m[0][1], m[1][1], m[2][1], m[3][1]},
+                              {m[0][2], m[1][2], m[2][2], m[3][2]},
+                              {m[0][3], m[1][3], m[2][3], m[3][3]}};
+    for (int axis = 0; axis < 3; ++axis) {
+        m_planes[axis * 2] = row[3] + row[axis];
+        m_planes[axis * 2 + 1] = row[3] - row[axis];
+    }
+    for (glm::vec4& plane : m_planes) plane /= glm::length(glm::vec3(plane));
+}
+
+bool Frustum::Sees(const glm::vec3& centre, float radius) const {
+    for (const glm::vec4& plane : m_planes) {
+        if (glm::dot(glm::vec3(plane), centre) + plane.w < -radius) return false;
+    }
+    return true;
+}
+
+RenderView RenderView::Of(const Camera& camera, bool shadows) {
+    const glm::mat4 view = camera.ViewMatrix();
+    return {view, camera.ProjectionMatrix() * view, shadows};
+}
+
+void RenderQueue::Build(const Scene& scene, const RenderView& view) {
+    m_opaqueItems.clear();
+    m_transparentItems.clear();
+    m_instances.clear();
+    m_opaque.clear();
+    m_transparent.clear();
+    m_shadows.clear();
+
+    const Frustum frustum(view.viewProjection);
+    for (const MeshRenderer* renderer : scene.FindObjectsOfType<MeshRenderer>()) {
+        if (!renderer->IsActiveAndEnabled() || !renderer->mesh || !renderer->material) continue;
+        if (view.shadows) {
+            auto shadow = PlaceBlobShadow(*renderer);
+            if (shadow && frustum.Sees(shadow->centre, shadow->radius)) m_shadows.push_back(*shadow);
+        }
+        const glm::mat4& model = renderer->GetTransform().LocalToWorldMatrix();
+        const Mesh& mesh = *renderer->mesh;
+        const glm::vec3 centre(model * glm::vec4((mesh.boundsMin + mesh.boundsMax) * 0.5f, 1.0f));
+        const float scale = std::max({glm::length(glm::vec3(model[0])), glm::length(glm::vec3(model[1])),
+                                      glm::length(glm::vec3(model[2]))});
+        const float radius = glm::length(mesh.Extent()) * 0.5f * scale;
+        if (!frustum.Sees(centre, radius)) continue;
+
+        Item item{renderer, {model, renderer->material->color * renderer->tint}, 0.0f, radius, 0};
+        if (renderer->material->transparent) {
+            item.depth = (view.view * glm::vec4(centre, 1.0f)).z;
+            m_transparentItems.push_back(item);
+        } else {
+            m_opaqueItems.push_back(item);
+        }
+    }
+    GroupOpaque();
+    SortTransparent();
+}
+
+void RenderQueue::GroupOpaque() {
+    std::unordered_map<BatchKey, std::uint32_t, BatchKeyHash> index;
+    for (Item& item : m_opaqueItems) {
+        const BatchKey key{item.renderer->mesh.get(), item.renderer->material.get()};
+        auto [it, added] = index.try_emplace(key, static_cast<std::uint32_t>(m_opaque.size()));
+        if (added) m_opaque.push_back({item.renderer->mesh, key.material, 0, 0, 0.0f});
+        item.batch = it->second;
+        DrawBatch& batch = m_opaque[item.batch];
+        ++batch.count;
+        batch.largestRadius = std::max(batch.largestRadius, item.radius);
+    }
+    // Small things first: the instance ranges are laid out in drawing order.
+    std::vector<std::uint32_t> order(m_opaque.size());
+    std::iota(order.begin(), order.end(), 0u);
+    std::stable_sort(order.begin(), order.end(), [&](std::uint32_t a, std::uint32_t b) {
+        return m_opaque[a].largestRadius < m_opaque[b].largestRadius;
+    });
+    std::uint32_t next = 0;
+    for (std::uint32_t b : order) {
+        m_opaque[b].first = next;
+        next += m_opaque[b].count;
+        m_opaque[b].count = 0;
+    }
+    m_instances.resize(next);
+    for (const Item& item : m_opaqueItems) {
+        DrawBatch& batch = m_opaque[item.batch];
+        m_instances[batch.first + batch.count++] = item.instance;
+    }
+    std::vector<DrawBatch> sorted;
+    sorted.reserve(order.size());
+    for (std::uint32_t b : order) sorted.push_back(std::move(m_opaque[b]));
+    m_opaque = std::move(sorted);
+}
+
+void RenderQueue::SortTransparent() {
+    std::stable_sort(m_transparentItems.begin(), m_transparentItems.end(),
+                     [](const Item& a, const Item& b) { return a.depth > b.depth; });
+    const MeshRenderer* previous = nullptr;
+    for (const Item& item : m_transparentItems) {
+        if (previous == nullptr || !SameBatch(*previous, *item.renderer)) {
+            m_transparent.push_back({item.renderer->mesh, item.renderer->material.get(),
+                                     static_cast<std::uint32_t>(m_instances.size()), 0, 0.0f});
+        }
+        m_instances.push_back(item.instance);
+        ++m_transparent.back().count;
+        m_transparent.back().largestRadius = std::max(m_transparent.back().largestRadius, item.radius);
+        previous = item.renderer;
+    }
+}
+
+}  // namespace engine

@@ -1,0 +1,32 @@
+#pragma once
+
+#include "engine/core/Component.h"
+
+#include <glm/vec3.hpp>
+
+namespace engine {
+
+// Quality levels, lowest first. Low drops the blob shadows and the sky gradient (a flat
+// clear colour instead); Medium and High draw everything.
+enum QualityLevel : int { kQualityLow = 0, kQualityMedium = 1, kQualityHigh = 2 };
+
+// The look of one scene: ambient light, fog, background and quality. The renderer uses the
+// first active one it finds, or these defaults.
+class RenderSettings : public Component {
+  public:
+    glm::vec3 ambientColor{0.45f, 0.47f, 0.53f};
+
+    bool fog = false;
+    glm::vec3 fogColor{0.75f, 0.85f, 0.95f};
+    float fogStart = 40.0f;  // linear fog by distance from the camera
+    float fogEnd = 150.0f;
+
+    bool skyGradient = true;
+    glm::vec3 skyTopColor{0.35f, 0.62f, 0.95f};
+    glm::vec3 skyBottomColor{0.80f, 0.90f, 0.98f};
+    glm::vec3 clearColor{0.55f, 0.75f, 0.95f};  // the background without the gradient
+
+    int qualityLevel = kQualityHigh;
+};
+
+}  // namespace engine

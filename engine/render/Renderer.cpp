@@ -1,0 +1,223 @@
+#include "engine/render/Renderer.h"
+
+#include "engine/core/Log.h"
+#include "engine/core/Scene.h"
+#include "engine/render/Camera.h"
+#include "engine/render/Light.h"
+#include "engine/render/ParticleBatch.h"
+#include "engine/render/Primitives.h"
+#include "engine/render/RenderSettings.h"
+#include "engine/render/gl/GpuMeshCache.h"
+#include "engine/render/gl/NamedTextures.h"
+#include "engine/render/gl/ScenePrograms.h"
+#include "engine/render/gl/ShaderProgram.h"
+#include "engine/render/gl/Shaders.h"
+
+#include <epoxy/gl.h>
+#include <glm/gtc/matrix_transform.hpp>
+
+namespace engine {
+
+namespace {
+
+// Without a Light the scene is lit from above, a little from behind the camera's usual side.
+const glm::vec3 kDefaultLightDirection = glm::normalize(glm::vec3(0.35f, -1.0f, 0.55f));
+
+void SetOpaqueState() {
+    glEnable(GL_DEPTH_TEST);
+    glDepthFunc(GL_LESS);
+    glDepthMask(GL_TRUE);
+    glEnable(GL_CULL_FACE);
+    glCullFace(GL_BACK);
+    glFrontFace(GL_CW);  // clockwise fronts, as every mesh is wound
+    glDisable(GL_BLEND);
+}
+
+void SetBlendedState() {
+    glEnable(GL_BLEND);
+    glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+    glDepthMask(GL_FALSE);
+}
+
+}  // namespace
+
+Renderer::Renderer()
+    : m_textures(std::make_unique<gl::NamedTextures>(m_bitmaps)),
+      m_meshes(std::make_unique<gl::GpuMeshCache>()),
+      m_instanceStream(std::make_unique<gl::InstanceStream>()),
+      m_scenePrograms(std::make_unique<gl::ScenePrograms>()),
+      m_skyProgram(std::make_unique<gl::ShaderProgram>()),
+      m_painter(std::make_unique<UiPainter>(*m_textures, m_stats.drawCalls)),
+      m_uiPass(*m_painter) {
+    const bool scene = m_scenePrograms->Build();
+    const bool sky = m_skyProgram->Build("sky", gl::shaders::kSkyVertex, gl::shaders::kSkyFragment);
+    m_ready = scene && sky && m_painter->IsReady();
+    if (!m_ready) {
+        Log::Error("The renderer's shaders did not build; frames will only be cleared");
+        return;
+    }
+    m_skyTop = m_skyProgram->Uniform("u_top");
+    m_skyBottom = m_skyProgram->Uniform("u_bottom");
+    glGenVertexArrays(1, &m_emptyVao);
+}
+
+Renderer::~Renderer() {
+    if (m_emptyVao != 0) glDeleteVertexArrays(1, &m_emptyVao);
+}
+
+void Renderer::Render(Scene& scene, glm::ivec2 size) {
+    m_stats = {};
+    static const RenderSettings kDefaults;
+    const RenderSettings* found = scene.FindObjectOfType<RenderSettings>();
+    const RenderSettings& settings = found != nullptr ? *found : kDefaults;
+
+    glViewport(0, 0, size.x, size.y);
+    glDepthMask(GL_TRUE);
+    glClearColor(settings.clearColor.r, settings.clearColor.g, settings.clearColor.b, 1.0f);
+    glClearDepth(1.0);
+    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+    if (!m_ready) return;
+
+    if (const Camera* camera = Camera::Main(scene)) {
+        const RenderView view = RenderView::Of(*camera, settings.qualityLevel > kQualityLow);
+        DrawScene(scene, *camera, view, settings);
+        if (m_options.drawUi) {
+            m_uiPass.DrawWorld(scene, view.viewProjection, camera->GetTransform().Rotation(),
+                               m_options.faceWorldCanvasesToCamera);
+        }
+    } else {
+        DrawSky(settings);
+    }
+    if (m_options.drawUi) m_uiPass.DrawScreen(scene, size);
+    m_meshes->DropUnused();
+}
+
+void Renderer::UploadInstances(Scene& scene, const Camera& camera, const RenderView& view) {
+    m_queue.Build(scene, view);
+    m_frameInstances.assign(m_queue.Instances().begin(), m_queue.Instances().end());
+    m_shadowFirst = static_cast<std::uint32_t>(m_frameInstances.size());
+    for (const BlobShadow& shadow : m_queue.Shadows()) {
+        // The 10-unit plane primitive, shrunk to the disc.
+        const float s = shadow.radius * 0.2f;
+        const glm::mat4 model =
+            glm::scale(glm::translate(glm::mat4(1.0f), shadow.centre), glm::vec3(s, 1.0f, s));
+        m_frameInstances.push_back({model, glm::vec4(0.0f, 0.0f, 0.0f, shadow.opacity)});
+    }
+    m_particleFirst = static_cast<std::uint32_t>(m_frameInstances.size());
+    CollectParticles(scene, view, camera.GetTransform().Rotation(), m_frameInstances);
+    m_instanceStream->Upload(m_frameInstances.data(), m_frameInstances.size() * sizeof(InstanceData));
+
+    m_stats.batches = static_cast<int>(m_queue.OpaqueBatches().size() + m_queue.TransparentBatches().size());
+    m_stats.instances = static_cast<int>(m_queue.Instances().size());
+    m_stats.shadows = static_cast<int>(m_queue.Shadows().size());
+    m_stats.particles = static_cast<int>(m_frameInstances.size() - m_particleFirst);
+}
+
+void Renderer::DrawScene(Scene& scene, const Camera& camera, const RenderView& view,
+                         const RenderSettings& settings) {
+    UploadInstances(scene, camera, view);
+
+    const Light* light = scene.FindObjectOfType<Light>();
+    gl::SceneFrame frame;
+    frame.viewProjection = view.viewProjection;
+    frame.cameraPosition = camera.GetTransform().Position();
+    frame.lightDirection = light ? glm::normalize(light->GetTransform().Forward()) : kDefaultLightDirection;
+    frame.lightColor = light ? light->color * light->intensity : glm::vec3(1.0f);
+    frame.ambient = settings.ambientColor;
+    frame.fog = glm::vec3(settings.fogStart, settings.fogEnd, settings.fog ? 1.0f : 0.0f);
+    frame.fogColor = settings.fogColor;
+    m_scenePrograms->SetFrame(frame);
+
+    SetOpaqueState();
+    for (const DrawBatch& batch : m_queue.OpaqueBatches()) DrawMeshBatch(batch);
+    DrawSky(settings);
+
+    SetBlendedState();
+    // Shadows and particles: soft discs of their instance colour.
+    static const Material kSoftDisc = [] {
+        Material m;
+        m.unlit = true;
+        m.transparent = true;
+        m.mainTexture = std::string(BitmapLibrary::kSoftDisc);
+        return m;
+    }();
+    glEnable(GL_POLYGON_OFFSET_FILL);
+    glPolygonOffset(-1.0f, -1.0f);
+    DrawBlended(PrimitiveMesh(PrimitiveKind::Plane), kSoftDisc, m_shadowFirst,
+                m_particleFirst - m_shadowFirst);
+    glDisable(GL_POLYGON_OFFSET_FILL);
+    for (const DrawBatch& batch : m_queue.TransparentBatches()) DrawMeshBatch(batch);
+    DrawBlended(PrimitiveMesh(PrimitiveKind::Quad), kSoftDisc, m_particleFirst,
+                static_cast<std::uint32_t>(m_frameInstances.size()) - m_particleFirst);
+    glDepthMask(GL_TRUE);
+    glBindVertexArray(0);
+}
+
+void Renderer::DrawSky(const RenderSettings& settings) {
+    if (!settings.skyGradient || settings.qualityLevel <= kQualityLow) return;
+    // At the far plane, behind everything already drawn.
+    glEnable(GL_DEPTH_TEST);
+    glDepthFunc(GL_LEQUAL);
+    glDepthMask(GL_FALSE);
+    glDisable(GL_CULL_FACE);
+    glDisable(GL_BLEND);
+    m_skyProgram->Use();
+    glUniform3fv(m_skyTop, 1, &settings.skyTopColor[0]);
+    glUniform3fv(m_skyBottom, 1, &settings.skyBottomColor[0]);
+    glBindVertexArray(m_emptyVao);
+    glDrawArrays(GL_TRIANGLES, 0, 3);
+    ++m_stats.drawCalls;
+    glEnable(GL_CULL_FACE);
+    glDepthMask(GL_TRUE);
+}
+
+void Renderer::UseMaterial(const Material& material) {
+    const gl::Texture* texture =
+        material.mainTexture.empty() ? nullptr : m_textures->MaterialTexture(material.mainTexture);
+    m_scenePrograms->Use(!material.unlit, texture != nullptr, material.emission);
+    if (texture != nullptr) {
+        glActiveTexture(GL_TEXTURE0);
+        glBindTexture(GL_TEXTURE_2D, texture->Id());
+    }
+}
+
+void Renderer::DrawMeshBatch(const DrawBatch& batch) {
+    UseMaterial(*batch.material);
+    const gl::GpuMesh& mesh = m_meshes->Get(batch.mesh);
+    glBindVertexArray(mesh.vao);
+    if (m_options.instancing) {
+        mesh.BindInstances(m_instanceStream->Buffer(), batch.first);
+        glDrawElementsInstanced(GL_TRIANGLES, mesh.indexCount, GL_UNSIGNED_INT, nullptr,
+                                static_cast<GLsizei>(batch.count));
+        ++m_stats.drawCalls;
+        return;
+    }
+    for (std::uint32_t i = 0; i < batch.count; ++i) {
+        mesh.BindInstances(m_instanceStream->Buffer(), batch.first + i);
+        glDrawElementsInstanced(GL_TRIANGLES, mesh.indexCount, GL_UNSIGNED_INT, nullptr, 1);
+        ++m_stats.drawCalls;
+    }
+}
+
+void Renderer::DrawBlended(const std::shared_ptr<const Mesh>& mesh, const Material& material,
+                           std::uint32_t first, std::uint32_t count) {
+    if (count > 0) DrawMeshBatch({mesh, &material, first, count, 0.0f});
+}
+
+Bitmap Renderer::ReadPixels(glm::ivec2 size) const {
+    Bitmap image(size.x, size.y);
+    glPixelStorei(GL_PACK_ALIGNMENT, 1);
+    glReadPixels(0, 0, size.x, size.y, GL_RGBA, GL_UNSIGNED_BYTE, image.rgba.data());
+    image.FlipRows();  // GL's rows run up from the bottom
+    return image;
+}
+
+bool Renderer::SaveScreenshot(const std::string& path, glm::ivec2 size) const {
+    return ReadPixels(size).SavePng(path);
+}
+
+void Renderer::Finish() const {
+    glFinish();
+}
+
+}  // namespace engine

@@ -1,0 +1,34 @@
+#pragma once
+
+#include "engine/render/Font.h"
+#include "engine/render/gl/Texture.h"
+
+#include <unordered_map>
+
+namespace engine::gl {
+
+// Distance-field glyphs of one font, baked once at a fixed size into the sprite atlas and
+// scaled to any text size.
+class GlyphCache {
+  public:
+    static constexpr float kBakeSize = 48.0f;  // em square of the baked glyphs, pixels
+    static constexpr int kSpread = 6;          // pixels of distance on each side of the outline
+
+    struct Glyph {
+        bool visible = false;
+        AtlasRegion region;
+        glm::vec2 offset{0.0f};  // pen position to the bitmap's top-left, baked pixels, y down
+    };
+
+    GlyphCache(const Font& font, SpriteAtlas& atlas) : m_font(&font), m_atlas(&atlas) {}
+
+    const Font& GetFont() const { return *m_font; }
+    const Glyph& Get(char32_t codepoint);
+
+  private:
+    const Font* m_font;
+    SpriteAtlas* m_atlas;
+    std::unordered_map<char32_t, Glyph> m_glyphs;
+};
+
+}  // namespace engine::gl

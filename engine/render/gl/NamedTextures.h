@@ -1,0 +1,39 @@
+#pragma once
+
+#include "engine/render/BitmapLibrary.h"
+#include "engine/render/gl/Texture.h"
+
+#include <set>
+#include <string>
+#include <string_view>
+#include <unordered_map>
+
+namespace engine::gl {
+
+// The GPU side of the image library: whole repeating textures for materials, atlas regions
+// for sprites. Both are made on first use and remade when the library's picture changes.
+class NamedTextures {
+  public:
+    explicit NamedTextures(const BitmapLibrary& library) : m_library(&library) {}
+
+    // Null for a name the library does not know (logged once per name).
+    const Texture* MaterialTexture(std::string_view name);
+    const AtlasRegion* Sprite(std::string_view name);
+    SpriteAtlas& Atlas() { return m_atlas; }
+
+  private:
+    template <typename T>
+    struct Cached {
+        T value;
+        std::uint64_t version;
+    };
+    const NamedBitmap* Lookup(std::string_view name);
+
+    const BitmapLibrary* m_library;
+    SpriteAtlas m_atlas;
+    std::unordered_map<std::string, Cached<std::unique_ptr<Texture>>> m_textures;
+    std::unordered_map<std::string, Cached<AtlasRegion>> m_sprites;
+    std::set<std::string, std::less<>> m_reported;
+};
+
+}  // namespace engine::gl

@@ -1,0 +1,60 @@
+#pragma once
+
+#include "engine/render/Bitmap.h"
+#include "engine/render/ShelfPacker.h"
+
+#include <epoxy/gl.h>
+#include <glm/vec2.hpp>
+
+#include <memory>
+#include <optional>
+#include <vector>
+
+namespace engine::gl {
+
+// An RGBA8 texture, linearly filtered; image rows from the top land at v = 0.
+class Texture {
+  public:
+    Texture(int width, int height, const std::uint8_t* rgba, bool repeat);
+    Texture(const Texture&) = delete;
+    Texture& operator=(const Texture&) = delete;
+    ~Texture();
+
+    void Update(glm::ivec2 corner, const Bitmap& image);
+    GLuint Id() const { return m_id; }
+    glm::ivec2 Size() const { return m_size; }
+
+  private:
+    GLuint m_id = 0;
+    glm::ivec2 m_size;
+};
+
+// Where a picture sits in an atlas page.
+struct AtlasRegion {
+    GLuint texture = 0;
+    glm::vec2 uvTopLeft{0.0f};
+    glm::vec2 uvBottomRight{1.0f};
+    glm::ivec2 size{0};
+};
+
+// Packs many small pictures into a few large textures, so that a whole UI draws from one or
+// two of them. Edges are repeated into the padding to keep filtering from bleeding.
+class SpriteAtlas {
+  public:
+    explicit SpriteAtlas(int pageSize = 2048);
+    std::optional<AtlasRegion> Insert(const Bitmap& image);
+    int PageCount() const { return static_cast<int>(m_pages.size()); }
+
+  private:
+    struct Page {
+        std::unique_ptr<Texture> texture;
+        ShelfPacker packer;
+    };
+    static constexpr int kPadding = 2;
+    Page& NewPage(glm::ivec2 size);
+
+    int m_pageSize;
+    std::vector<Page> m_pages;
+};
+
+}  // namespace engine::gl

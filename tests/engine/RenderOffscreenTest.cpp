@@ -1,0 +1,334 @@
+#include "engine/anim/ParticleEffect.h"
+#include "engine/core/Scene.h"
+#include "engine/render/Camera.h"
+#include "engine/render/DebugOverlay.h"
+#include "engine/render/Light.h"
+#include "engine/render/MeshRenderer.h"
+#include "engine/render/RenderSettings.h"
+#include "engine/render/Renderer.h"
+#include "engine/render/Window.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/EventSystem.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectMask.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Text.h"
+
+#include <gtest/gtest.h>
+
+#include <SDL.h>
+
+namespace {
+
+using namespace engine;
+
+constexpr glm::ivec2 kSize{180, 320};
+
+// One offscreen window and renderer for the suite: a GL context per test is slow.
+class RenderOffscreen : public ::testing::Test {
+  protected:
+    static void SetUpTestSuite() {
+        s_window = Window::Create({.title = "test", .size = kSize, .offscreen = true});
+        if (s_window) s_renderer = std::make_unique<Renderer>();
+    }
+    static void TearDownTestSuite() {
+        s_renderer.reset();
+        s_window.reset();
+    }
+
+    void SetUp() override {
+        if (!s_window)
+            GTEST_SKIP() << "no OpenGL 3.3 context from SDL's offscreen driver (EGL/Mesa missing?)";
+        ASSERT_TRUE(s_renderer->IsReady());
+        renderer().Options() = {};
+        scene.SetScreenSize(kSize);
+        SceneObject& cameraObject = scene.CreateObject("Camera");
+        cameraObject.SetTag("MainCamera");
+        camera = &cameraObject.AddComponent<Camera>();
+        settings = &scene.CreateObject("Settings").AddComponent<RenderSettings>();
+        settings->skyTopColor = {0.1f, 0.2f, 0.9f};
+        settings->skyBottomColor = {0.9f, 0.8f, 0.3f};
+        scene.CreateObject("Light").AddComponent<Light>().GetTransform().SetEulerAngles({40, 20, 0});
+    }
+
+    Renderer& renderer() { return *s_renderer; }
+
+    MeshRenderer& Add(PrimitiveKind kind, std::shared_ptr<Material> material, glm::vec3 position,
+                      glm::vec3 scale = glm::vec3(1.0f)) {
+        SceneObject& o = scene.CreateObject("o");
+        o.GetTransform().SetPosition(position);
+        o.GetTransform().SetLocalScale(scale);
+        return o.AddComponent<MeshRenderer>(kind, std::move(material));
+    }
+
+    Bitmap Draw() {
+        renderer().Render(scene, kSize);
+        return renderer().ReadPixels(kSize);
+    }
+
+    // A UI object pinned at `anchor` of its parent with a size in canvas pixels (1080 x 1920
+    // reference: six per screen pixel here).
+    template <typename T>
+    T& AddUi(Component& parent, glm::vec2 anchor, glm::vec2 size) {
+        SceneObject& o = scene.CreateObject("ui", &parent.GetTransform());
+        o.AddComponent<RectTransform>().Pin(anchor, size);
+        return o.AddComponent<T>();
+    }
+    Canvas& ScreenCanvas() {
+        if (!scene.FindObjectOfType<EventSystem>())
+            scene.CreateObject("EventSystem").AddComponent<EventSystem>();
+        return scene.CreateObject("Canvas").AddComponent<Canvas>();
+    }
+
+    static glm::ivec3 Rgb(const Bitmap& image, int x, int yFromTop) {
+        return glm::ivec3(image.Pixel(x, yFromTop));
+    }
+
+    static inline std::unique_ptr<Window> s_window;
+    static inline std::unique_ptr<Renderer> s_renderer;
+    Scene scene;
+    Camera* camera = nullptr;
+    RenderSettings* settings = nullptr;
+    std::shared_ptr<Material> red = Material::Create("red", {0.9f, 0.1f, 0.1f, 1.0f});
+};
+
+::testing::AssertionResult Near(glm::ivec3 actual, glm::vec3 expected, int tolerance) {
+    const glm::ivec3 want(expected * 255.0f + 0.5f);
+    if (glm::all(glm::lessThanEqual(glm::abs(actual - want), glm::ivec3(tolerance)))) {
+        return ::testing::AssertionSuccess();
+    }
+    return ::testing::AssertionFailure() << "(" << actual.r << ", " << actual.g << ", " << actual.b
+                                         << ") vs (" << want.r << ", " << want.g << ", " << want.b << ")";
+}
+
+TEST_F(RenderOffscreen, DrawsSkyGradientRedCubeAndTextLabel) {
+    Add(PrimitiveKind::Cube, red, {0, 0, 5}).Object().GetTransform().SetEulerAngles({20, 30, 0});
+    Text& label = AddUi<Text>(ScreenCanvas(), {0.5f, 0.85f}, {900, 300});
+    label.fontSize = 200;
+    label.color = {1, 1, 1, 1};
+    label.bold = true;
+    const Bitmap plain = Draw();  // the label has no text yet
+
+    EXPECT_TRUE(Near(Rgb(plain, 5, 0), settings->skyTopColor, 6)) << "sky top colour at the top";
+    EXPECT_TRUE(Near(Rgb(plain, 5, kSize.y - 1), settings->skyBottomColor, 6))
+        << "and its bottom colour below";
+    const glm::ivec3 centre = Rgb(plain, kSize.x / 2, kSize.y / 2);
+    EXPECT_GT(centre.r, 120);
+    EXPECT_LT(centre.g, 60);
+    EXPECT_LT(centre.b, 60);
+    EXPECT_GT(renderer().Stats().drawCalls, 0);
+
+    // The label's text shows inside its rectangle and nowhere else.
+    label.text = "GO 12";
+    const Bitmap labelled = Draw();
+    const UiRect box = label.Rect().GetScreenRect();
+    const std::string path = testing::TempDir() + "/render-offscreen.png";
+    ASSERT_TRUE(renderer().SaveScreenshot(path, kSize));
+    int changed = 0, whiteish = 0;
+    for (int y = 0; y < kSize.y; ++y) {
+        for (int x = 0; x < kSize.x; ++x) {
+            if (labelled.Pixel(x, y) == plain.Pixel(x, y)) continue;
+            ++changed;
+            const int yUp = kSize.y - 1 - y;
+            ASSERT_TRUE(x >= box.min.x - 1 && x <= box.max.x + 1 && yUp >= box.min.y - 1 &&
+                        yUp <= box.max.y + 1)
+                << "text pixel outside its box at " << x << ", " << yUp;
+            if (glm::all(glm::greaterThan(Rgb(labelled, x, y), glm::ivec3(230)))) ++whiteish;
+        }
+    }
+    EXPECT_GT(changed, 300);
+    EXPECT_GT(whiteish, 150) << "solid glyph cores, not just blur";
+
+    // The file holds the same picture, top row first.
+    const std::optional<Bitmap> saved = Bitmap::LoadPng(path);
+    ASSERT_TRUE(saved);
+    EXPECT_EQ(saved->width, kSize.x);
+    EXPECT_EQ(saved->rgba, labelled.rgba);
+}
+
+TEST_F(RenderOffscreen, DrawsImagesFillsAndMasksOfScreenCanvases) {
+    Canvas& canvas = ScreenCanvas();
+    Image& plainRect = AddUi<Image>(canvas, {0.25f, 0.25f}, {300, 300});
+    plainRect.color = {1, 0, 0, 1};
+    Image& half = AddUi<Image>(canvas, {0.75f, 0.25f}, {300, 300});
+    half.color = {0, 1, 0, 1};
+    half.type = Image::Type::Filled;
+    half.SetFillAmount(0.5f);  // horizontal from the left
+    // A masked panel: its child is three times its size but shows only inside it.
+    Image& panel = AddUi<Image>(canvas, {0.5f, 0.7f}, {300, 300});
+    panel.color = {0, 0, 1, 1};
+    panel.Object().AddComponent<RectMask>();
+    AddUi<Image>(panel, {0.5f, 0.5f}, {900, 900}).color = {1, 1, 0, 1};
+    const Bitmap image = Draw();
+
+    auto at = [&](glm::vec2 anchor, glm::vec2 offsetCanvasPx = {0, 0}) {
+        const glm::vec2 p = anchor * glm::vec2(kSize) + offsetCanvasPx / 6.0f;
+        return Rgb(image, static_cast<int>(p.x), kSize.y - 1 - static_cast<int>(p.y));
+    };
+    EXPECT_TRUE(Near(at({0.25f, 0.25f}), {1, 0, 0}, 1));
+    EXPECT_TRUE(Near(at({0.75f, 0.25f}, {-75, 0}), {0, 1, 0}, 1)) << "the filled left half";
+    EXPECT_FALSE(Near(at({0.75f, 0.25f}, {75, 0}), {0, 1, 0}, 60)) << "the empty right half";
+    EXPECT_TRUE(Near(at({0.5f, 0.7f}), {1, 1, 0}, 1)) << "the child inside the mask";
+    EXPECT_FALSE(Near(at({0.5f, 0.7f}, {0, 300}), {1, 1, 0}, 60)) << "and cut outside it";
+}
+
+TEST_F(RenderOffscreen, WorldLabelsTurnToTheCamera) {
+    ScreenCanvas().Object().SetActive(false);  // only the event system is wanted
+    SceneObject& labelObject = scene.CreateObject("Label");
+    labelObject.GetTransform().SetPosition({0, 0, 6});
+    labelObject.GetTransform().SetEulerAngles({0, 90, 0});  // edge-on to the camera as authored
+    Canvas& world = labelObject.AddComponent<Canvas>();
+    world.renderMode = Canvas::RenderMode::WorldSpace;
+    world.Rect().sizeDelta = {200, 100};  // 2 x 1 world units
+    AddUi<Image>(world, {0.5f, 0.5f}, {200, 100}).color = {1, 1, 1, 1};
+
+    const glm::ivec3 facing = Rgb(Draw(), kSize.x / 2, kSize.y / 2);
+    EXPECT_TRUE(Near(facing, {1, 1, 1}, 1)) << "turned to face the camera";
+    renderer().Options().faceWorldCanvasesToCamera = false;
+    const glm::ivec3 edgeOn = Rgb(Draw(), kSize.x / 2 + 10, kSize.y / 2);
+    EXPECT_FALSE(Near(edgeOn, {1, 1, 1}, 40)) << "as authored it is seen edge-on";
+}
+
+TEST_F(RenderOffscreen, ParticlesDrawAsDiscsFacingTheCamera) {
+    ParticleSettings burst;
+    burst.emissionRate = 0.0f;
+    burst.bursts = {{0.0f, 40}};
+    burst.startSpeed = 0.0f;
+    burst.startLifetime = 10.0f;
+    burst.startSize = 0.6f;
+    burst.startColor = glm::vec4(0.1f, 0.9f, 0.2f, 1.0f);
+    burst.shape = ParticleShape::Sphere;
+    burst.radius = 0.2f;
+    SceneObject& effect = scene.CreateObject("Sparkles");
+    effect.GetTransform().SetPosition({0, 0, 5});
+    effect.AddComponent<ParticleEffect>(burst);
+    for (int i = 0; i < 3; ++i) scene.Frame(0.02f);
+    ASSERT_GT(effect.GetComponent<ParticleEffect>()->ParticleCount(), 0);
+
+    const Bitmap image = Draw();
+    EXPECT_GT(renderer().Stats().particles, 0);
+    const glm::ivec3 centre = Rgb(image, kSize.x / 2, kSize.y / 2);
+    EXPECT_GT(centre.g, 150);
+    EXPECT_LT(centre.r, 100);
+    EXPECT_FALSE(Near(Rgb(image, kSize.x / 2, kSize.y / 2 - 60), {0.1f, 0.9f, 0.2f}, 60)) << "a small cloud";
+}
+
+TEST_F(RenderOffscreen, InstancingDrawsTheSameFrameInFewerCalls) {
+    auto blue = Material::Create("blue", {0.1f, 0.2f, 0.9f, 1.0f});
+    for (int i = 0; i < 20; ++i) {
+        Add(PrimitiveKind::Cube, i % 2 ? red : blue, {(i % 5 - 2) * 1.2f, (i / 5 - 1.5f) * 1.2f, 12.0f},
+            glm::vec3(0.8f));
+    }
+    const Bitmap instanced = Draw();
+    const RenderStats instancedStats = renderer().Stats();
+    renderer().Options().instancing = false;
+    const Bitmap single = Draw();
+    const RenderStats singleStats = renderer().Stats();
+
+    EXPECT_EQ(instancedStats.batches, 2);
+    EXPECT_EQ(instancedStats.instances, 20);
+    EXPECT_EQ(instancedStats.drawCalls, 2 + 1) << "two batches and the sky";
+    EXPECT_EQ(singleStats.drawCalls, 20 + 1);
+    EXPECT_EQ(instanced.rgba, single.rgba);
+}
+
+TEST_F(RenderOffscreen, TransparentMaterialBlendsOverWhatIsBehind) {
+    Add(PrimitiveKind::Cube, red, {0, 0, 6}, glm::vec3(2.0f));
+    auto glass = Material::Create("glass", {0.0f, 0.3f, 1.0f, 0.5f});
+    glass->transparent = true;
+    glass->unlit = true;
+    Add(PrimitiveKind::Quad, glass, {0, 0, 3});
+    const glm::ivec3 mixed = Rgb(Draw(), kSize.x / 2, kSize.y / 2);
+    EXPECT_GT(mixed.r, 50) << "the red cube shows through";
+    EXPECT_GT(mixed.b, 100) << "the blue glass is over it";
+}
+
+TEST_F(RenderOffscreen, BlobShadowDarkensTheGroundExceptAtLowQuality) {
+    camera->GetTransform().SetPosition({0, 10, 0});
+    camera->GetTransform().SetEulerAngles({90, 0, 0});  // straight down, +z up the screen
+    auto ground = Material::Create("ground", {0.8f, 0.8f, 0.8f, 1.0f});
+    ground->unlit = true;
+    Add(PrimitiveKind::Plane, ground, {0, 0, 0});
+    MeshRenderer& small = Add(PrimitiveKind::Sphere, red, {0, 0.5f, 0}, glm::vec3(0.3f));
+    small.castBlobShadow = true;
+    small.blobShadowRadius = 2.0f;
+
+    // A point of the disc beside the sphere and a point of bare ground, both on screen.
+    const glm::vec3 inShadow = camera->WorldToScreenPoint({0.8f, 0, 0});
+    const glm::vec3 bare = camera->WorldToScreenPoint({2.5f, 0, 4.0f});
+    auto at = [&](const Bitmap& image, glm::vec3 p) {
+        return Rgb(image, static_cast<int>(p.x), kSize.y - 1 - static_cast<int>(p.y));
+    };
+    const Bitmap high = Draw();
+    EXPECT_EQ(renderer().Stats().shadows, 1);
+    EXPECT_LT(at(high, inShadow).g + 30, at(high, bare).g);
+
+    settings->qualityLevel = kQualityLow;
+    const Bitmap low = Draw();
+    EXPECT_EQ(renderer().Stats().shadows, 0);
+    EXPECT_EQ(at(low, inShadow), at(low, bare));
+}
+
+TEST_F(RenderOffscreen, FogFadesDistantObjectsIntoTheFogColour) {
+    settings->fog = true;
+    settings->fogStart = 10.0f;
+    settings->fogEnd = 40.0f;
+    settings->fogColor = {0.2f, 0.9f, 0.4f};
+    auto white = Material::Create("white");
+    white->unlit = true;
+    Add(PrimitiveKind::Cube, white, {-1, 0, 5});
+    Add(PrimitiveKind::Cube, white, {15, 0, 80}, glm::vec3(20.0f));
+    const Bitmap image = Draw();
+    const glm::vec3 nearPoint = camera->WorldToScreenPoint({-1, 0, 5});
+    const glm::vec3 farPoint = camera->WorldToScreenPoint({15, 0, 75});
+    EXPECT_TRUE(Near(Rgb(image, int(nearPoint.x), kSize.y - 1 - int(nearPoint.y)), glm::vec3(1.0f), 2));
+    EXPECT_TRUE(Near(Rgb(image, int(farPoint.x), kSize.y - 1 - int(farPoint.y)), settings->fogColor, 2));
+}
+
+TEST_F(RenderOffscreen, OrthographicCameraDrawsThroughItsProjection) {
+    camera->projection = Camera::Projection::Orthographic;
+    camera->orthographicSize = 2.0f;
+    Add(PrimitiveKind::Cube, red, {0, 0, 50});
+    const Bitmap image = Draw();
+    const glm::ivec3 centre = Rgb(image, kSize.x / 2, kSize.y / 2);
+    EXPECT_GT(centre.r, 120);
+    EXPECT_LT(centre.b, 60);
+    // The cube is a quarter of the view's height (1 of 4 units): well inside the top half.
+    EXPECT_TRUE(Near(
+        Rgb(image, kSize.x / 2, kSize.y / 4),
+        glm::mix(settings->skyBottomColor, settings->skyTopColor, glm::smoothstep(0.0f, 1.0f, 0.75f)), 8));
+}
+
+TEST_F(RenderOffscreen, DebugOverlayTogglesWithF1AndKeepsTheKeyFromTheGame) {
+    DebugOverlay overlay(*s_window);
+    ASSERT_TRUE(overlay.IsReady());
+    bool value = false;
+    overlay.SetValues({{"flag", [&] { return EditableScalar(value); },
+                        [&](const EditableScalar& v) { value = std::get<bool>(v); }}});
+    auto pressF1 = [] {
+        SDL_Event e{};
+        e.type = SDL_KEYDOWN;
+        e.key.keysym.sym = SDLK_F1;
+        SDL_PushEvent(&e);
+        e.type = SDL_KEYUP;
+        SDL_PushEvent(&e);
+    };
+    pressF1();
+    s_window->PumpEvents({});
+    EXPECT_TRUE(overlay.IsVisible());
+    std::vector<InputEvent> reached;
+    s_window->Input().Poll(reached);
+    EXPECT_TRUE(reached.empty()) << "F1 belongs to the overlay";
+
+    const Bitmap without = Draw();
+    renderer().Render(scene, kSize);
+    overlay.Draw(1.0f / 60.0f, renderer().Stats());
+    const Bitmap with = renderer().ReadPixels(kSize);
+    EXPECT_NE(with.Pixel(20, 20), without.Pixel(20, 20)) << "the panel covers the top-left corner";
+
+    pressF1();
+    s_window->PumpEvents({});
+    EXPECT_FALSE(overlay.IsVisible());
+}
+
+}  // namespace
