@@ -212,7 +212,9 @@ straight 25
 guard 20 beauty
 gate 35 thief /2
 civilian 40 centre
+civilian:3 44 beauty
 )");
+    EXPECT_EQ(WithTemplate(level, content::TemplateIds::Civilian(3)).size(), 1u);
     const std::string text = levelgen::LevelAssetText(level);
     const auto read = game::ReadLevel(nlohmann::json::parse(text), "level_11.json");
     ASSERT_TRUE(read);
@@ -284,6 +286,8 @@ TEST(LevelGeneratorDescription, MistakesAreReportedWithTheirLine) {
         {"gate without value", road + "gate 20 centre\n", "a gate needs a value"},
         {"value on a guard", road + "guard 20 centre x2\n", "unexpected 'x2' for guard"},
         {"bad lane", road + "guard 20 middle\n", "'middle' is not a lane"},
+        {"item of a kind without items", road + "guard:2 20 centre\n", "guard has no items to choose from"},
+        {"bad item", road + "civilian:x 20 centre\n", "'civilian:x' names no item"},
         {"row without step", road + "money 20..30 centre\n", "needs `every <step>`"},
         {"bend sideways", "level 2\nbend up 30 10\nstraight 40\n",
          "test.level:2: a bend goes `left` or `right`"},

@@ -125,8 +125,14 @@ class Parser {
         if (keyword == "bend") return Bend(line, words);
         if (keyword == "platforms") return Platforms(line, words);
         if (keyword == "space") return Space(line, words);
-        if (const ObjectKind* kind = FindObjectKind(keyword)) return Objects(line, *kind, words);
-        Error(line, "unknown statement or object kind '{}'", keyword);
+        const std::vector<std::string_view> kindAndItem = SplitAt(keyword, ':');
+        const ObjectKind* kind = FindObjectKind(kindAndItem[0]);
+        if (!kind) return Error(line, "unknown statement or object kind '{}'", keyword);
+        if (kindAndItem.size() == 1) return Objects(line, *kind, kind->prefabId, words);
+        if (!kind->itemTemplate) return Error(line, "{} has no items to choose from", kind->name);
+        const int item = kindAndItem.size() == 2 ? ParseInt(kindAndItem[1]).value_or(-1) : -1;
+        if (item < 0) return Error(line, "'{}' names no item: {}:<item id>", keyword, kind->name);
+        Objects(line, *kind, kind->itemTemplate(item), words);
     }
 
     void LevelLine(int line, const std::vector<std::string_view>& words) {
@@ -285,7 +291,7 @@ class Parser {
     }
 
     // <kind> <distance | A..B every S> <lanes> [gate value] [to <landing>]
-    void Objects(int line, const ObjectKind& kind, const std::vector<std::string_view>& words) {
+    void Objects(int line, const ObjectKind& kind, int prefabId, const std::vector<std::string_view>& words) {
         std::size_t next = 1;
         if (words.size() < 3) return Error(line, "expected `{} <distance> <lanes> ...`", kind.name);
         std::optional<std::vector<float>> distances = Distances(line, words, next);
@@ -312,8 +318,9 @@ class Parser {
         if (kind.jumpArea && !landing) return Error(line, "a jump area needs `to <landing distance>`");
         if (!distances) return;
         for (float distance : *distances) {
-            for (float lateral : lanes)
-                m_level.placements.push_back({&kind, distance, lateral, gate, landing, line});
+            for (float lateral : lanes) {
+                m_level.placements.push_back({&kind, prefabId, distance, lateral, gate, landing, line});
+            }
         }
     }
 

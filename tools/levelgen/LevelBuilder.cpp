@@ -206,7 +206,7 @@ class Builder {
     }
 
     game::CapturedData Object(const Placement& p) const {
-        game::CapturedData record = Placed(p.kind->prefabId, p.distance, p.lateral);
+        game::CapturedData record = Placed(p.prefabId, p.distance, p.lateral);
         if (p.kind->collectableType) {
             record.collectableData =
                 std::make_shared<game::CollectableData>(game::CollectableData{*p.kind->collectableType});

@@ -23,6 +23,7 @@ struct RoadPiece {
 // (road units, positive to the right of travel), and what the kind needs besides.
 struct Placement {
     const ObjectKind* kind = nullptr;
+    int prefabId = 0;  // the kind's template, or its item's
     float distance = 0.0f;
     float lateral = 0.0f;
     std::optional<game::MathColData> gate;
@@ -46,7 +47,7 @@ struct LevelDescription {
     bool hasRoad = true;
     float straightLength = 0.0f;
     std::vector<RoadPiece> road;
-    float platformSpacing = 7.0f;
+    float platformSpacing = 10.0f;  // the platform template's length
     std::vector<Placement> placements;
     std::vector<Reservation> reservations;
 };

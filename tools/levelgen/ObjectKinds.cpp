@@ -3,28 +3,44 @@
 #include <array>
 
 namespace levelgen {
+
+namespace ids = content::TemplateIds;
+
 namespace {
 
 using game::CollectableType;
 
-// PROVISIONAL identifiers until content/templates/TemplateIds.h lands.
-constexpr int kGuard = 10, kSafe = 11, kBag = 12, kCivilian = 13, kPile = 14, kBox = 15, kMoney = 16,
-              kHand = 18, kGate = 19, kJump = 20;
+// The jump area template is not in the template identifiers yet.
+constexpr int kJumpAreaTemplate = 20;
 
-constexpr std::array kKinds{
-    ObjectKind{.name = "guard", .prefabId = kGuard, .collectableType = CollectableType::guard},
-    ObjectKind{.name = "safe", .prefabId = kSafe, .collectableType = CollectableType::bankcase},
-    ObjectKind{.name = "bag", .prefabId = kBag, .collectableType = CollectableType::bag},
-    ObjectKind{.name = "civilian", .prefabId = kCivilian, .collectableType = CollectableType::civil},
-    ObjectKind{.name = "money", .prefabId = kMoney, .collectableType = CollectableType::money},
-    ObjectKind{.name = "pile", .prefabId = kPile, .collectableType = CollectableType::staticmoney},
-    ObjectKind{.name = "box", .prefabId = kBox, .collectableType = CollectableType::boxobstacle},
+int CivilianTemplate(int item) {
+    return ids::Civilian(item);
+}
+
+// A plain "civilian" is the first item of the civilian list.
+constexpr int kFirstCivilian = 0;
+
+const std::array kKinds{
+    ObjectKind{.name = "guard", .prefabId = ids::kGuard, .collectableType = CollectableType::guard},
+    ObjectKind{.name = "safe", .prefabId = ids::kBankcase, .collectableType = CollectableType::bankcase},
+    ObjectKind{.name = "bag", .prefabId = ids::kBag, .collectableType = CollectableType::bag},
+    ObjectKind{.name = "civilian",
+               .prefabId = ids::Civilian(kFirstCivilian),
+               .collectableType = CollectableType::civil,
+               .itemTemplate = CivilianTemplate},
+    ObjectKind{.name = "money", .prefabId = ids::kMoneyPickUp, .collectableType = CollectableType::money},
+    ObjectKind{.name = "pile", .prefabId = ids::kMoneyPile, .collectableType = CollectableType::staticmoney},
+    ObjectKind{.name = "box", .prefabId = ids::kBoxObstacle, .collectableType = CollectableType::boxobstacle},
     ObjectKind{.name = "hand",
-               .prefabId = kHand,
+               .prefabId = ids::kHandObstacle,
                .collectableType = CollectableType::boxobstacle,
                .sweepsWorldX = true},
-    ObjectKind{.name = "gate", .prefabId = kGate, .gate = true, .sideOffset = 1.5f},
-    ObjectKind{.name = "jump", .prefabId = kJump, .jumpArea = true},
+    ObjectKind{.name = "gate",
+               .prefabId = ids::kMathGate,
+               .collectableType = CollectableType::math,
+               .gate = true,
+               .sideOffset = 1.5f},
+    ObjectKind{.name = "jump", .prefabId = kJumpAreaTemplate, .jumpArea = true},
 };
 
 }  // namespace

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "content/templates/TemplateIds.h"
 #include "game/collectables/CollectableType.h"
 
 #include <optional>
@@ -10,9 +11,9 @@ namespace levelgen {
 
 // Templates that every level places: the couple at the start, road platform pieces along
 // the road and the finish at its end.
-inline constexpr int kPlayerGroupTemplate = 1;
-inline constexpr int kPlatformTemplate = 4;
-inline constexpr int kFinishLineTemplate = 5;
+inline constexpr int kPlayerGroupTemplate = content::TemplateIds::kPlayer;
+inline constexpr int kPlatformTemplate = content::TemplateIds::kPlatform;
+inline constexpr int kFinishLineTemplate = content::TemplateIds::kFinishLine;
 
 // A kind of road object that a description names, and what its template's captures record
 // besides the placement.
@@ -27,6 +28,8 @@ struct ObjectKind {
     // Hands sweep towards world x = ±1, so they only make sense where the road runs along +z
     // through x = 0.
     bool sweepsWorldX = false;
+    // Kinds with one template per item ("civilian:3"): the template of an item.
+    int (*itemTemplate)(int item) = nullptr;
 };
 
 std::span<const ObjectKind> ObjectKinds();
