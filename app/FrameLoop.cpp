@@ -10,8 +10,17 @@
 
 namespace app {
 
-FrameLoop::FrameLoop(GameSession& session, const RunOptions& options, const Script* script)
-    : m_session(session), m_options(options), m_script(script) {}
+FrameLoop::FrameLoop(GameSession& session, const RunOptions& options, const Script* script,
+                     Presenter* presenter)
+    : m_session(session), m_options(options), m_script(script), m_presenter(presenter) {}
+
+float FrameLoop::NextFrameTime() {
+    if (!m_presenter || m_presenter->IsOffscreen()) return m_options.FrameTime();
+    const auto now = std::chrono::steady_clock::now();
+    const float seconds = std::chrono::duration<float>(now - m_lastFrame).count();
+    m_lastFrame = now;
+    return seconds;
+}
 
 int FrameLoop::Run() {
     engine::Scene& scene = m_session.GetScene();
@@ -30,9 +39,14 @@ int FrameLoop::Run() {
 
     std::optional<ScriptPlayer> player;
     if (m_script) {
-        player.emplace(
-            *m_script,
-            ScriptContext{m_session, scriptFinger, dump, m_options.fps, {}, m_options.screenshotDir});
+        std::function<bool(const std::filesystem::path&)> screenshot;
+        if (m_presenter) {
+            screenshot = [this, &scene](const std::filesystem::path& file) {
+                return m_presenter->Screenshot(scene, file);
+            };
+        }
+        player.emplace(*m_script, ScriptContext{m_session, scriptFinger, dump, m_options.fps,
+                                                std::move(screenshot), m_options.screenshotDir});
     }
     Autoplayer* autoplayer = m_options.autoplay ? host.GetAutoplayer() : nullptr;
     if (m_options.autoplay && !autoplayer)
@@ -41,8 +55,11 @@ int FrameLoop::Run() {
     std::optional<std::int64_t> maxFrames;
     if (m_options.maxSeconds) maxFrames = SecondsToFrames(*m_options.maxSeconds, m_options.fps);
 
+    if (m_presenter) m_presenter->Attach(scene, host);
+    m_lastFrame = std::chrono::steady_clock::now();
     int exitCode = kExitOk;
     for (std::int64_t frame = 0; !maxFrames || frame < *maxFrames; ++frame) {
+        if (m_presenter && !m_presenter->PumpEvents(scene)) break;
         if (player) {
             const ScriptPlayer::Status status = player->BeforeFrame();
             if (status == ScriptPlayer::Status::Finished) break;
@@ -52,8 +69,11 @@ int FrameLoop::Run() {
             }
         }
         if (autoplayer) autoplayer->BeforeFrame(scene, autoplayFinger);
-        scene.Frame(m_options.FrameTime());
+        const float frameTime = NextFrameTime();
+        scene.Frame(frameTime);
+        if (m_presenter) m_presenter->Present(scene, frameTime);
     }
+    if (m_presenter) m_presenter->Detach(scene);
     engine::Log::Info("Run ended at frame {}, {:.3f} s of game time", scene.GetClock().FrameCount(),
                       scene.GetClock().Time());
 

@@ -1,24 +1,33 @@
 #pragma once
 
 #include "app/GameSession.h"
+#include "app/Presenter.h"
 #include "app/RunOptions.h"
 #include "app/Script.h"
 
+#include <chrono>
+
 namespace app {
 
-// Runs the game headless at a fixed frame time: the script's commands and the built-in player before each
-// frame, then the frame. Stops when the script is over, when --max-seconds of frame time have run, or
-// never; then writes --dump-state. Returns the exit code.
+// Runs the game: the window's events, the script's commands and the built-in player before each frame,
+// then the frame, then the picture. Stops when the script is over, when --max-seconds of frame time have
+// run, when the window closes, or never; then writes --dump-state. Returns the exit code.
 class FrameLoop {
   public:
-    // `script` may be null.
-    FrameLoop(GameSession& session, const RunOptions& options, const Script* script);
+    // `script` and `presenter` may be null; without a presenter the run is headless.
+    FrameLoop(GameSession& session, const RunOptions& options, const Script* script,
+              Presenter* presenter = nullptr);
     int Run();
 
   private:
+    // Fixed for headless and offscreen runs, so they repeat; measured in a window.
+    float NextFrameTime();
+
     GameSession& m_session;
     const RunOptions& m_options;
     const Script* m_script;
+    Presenter* m_presenter;
+    std::chrono::steady_clock::time_point m_lastFrame;
 };
 
 }  // namespace app

@@ -1,9 +1,13 @@
 #pragma once
 
+#include "engine/render/DebugOverlay.h"
+
 #include <memory>
 #include <string_view>
+#include <vector>
 
 namespace engine {
+class BitmapLibrary;
 class Scene;
 class Services;
 class QueuedInputSource;
@@ -34,6 +38,10 @@ class GameHost {
     virtual Autoplayer* GetAutoplayer() { return nullptr; }
     // Press and release on the active, interactable widget of that name; false when there is none.
     virtual bool ClickWidget(std::string_view /*name*/) { return false; }
+    // The game's pictures (sprites, textures), when the run renders.
+    virtual void AddPictures(engine::BitmapLibrary& /*pictures*/) {}
+    // What the F1 overlay lets a designer change while the game runs.
+    virtual std::vector<engine::EditableValue> OverlayValues() { return {}; }
 };
 
 // What a game builder gets: the run's options and a scene whose services are attached already, so

@@ -2,6 +2,7 @@
 #include "app/ExitCodes.h"
 #include "app/FrameLoop.h"
 #include "app/GameSession.h"
+#include "app/Presenter.h"
 #include "app/Script.h"
 #include "content/RunnerGame.h"
 #include "engine/core/Log.h"
@@ -11,7 +12,7 @@
 
 namespace {
 
-// Rendering is not in this build yet, so anything that needs it is refused before the run starts.
+// A headless run draws nothing, so anything that needs a picture is refused before the run starts.
 bool CheckHeadlessRun(const app::RunOptions& options, const app::Script* script) {
     if (!options.recordDir.empty()) {
         engine::Log::Error("--record needs rendering; run without --headless");
@@ -41,15 +42,21 @@ int main(int argc, char** argv) {
             return app::kExitBadInput;
         }
     }
-    if (!options.headless) {
-        engine::Log::Error("Rendering is not available in this build yet; run with --headless");
-        return app::kExitUnavailable;
+    std::unique_ptr<app::Presenter> presenter;
+    if (options.headless) {
+        if (!CheckHeadlessRun(options, script ? &*script : nullptr)) return app::kExitBadInput;
+    } else {
+        presenter = app::Presenter::Open(options);
+        if (!presenter) {
+            engine::Log::Error("No window or GL context could be made; run with --headless, or --offscreen");
+            return app::kExitUnavailable;
+        }
     }
-    if (!CheckHeadlessRun(options, script ? &*script : nullptr)) return app::kExitBadInput;
 
-    engine::Log::Info("couple-runner: headless at {} fps, screen {}x{}, seed {}", options.fps,
-                      options.screen.x, options.screen.y, options.seed);
+    engine::Log::Info("couple-runner: {} at {} fps, screen {}x{}, seed {}",
+                      options.headless ? "headless" : (options.offscreen ? "offscreen" : "window"),
+                      options.fps, options.screen.x, options.screen.y, options.seed);
     app::GameSession session(options, engine::Services::Desktop(options.dataDir, options.remoteConfig),
                              content::BuildRunnerGame);
-    return app::FrameLoop(session, options, script ? &*script : nullptr).Run();
+    return app::FrameLoop(session, options, script ? &*script : nullptr, presenter.get()).Run();
 }

@@ -2,15 +2,18 @@
 
 #include "app/RunOptions.h"
 #include "app/StateDump.h"
+#include "content/GamePictures.h"
 #include "content/GameSettingsFile.h"
 #include "content/GameTemplates.h"
 #include "content/PlayerState.h"
 #include "content/TemplateTable.h"
 #include "content/scene/CameraRig.h"
+#include "content/scene/Environment.h"
 #include "content/scene/Managers.h"
 #include "content/scene/Screens.h"
 #include "engine/core/Log.h"
 #include "engine/core/Scene.h"
+#include "engine/render/BitmapLibrary.h"
 #include "engine/services/Services.h"
 #include "engine/ui/EventSystem.h"
 #include "game/analytics/AnalyticsManager.h"
@@ -33,6 +36,7 @@ class RunnerGameHost final : public app::GameHost {
         : m_scene(scene), m_services(services), m_managers(managers) {}
 
     void AddStateKeys(app::StateDump& dump) override;
+    void AddPictures(engine::BitmapLibrary& pictures) override { AddGamePictures(pictures); }
     bool ClickWidget(std::string_view name) override {
         engine::EventSystem* events = engine::EventSystem::Current(m_scene);
         return events && events->ClickByName(name);
@@ -94,6 +98,12 @@ std::unique_ptr<app::GameHost> BuildRunnerGame(app::GameSetup& setup) {
     setup.services.Ads().Start(settings.rewardedUnits, settings.interstitialUnits, settings.bannerUnits);
 
     Managers managers = CreateManagers(scene);
+    {
+        // Headless runs draw nothing, but images still know their pictures' sizes.
+        engine::BitmapLibrary pictures;
+        AddGamePictures(pictures);
+        pictures.ExportSizes(engine::EventSystem::Current(scene)->Sprites());
+    }
     game::GameManager& game = *managers.game;
     game.GameSettings = std::make_shared<game::GameSettings>(settings.gameSettings);
     game.debugKeysEnabled = setup.options.debugKeys;
@@ -112,6 +122,7 @@ std::unique_ptr<app::GameHost> BuildRunnerGame(app::GameSetup& setup) {
     ScreenRefs screens = BuildScreens(scene, wiring);
     levels.LevelText = screens.levelText;
 
+    BuildEnvironment(scene);
     managers.object->SetActive(true);
     game.CameraManager = &BuildCameraRig(scene);
     scene.CreateObject("Raycasts").AddComponent<game::RaycastManager>();

@@ -3,6 +3,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/Scene.h"
 #include "engine/path/PathCreator.h"
+#include "engine/path/RoadMeshCreator.h"
 #include "engine/services/Services.h"
 #include "engine/ui/Text.h"
 #include "game/collectables/CivilCollectable.h"
@@ -138,6 +139,9 @@ void LevelManager::SetLevel(const std::shared_ptr<Level>& current, bool randomPa
     if (!current->pathPointsData.points.empty() && m_roadPath) {
         isPath = true;
         m_roadPath->SetPoints(current->pathPointsData);
+        if (auto* mesh = m_roadPath->Object().GetComponentInChildren<engine::RoadMeshCreator>(true)) {
+            mesh->TriggerUpdate();
+        }
         StartSequence(RoadMeshRefresh());
     } else {
         isPath = false;
@@ -225,8 +229,9 @@ void LevelManager::ClearLevel() {
 
 engine::Sequence LevelManager::RoadMeshRefresh() {
     engine::PathCreator* road = m_roadPath.Get();
-    if (!road || road->GetTransform().ChildCount() == 0) co_return;
-    engine::Handle<engine::SceneObject> mesh(&road->GetTransform().GetChild(0).Object());
+    auto* creator = road ? road->Object().GetComponentInChildren<engine::RoadMeshCreator>(true) : nullptr;
+    if (!creator) co_return;
+    engine::Handle<engine::SceneObject> mesh(&creator->Object());
     mesh->SetActive(false);
     co_await engine::NextFixedStep();
     if (mesh) mesh->SetActive(true);

@@ -1,0 +1,56 @@
+#pragma once
+
+#include "engine/render/DebugOverlay.h"
+#include "engine/render/Renderer.h"
+#include "engine/render/Window.h"
+
+#include <filesystem>
+#include <memory>
+#include <vector>
+
+namespace engine {
+class Scene;
+}
+
+namespace app {
+
+class GameHost;
+struct RunOptions;
+
+// What a rendering run shows the player: the window (or the offscreen surface),
+// the renderer and the F1 overlay. The frame loop asks it for input before a
+// frame and to draw after it.
+class Presenter {
+  public:
+    // Null, with the reason logged, when no window or GL context can be had.
+    static std::unique_ptr<Presenter> Open(const RunOptions& options);
+    Presenter(const Presenter&) = delete;
+    Presenter& operator=(const Presenter&) = delete;
+    ~Presenter();
+
+    // The window's input joins the scene's sources; its size becomes the screen size; the
+    // game's pictures and overlay values join the renderer.
+    void Attach(engine::Scene& scene, GameHost& host);
+    void Detach(engine::Scene& scene);
+    // Window events: focus reaches the scene, a resize its screen size. False once the player closed the
+    // window.
+    bool PumpEvents(engine::Scene& scene);
+    // Draws the frame and shows it; with a record folder, also writes it as the next PNG.
+    void Present(engine::Scene& scene, float frameSeconds);
+    // Draws the scene as it stands and writes it as a PNG.
+    bool Screenshot(engine::Scene& scene, const std::filesystem::path& file);
+
+    bool IsOffscreen() const { return m_window->IsOffscreen(); }
+
+  private:
+    Presenter(std::unique_ptr<engine::Window> window, std::filesystem::path recordDir);
+
+    std::unique_ptr<engine::Window> m_window;
+    std::unique_ptr<engine::Renderer> m_renderer;
+    std::unique_ptr<engine::DebugOverlay> m_overlay;
+    std::filesystem::path m_recordDir;
+    std::int64_t m_recorded = 0;
+    bool m_quit = false;
+};
+
+}  // namespace app

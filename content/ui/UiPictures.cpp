@@ -1,0 +1,79 @@
+#include "content/ui/UiPictures.h"
+
+#include "engine/render/BitmapLibrary.h"
+#include "engine/render/ProceduralBitmaps.h"
+
+#include <glm/glm.hpp>
+
+#include <cmath>
+#include <functional>
+#include <numbers>
+#include <vector>
+
+namespace content {
+namespace {
+
+// Paints every pixel whose centre the shape covers, with a one-pixel soft edge.
+engine::Bitmap Paint(int size, const std::function<float(glm::vec2)>& distanceOutside) {
+    engine::Bitmap bitmap(size, size);
+    for (int y = 0; y < size; ++y) {
+        for (int x = 0; x < size; ++x) {
+            const glm::vec2 p((static_cast<float>(x) + 0.5f) / size * 2.0f - 1.0f,
+                              1.0f - (static_cast<float>(y) + 0.5f) / size * 2.0f);
+            const float d = distanceOutside(p) * static_cast<float>(size) * 0.5f;
+            const float alpha = glm::clamp(0.5f - d, 0.0f, 1.0f);
+            bitmap.SetPixel(x, y, {255, 255, 255, static_cast<std::uint8_t>(alpha * 255.0f)});
+        }
+    }
+    return bitmap;
+}
+
+// Signed distance to a polygon: negative inside.
+float PolygonDistance(glm::vec2 p, const std::vector<glm::vec2>& v) {
+    float d = glm::dot(p - v[0], p - v[0]);
+    bool inside = false;
+    for (std::size_t i = 0, j = v.size() - 1; i < v.size(); j = i++) {
+        const glm::vec2 e = v[j] - v[i];
+        const glm::vec2 w = p - v[i];
+        const glm::vec2 b = w - e * glm::clamp(glm::dot(w, e) / glm::dot(e, e), 0.0f, 1.0f);
+        d = std::min(d, glm::dot(b, b));
+        if ((v[i].y > p.y) != (v[j].y > p.y) &&
+            p.x < (v[j].x - v[i].x) * (p.y - v[i].y) / (v[j].y - v[i].y) + v[i].x) {
+            inside = !inside;
+        }
+    }
+    return inside ? -std::sqrt(d) : std::sqrt(d);
+}
+
+float Star(glm::vec2 p) {
+    static const std::vector<glm::vec2> points = [] {
+        std::vector<glm::vec2> v;
+        for (int i = 0; i < 10; ++i) {
+            const float angle = static_cast<float>(i) * std::numbers::pi_v<float> / 5.0f;
+            const float radius = i % 2 == 0 ? 0.95f : 0.4f;
+            v.emplace_back(radius * std::sin(angle), radius * std::cos(angle) - 0.05f);
+        }
+        return v;
+    }();
+    return PolygonDistance(p, points);
+}
+
+// A pointing finger: a round fingertip on a palm.
+float Hand(glm::vec2 p) {
+    const float palm =
+        glm::length(glm::max(glm::abs(p - glm::vec2(0.0f, -0.35f)) - glm::vec2(0.42f, 0.38f), 0.0f)) - 0.14f;
+    const glm::vec2 f = p - glm::vec2(-0.12f, 0.25f);
+    const float finger = glm::length(glm::vec2(f.x, std::max(std::abs(f.y) - 0.45f, 0.0f))) - 0.17f;
+    return std::min(palm, finger);
+}
+
+}  // namespace
+
+void AddUiPictures(engine::BitmapLibrary& library) {
+    library.Add("rounded", engine::MakeRoundedRect(128, 128, 40.0f));
+    library.Add("circle", engine::MakeCircle(128));
+    library.Add("star", Paint(128, Star));
+    library.Add("hand", Paint(128, Hand));
+}
+
+}  // namespace content
