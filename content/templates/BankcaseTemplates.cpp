@@ -52,7 +52,7 @@ void BuildBankcase(engine::SceneObject& root) {
     // A "wanted" sticker of the thief on the door, swinging open with it.
     safe.face = &AddFace(door, {{0.34f, 0.14f, -0.05f}, glm::vec3(0.46f)});
 
-    safe.rotatingOutline = &AddOutline(t, 0.85f, Colors::kGold);
+    safe.rotatingOutline = &AddOutline(t, 1.0f, Colors::kGold);
 }
 
 }  // namespace

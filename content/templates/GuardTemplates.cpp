@@ -35,8 +35,9 @@ void BuildGuard(engine::SceneObject& root) {
     MakePlaceable(root, TemplateIds::kGuard, true);
     guard.col = &AddCollectableTrigger(root, {1.0f, 2.0f, 0.7f}, {0.0f, 1.0f, 0.0f});
 
-    // The body comes first: the minigames turn the guard's first child.
-    const PersonParts person = AddPerson(root.GetTransform(), {kNavy, kNavyDark});
+    // The minigames turn the guard's first child; the clips pose the body inside it.
+    engine::SceneObject& pivot = AddGroup(root.GetTransform(), "Pivot");
+    const PersonParts person = AddPerson(pivot.GetTransform(), {kNavy, kNavyDark});
     engine::Transform& body = person.body->GetTransform();
     guard.rend = person.torso;
     guard.normalTexture = Pictures::kGuardUniform;
@@ -61,12 +62,13 @@ void BuildGuard(engine::SceneObject& root) {
     guard.idleGun = &AddGun(body, "IdleGun", {{0.36f, 0.78f, 0.0f}, glm::vec3(1.0f), {-90.0f, 0.0f, 0.0f}});
     AddPart(guard.idleGun->GetTransform(), "Holster", PrimitiveKind::Cube,
             glm::vec4(0.36f, 0.22f, 0.12f, 1.0f), {{0.0f, 0.0f, -0.08f}, {0.11f, 0.14f, 0.26f}});
-    guard.hitGun = &AddGun(*person.rightArm, "HitGun", {{0.0f, -0.56f, -0.1f}, glm::vec3(1.4f)});
+    guard.hitGun = &AddGun(*person.rightArm, "HitGun", {{0.0f, -0.56f, -0.1f}, glm::vec3(1.8f)});
 
+    // The outline must be the guard's first spinner: the hearts spin as well.
+    AddOutline(root.GetTransform(), 0.7f, {1.0f, 0.35f, 0.25f, 1.0f});
     // He dreams of the beauty: her portrait floats over his head.
     guard.face = &AddFace(root.GetTransform(), {{0.0f, 2.55f, 0.0f}, glm::vec3(0.7f)});
     guard.loveParticle = &AddHearts(root.GetTransform(), {0.0f, 2.25f, 0.0f});
-    AddOutline(root.GetTransform(), 0.7f, {1.0f, 0.35f, 0.25f, 1.0f});
 
     auto& animator = root.AddComponent<engine::Animator>();
     animator.SetRuntimeController(GuardAnimations());

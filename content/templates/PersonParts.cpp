@@ -31,7 +31,7 @@ engine::ClipPtr Clip(const char* name, float length, bool loop, engine::Animatio
 // Standing and breathing.
 engine::ClipPtr Idle(const char* name) {
     return Clip(name, 2.0f, true, [](float t) {
-        return Pose{{"Torso", BoneTransform::FromEuler({0.0f, 0.02f * Wave(t, 2.0f), 0.0f}, {})},
+        return Pose{{"Body", BoneTransform::FromEuler({}, {}, {1.0f, 1.0f + 0.015f * Wave(t, 2.0f), 1.0f})},
                     {"Head", Turn({3.0f * Wave(t, 2.0f), 0.0f, 0.0f})}};
     });
 }
@@ -53,6 +53,8 @@ void AddAnyStateTrigger(engine::AnimatorController& controller, const char* trig
     transition.to = state;
     transition.conditions = {engine::AnimatorCondition::If(trigger)};
     transition.duration = 0.15f;
+    // A trigger set while its state plays restarts it rather than waiting to fire later.
+    transition.canTransitionToSelf = true;
     controller.AddTransition(std::move(transition));
 }
 
@@ -123,7 +125,7 @@ std::shared_ptr<const engine::AnimatorController> GuardAnimations() {
         c->AddClip(Clip("GuardAim", 0.25f, false, [](float t) {
             const float raise = std::min(t / 0.25f, 1.0f);
             return Pose{{"RightArm", Turn({90.0f * raise, 0.0f, 0.0f})},
-                        {"Torso", Turn({0.0f, -10.0f * raise, 0.0f})}};
+                        {"Body", Turn({0.0f, -10.0f * raise, 0.0f})}};
         }));
         AddState(*c, "idle1", "GuardIdle");
         AddState(*c, "idle2", "GuardCharmed");

@@ -34,8 +34,8 @@ struct PersonParts {
 };
 
 // A figure about 2 units tall facing -z (towards the couple coming up the road),
-// its parts named as the people's clips pose them: "Body", "Torso", "Head",
-// "LeftArm", "RightArm".
+// its parts named as the people's clips pose them: "Body", "Head", "LeftArm",
+// "RightArm", "LeftLeg", "RightLeg".
 PersonParts AddPerson(engine::Transform& parent, const PersonLook& look);
 
 // The guard's controller: triggers "idle1", "idle2", "hit"; states "idle1",

@@ -9,6 +9,8 @@
 #include "game/core/capture/DataCapturePrefabInfo.h"
 #include "game/core/capture/TransformDataCapture.h"
 
+#include <cmath>
+
 namespace content {
 namespace {
 
@@ -87,17 +89,20 @@ engine::SceneObject& AddHearts(engine::Transform& parent, glm::vec3 position) {
     return hearts;
 }
 
-engine::SceneObject& AddOutline(engine::Transform& parent, float halfWidth, glm::vec4 color) {
+engine::SceneObject& AddOutline(engine::Transform& parent, float radius, glm::vec4 color) {
     engine::SceneObject& outline = AddGroup(parent, "RotatingOutline", {{0.0f, 0.03f, 0.0f}});
     auto material = engine::Material::Create("Outline", color);
     material->unlit = true;
-    material->emission = glm::vec3(color) * 0.5f;
-    const glm::vec2 corners[] = {{1, 1}, {1, -1}, {-1, -1}, {-1, 1}};
-    int index = 0;
-    for (const glm::vec2 c : corners) {
-        AddPart(outline.GetTransform(), "Corner" + std::to_string(++index), engine::PrimitiveKind::Cube,
-                material,
-                {{c.x * halfWidth, 0.0f, c.y * halfWidth}, {0.35f, 0.04f, 0.35f}, {0.0f, 45.0f, 0.0f}});
+    // A ring of short dashes, so its turning shows.
+    constexpr int kDashes = 12;
+    const float dash = 6.2831853f * radius / kDashes * 0.6f;
+    for (int i = 0; i < kDashes; ++i) {
+        const float degrees = 360.0f * static_cast<float>(i) / kDashes;
+        const float angle = glm::radians(degrees);
+        AddPart(outline.GetTransform(), "Dash" + std::to_string(i + 1), engine::PrimitiveKind::Cube, material,
+                {{radius * std::sin(angle), 0.0f, radius * std::cos(angle)},
+                 {dash, 0.04f, 0.1f},
+                 {0.0f, degrees, 0.0f}});
     }
     auto& spin = outline.AddComponent<game::RotateSelf>();
     spin.rotX = true;

@@ -44,8 +44,8 @@ engine::BoxCollider& AddCollectableTrigger(engine::SceneObject& root, glm::vec3 
 engine::SceneObject& AddFace(engine::Transform& parent, const PartPlace& place);
 // Three hearts circling over a head, for the charmed look.
 engine::SceneObject& AddHearts(engine::Transform& parent, glm::vec3 position);
-// A rotating highlight of four glowing corners around an object's foot.
-engine::SceneObject& AddOutline(engine::Transform& parent, float halfWidth, glm::vec4 color);
+// A rotating ring of light around an object's foot.
+engine::SceneObject& AddOutline(engine::Transform& parent, float radius, glm::vec4 color);
 // A green stack of bank notes.
 engine::SceneObject& AddMoneyStack(engine::Transform& parent, const std::string& name, const PartPlace& place,
                                    int notes);

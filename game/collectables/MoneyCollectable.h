@@ -11,11 +11,12 @@ class MoneyCollectable : public CollectableBase {
     // The template in the level's template table that characters scatter.
     static constexpr int PrefabID = 16;
 
+    MoneyCollectable() { data = std::make_shared<CollectableData>(CollectableData{CollectableType::money}); }
+
     int moneyIncrement = 10;
 
     void OnCollected(CharacterStat stat) override;
     void ResetBehaviour() override;
-    void OnCreate() override { data->type = CollectableType::money; }
     void OnEnable() override;
     void OnDisable() override;
 };

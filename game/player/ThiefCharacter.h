@@ -25,6 +25,8 @@ struct ThiefAward {
 class ThiefCharacter : public Character {
   public:
     static constexpr const char* awardParentFindStr = "mixamorig:Spine1";
+    // Index of the award given last, kept by the level end's award order.
+    static constexpr const char* kLastAwardIndexKey = "LastAwardIndex";
 
     ThiefCharAnimationController* animationC = nullptr;
     glm::vec2 bustedCachedPos{0.0f};
@@ -45,7 +47,7 @@ class ThiefCharacter : public Character {
     void OnBagTriggered() override;
     void OnLevelEnded() override;
     void MoveToDefaultX() override;
-    // Shows the award that the current award index names.
+    // Shows the award at the current award index.
     void OpenAward() override;
     void OpenAward(const std::string& awardId);
 
@@ -54,6 +56,8 @@ class ThiefCharacter : public Character {
     void OpenBusted();
 
   protected:
+    // The id of the award at the stored award index.
+    std::string CurrentAwardId() const;
     engine::SceneObject* CreateCharacterVisual(const ShopCharacterItemDataDetail& item) override;
 };
 

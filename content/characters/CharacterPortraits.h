@@ -1,0 +1,16 @@
+#pragma once
+
+#include "content/characters/CharacterLook.h"
+#include "engine/render/Bitmap.h"
+
+namespace content {
+
+constexpr int kPortraitSize = 256;
+constexpr int kUpgradePortraitSize = 160;
+
+// A round head-and-shoulders portrait of a look; `dark` gives the locked silhouette.
+engine::Bitmap PortraitBitmap(const CharacterLook& look, int size, bool dark);
+// The couple side by side, the thief on the left (512 x 384).
+engine::Bitmap CouplePicture(const CharacterLook& thief, const CharacterLook& beauty, bool dark);
+
+}  // namespace content

@@ -1,0 +1,160 @@
+#include "content/characters/CharacterSets.h"
+
+#include "content/characters/CharacterPortraits.h"
+#include "engine/core/Log.h"
+#include "engine/render/BitmapLibrary.h"
+#include "engine/ui/SpriteRegistry.h"
+
+#include <fstream>
+#include <map>
+
+namespace content {
+namespace {
+
+using Hair = CharacterLook::Hair;
+using Hat = CharacterLook::Hat;
+
+const std::map<std::string, Hair> kHair = {{"none", Hair::none},
+                                           {"short", Hair::shortCut},
+                                           {"long", Hair::longHair},
+                                           {"bun", Hair::bun},
+                                           {"ponytail", Hair::ponytail}};
+const std::map<std::string, Hat> kHats = {{"none", Hat::none},   {"beanie", Hat::beanie},
+                                          {"cap", Hat::cap},     {"topHat", Hat::topHat},
+                                          {"crown", Hat::crown}, {"tiara", Hat::tiara}};
+
+bool ParseColour(const std::string& text, glm::vec4& out) {
+    if (text.size() != 7 || text[0] != '#') return false;
+    unsigned value = 0;
+    for (std::size_t i = 1; i < 7; ++i) {
+        const char c = text[i];
+        const int digit = c >= '0' && c <= '9'   ? c - '0'
+                          : c >= 'a' && c <= 'f' ? c - 'a' + 10
+                          : c >= 'A' && c <= 'F' ? c - 'A' + 10
+                                                 : -1;
+        if (digit < 0) return false;
+        value = value * 16 + static_cast<unsigned>(digit);
+    }
+    out = {static_cast<float>((value >> 16) & 0xFF) / 255.0f,
+           static_cast<float>((value >> 8) & 0xFF) / 255.0f, static_cast<float>(value & 0xFF) / 255.0f, 1.0f};
+    return true;
+}
+
+template <typename T>
+void ReadName(const nlohmann::json& j, const char* field, const std::map<std::string, T>& names, T& out,
+              const std::string& where) {
+    if (!j.contains(field)) return;
+    const auto it = j[field].is_string() ? names.find(j[field].get<std::string>()) : names.end();
+    if (it == names.end()) {
+        engine::Log::Warning("{}: '{}' is not a known {}; the default stays", where, j[field].dump(), field);
+        return;
+    }
+    out = it->second;
+}
+
+CharacterLook ReadLook(const nlohmann::json& j, const std::string& where) {
+    CharacterLook look;
+    if (!j.is_object()) {
+        engine::Log::Warning("{}: no look; the default look is used", where);
+        return look;
+    }
+    const std::pair<const char*, glm::vec4*> colours[] = {{"skin", &look.skin},
+                                                          {"outfit", &look.outfit},
+                                                          {"accent", &look.accent},
+                                                          {"hairColor", &look.hairColor},
+                                                          {"hatColor", &look.hatColor}};
+    for (const auto& [field, target] : colours) {
+        if (!j.contains(field)) continue;
+        if (!j[field].is_string() || !ParseColour(j[field].get<std::string>(), *target)) {
+            engine::Log::Warning("{}: '{}' is not a #rrggbb colour; the default stays", where, field);
+        }
+    }
+    ReadName(j, "hair", kHair, look.hair, where);
+    ReadName(j, "hat", kHats, look.hat, where);
+    look.mask = j.value("mask", false);
+    look.dress = j.value("dress", false);
+    if (j.contains("build") && j["build"].is_number())
+        look.build = std::clamp(j["build"].get<float>(), 0.7f, 1.4f);
+    return look;
+}
+
+std::string SpriteName(std::size_t set, const char* what) {
+    return "set" + std::to_string(set) + "_" + what;
+}
+
+}  // namespace
+
+std::vector<CharacterSetRecord> ReadCharacterSets(const nlohmann::json& json, const std::string& sourceName) {
+    std::vector<CharacterSetRecord> sets;
+    if (!json.is_object() || !json.contains("sets") || !json["sets"].is_array()) {
+        engine::Log::Error("{}: no 'sets' list; there are no character sets", sourceName);
+        return sets;
+    }
+    for (std::size_t i = 0; i < json["sets"].size(); ++i) {
+        const nlohmann::json& j = json["sets"][i];
+        const std::string where = sourceName + " set " + std::to_string(i);
+        if (!j.is_object() || !j.contains("description") || !j["description"].is_string()) {
+            engine::Log::Error("{}: no 'description'; the set is skipped", where);
+            continue;
+        }
+        sets.push_back({j["description"].get<std::string>(), j.value("isFree", false),
+                        ReadLook(j.value("thief", nlohmann::json()), where + " thief"),
+                        ReadLook(j.value("beauty", nlohmann::json()), where + " beauty")});
+    }
+    return sets;
+}
+
+std::vector<CharacterSetRecord> LoadCharacterSets(const std::filesystem::path& file) {
+    std::ifstream in(file);
+    const nlohmann::json json = in ? nlohmann::json::parse(in, nullptr, false) : nlohmann::json();
+    if (json.is_discarded() || json.is_null()) {
+        engine::Log::Error("{}: unreadable character sets; there are none", file.string());
+        return {};
+    }
+    return ReadCharacterSets(json, file.string());
+}
+
+std::shared_ptr<game::ShopCharacterItemData> MakeCharacterSetData(
+    const std::vector<CharacterSetRecord>& sets) {
+    auto data = std::make_shared<game::ShopCharacterItemData>();
+    data->type = game::ShopItemType::character;
+    for (std::size_t i = 0; i < sets.size(); ++i) {
+        auto item = std::make_shared<game::ShopCharacterItemDataDetail>();
+        item->itemId = static_cast<int>(i);
+        item->isFree = sets[i].isFree;
+        item->description = sets[i].description;
+        item->thiefPrefab = MakeCharacterVisual(sets[i].description + " thief", sets[i].thief);
+        item->beautyPrefab = MakeCharacterVisual(sets[i].description + " beauty", sets[i].beauty);
+        item->thiefPP = SpriteName(i, "thief_pp");
+        item->thiefPPDark = SpriteName(i, "thief_pp_dark");
+        item->beautyPP = SpriteName(i, "beauty_pp");
+        item->beautyPPDark = SpriteName(i, "beauty_pp_dark");
+        item->bigPP = SpriteName(i, "big");
+        item->bigPPDark = SpriteName(i, "big_dark");
+        item->upgradeButtonThief = SpriteName(i, "upgrade_thief");
+        item->upgradeButtonBeauty = SpriteName(i, "upgrade_beauty");
+        data->items.push_back(std::move(item));
+    }
+    return data;
+}
+
+void AddCharacterSprites(const std::vector<CharacterSetRecord>& sets, engine::BitmapLibrary& bitmaps,
+                         engine::SpriteRegistry* sizes) {
+    const auto add = [&](const std::string& name, engine::Bitmap picture) {
+        if (sizes) sizes->Set(name, {static_cast<float>(picture.width), static_cast<float>(picture.height)});
+        bitmaps.Add(name, std::move(picture));
+    };
+    for (std::size_t i = 0; i < sets.size(); ++i) {
+        const CharacterSetRecord& set = sets[i];
+        for (const bool dark : {false, true}) {
+            const char* suffix = dark ? "_dark" : "";
+            add(SpriteName(i, "thief_pp") + suffix, PortraitBitmap(set.thief, kPortraitSize, dark));
+            add(SpriteName(i, "beauty_pp") + suffix, PortraitBitmap(set.beauty, kPortraitSize, dark));
+            add(SpriteName(i, "big") + suffix, CouplePicture(set.thief, set.beauty, dark));
+        }
+        add(SpriteName(i, "upgrade_thief"), PortraitBitmap(set.thief, kUpgradePortraitSize, false));
+        add(SpriteName(i, "upgrade_beauty"), PortraitBitmap(set.beauty, kUpgradePortraitSize, false));
+    }
+}
+
+}  // namespace content

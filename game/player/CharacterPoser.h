@@ -1,0 +1,39 @@
+#pragma once
+
+#include "engine/anim/Pose.h"
+#include "engine/core/Component.h"
+
+#include <string>
+#include <vector>
+
+namespace engine {
+class Animator;
+class Transform;
+}  // namespace engine
+
+namespace game {
+
+// Moves a visual's named parts ("Body", "Head", "LeftArm", ...) by the pose of the
+// animator on the same object, after the animator has advanced: each part sits at
+// its rest placement offset by the pose, or at rest when the pose leaves it out.
+class CharacterPoser : public engine::Component {
+  public:
+    static constexpr const char* kPartNames[] = {"Body",     "Head",    "LeftArm",
+                                                 "RightArm", "LeftLeg", "RightLeg"};
+
+    void OnCreate() override;
+    void LateUpdate() override;
+
+    std::size_t PartCount() const { return m_parts.size(); }
+
+  private:
+    struct Part {
+        std::string name;
+        engine::Transform* transform = nullptr;
+        engine::BoneTransform rest;
+    };
+    engine::Animator* m_animator = nullptr;
+    std::vector<Part> m_parts;
+};
+
+}  // namespace game
