@@ -1,9 +1,17 @@
+#include "content/TemplateTable.h"
+#include "content/templates/RoadObjectTemplates.h"
 #include "content/templates/TemplateIds.h"
 #include "engine/core/Log.h"
+#include "engine/core/SceneObject.h"
 #include "engine/path/BezierPath.h"
 #include "engine/path/VertexPath.h"
 #include "game/core/LevelOrder.h"
+#include "game/core/capture/CollectableDataCapture.h"
+#include "game/core/capture/JumpAreaDataCapture.h"
+#include "game/core/capture/MathColDataCapture.h"
+#include "game/core/capture/TransformDataCapture.h"
 #include "game/core/level/LevelJson.h"
+#include "game/economy/CivilItemJson.h"
 
 #include <gtest/gtest.h>
 #include <glm/geometric.hpp>
@@ -19,8 +27,8 @@ namespace {
 namespace ids = content::TemplateIds;
 using engine::EndOfPathInstruction;
 
-const std::filesystem::path kLevelFolder =
-    std::filesystem::path(COUPLE_RUNNER_CONTENT_DIR) / "data" / "levels";
+const std::filesystem::path kData = std::filesystem::path(COUPLE_RUNNER_CONTENT_DIR) / "data";
+const std::filesystem::path kLevelFolder = kData / "levels";
 // Played when a wanted identifier has no asset (the level manager's default).
 constexpr int kRecoveryLevelId = 2;
 // The levels built without a road: the couple runs straight along +z on the platforms.
@@ -30,36 +38,33 @@ constexpr float kReach = 2.5f;
 // The movement starts the couple this far into the road.
 constexpr float kStartDistance = 8.0f;
 
-// What the captures of each placeable template record besides the placement.
-struct TemplateData {
-    std::optional<game::CollectableType> collectable;
-    bool gate = false;
-};
-
-// The templates that levels place, by identifier; civilians are a range of their own.
-const std::map<int, TemplateData>& PlaceableTemplates() {
-    using game::CollectableType;
-    static const std::map<int, TemplateData> templates{
-        {ids::kPlayer, {}},
-        {ids::kPlatform, {}},
-        {ids::kFinishLine, {}},
-        {ids::kGuard, {CollectableType::guard}},
-        {ids::kBankcase, {CollectableType::bankcase}},
-        {ids::kBag, {CollectableType::bag}},
-        {ids::kMoneyPickUp, {CollectableType::money}},
-        {ids::kMoneyPile, {CollectableType::staticmoney}},
-        {ids::kBoxObstacle, {CollectableType::boxobstacle}},
-        {ids::kHandObstacle, {CollectableType::boxobstacle}},
-        {ids::kMathGate, {CollectableType::math, true}},
-    };
-    return templates;
+// The road object templates as the game registers them, civilians from the civilian list.
+const game::GamePrefabData& RoadObjectTemplates() {
+    static const game::GamePrefabData table = [] {
+        game::GamePrefabData filled;
+        content::TemplateTable adder(filled);
+        content::AddRoadObjectTemplates(adder, game::LoadCivilItems(kData / "civilians.json"));
+        return filled;
+    }();
+    return table;
 }
 
-std::optional<TemplateData> KnownTemplate(int prefabId) {
-    if (prefabId >= ids::Civilian(0)) return TemplateData{game::CollectableType::civil};
-    const auto found = PlaceableTemplates().find(prefabId);
-    if (found == PlaceableTemplates().end()) return std::nullopt;
-    return found->second;
+// The kind a level record of a road object must carry.
+std::optional<game::CollectableType> KindOf(int prefabId) {
+    using game::CollectableType;
+    static const std::map<int, CollectableType> kinds{
+        {ids::kGuard, CollectableType::guard},
+        {ids::kBankcase, CollectableType::bankcase},
+        {ids::kBag, CollectableType::bag},
+        {ids::kMoneyPickUp, CollectableType::money},
+        {ids::kMoneyPile, CollectableType::staticmoney},
+        {ids::kBoxObstacle, CollectableType::boxobstacle},
+        {ids::kHandObstacle, CollectableType::boxobstacle},
+        {ids::kMathGate, CollectableType::math},
+    };
+    if (prefabId >= ids::Civilian(0)) return CollectableType::civil;
+    const auto found = kinds.find(prefabId);
+    return found == kinds.end() ? std::nullopt : std::optional(found->second);
 }
 
 struct LoadedLevels {
@@ -108,29 +113,36 @@ TEST(LevelAssets, AreTheLevelsOfTheOrderAndTheRecoveryLevelEachOnce) {
     EXPECT_EQ(found.size(), wanted.size()) << "a level identifier is used twice";
 }
 
+// A record holds a value for every capture its template carries, and nothing else.
 TEST(LevelAssets, NameKnownTemplatesWithTheDataTheirCapturesRecord) {
-    // The jump area's template is the one template whose records carry a landing point.
+    // The couple and the jump area are not road object templates; the jump area's is the one
+    // template whose records carry a landing point.
     std::set<int> jumpAreaTemplates;
     for (const auto& level : Shipped().levels) {
         SCOPED_TRACE(level.sourceFile);
         for (std::size_t i = 0; i < level.CapturedDatas.size(); ++i) {
             const game::CapturedData& record = level.CapturedDatas[i];
-            SCOPED_TRACE("record " + std::to_string(i));
+            SCOPED_TRACE("record " + std::to_string(i) + ", template " + std::to_string(record.PrefabID));
             EXPECT_TRUE(record.transformData);
-            if (record.jumpAreaData) {
-                jumpAreaTemplates.insert(record.PrefabID);
-                EXPECT_FALSE(KnownTemplate(record.PrefabID))
-                    << "template " << record.PrefabID << " is no jump area";
+            if (record.PrefabID == ids::kPlayer || record.jumpAreaData) {
+                if (record.jumpAreaData) jumpAreaTemplates.insert(record.PrefabID);
+                EXPECT_FALSE(RoadObjectTemplates().Find(record.PrefabID));
                 EXPECT_FALSE(record.collectableData || record.mathColData);
                 continue;
             }
-            const std::optional<TemplateData> data = KnownTemplate(record.PrefabID);
-            ASSERT_TRUE(data) << "unknown template " << record.PrefabID;
-            EXPECT_EQ(record.collectableData != nullptr, data->collectable.has_value());
-            if (record.collectableData && data->collectable) {
-                EXPECT_EQ(record.collectableData->type, *data->collectable);
+            const game::PrefabData* prefab = RoadObjectTemplates().Find(record.PrefabID);
+            ASSERT_TRUE(prefab) << "unknown template";
+            const engine::SceneObject& prototype = prefab->Prefab->Prototype();
+            EXPECT_EQ(record.transformData.has_value(),
+                      prototype.GetComponent<game::TransformDataCapture>() != nullptr);
+            EXPECT_EQ(record.collectableData != nullptr,
+                      prototype.GetComponent<game::CollectableDataCapture>() != nullptr);
+            EXPECT_EQ(record.mathColData != nullptr,
+                      prototype.GetComponent<game::MathColDataCapture>() != nullptr);
+            EXPECT_FALSE(prototype.GetComponent<game::JumpAreaDataCapture>());
+            if (record.collectableData) {
+                EXPECT_EQ(std::optional(record.collectableData->type), KindOf(record.PrefabID));
             }
-            EXPECT_EQ(record.mathColData != nullptr, data->gate);
         }
     }
     EXPECT_EQ(jumpAreaTemplates.size(), 1u);

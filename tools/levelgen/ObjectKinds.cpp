@@ -17,15 +17,16 @@ int CivilianTemplate(int item) {
     return ids::Civilian(item);
 }
 
-// A plain "civilian" is the first item of the civilian list.
-constexpr int kFirstCivilian = 0;
+// A plain "civilian" is the first one of the civilian list that is not free: civilians the
+// player owns (the free ones from the start) take the place of civilians of kinds not owned.
+constexpr int kPlainCivilian = 2;
 
 const std::array kKinds{
     ObjectKind{.name = "guard", .prefabId = ids::kGuard, .collectableType = CollectableType::guard},
     ObjectKind{.name = "safe", .prefabId = ids::kBankcase, .collectableType = CollectableType::bankcase},
     ObjectKind{.name = "bag", .prefabId = ids::kBag, .collectableType = CollectableType::bag},
     ObjectKind{.name = "civilian",
-               .prefabId = ids::Civilian(kFirstCivilian),
+               .prefabId = ids::Civilian(kPlainCivilian),
                .collectableType = CollectableType::civil,
                .itemTemplate = CivilianTemplate},
     ObjectKind{.name = "money", .prefabId = ids::kMoneyPickUp, .collectableType = CollectableType::money},
