@@ -164,8 +164,13 @@ gate 30 thief ?-40..20
                 0.0f, 1e-3f);
     EXPECT_EQ(WithTemplate(level, levelgen::kPlayerGroupTemplate).size(), 1u);
     EXPECT_EQ(WithTemplate(level, levelgen::kFinishLineTemplate).size(), 1u);
-    // 110 units of road in pieces of 10.
-    EXPECT_EQ(WithTemplate(level, levelgen::kPlatformTemplate).size(), 11u);
+    // 110 units of road in pieces of 10, just under the road's surface.
+    const auto platforms = WithTemplate(level, levelgen::kPlatformTemplate);
+    EXPECT_EQ(platforms.size(), 11u);
+    for (const auto* platform : platforms) {
+        EXPECT_LT(platform->transformData->Position.y, 0.0f);
+        EXPECT_GT(platform->transformData->Position.y, -0.1f);
+    }
 
     std::vector<float> distances;
     for (const auto& record : level.CapturedDatas) {
@@ -194,6 +199,10 @@ box 30 -2,0,2
 jump 25 centre to 35
 )");
     EXPECT_TRUE(level.pathPointsData.points.empty());
+    // Without a road the platforms are the ground.
+    for (const auto* platform : WithTemplate(level, levelgen::kPlatformTemplate)) {
+        EXPECT_EQ(platform->transformData->Position.y, 0.0f);
+    }
     for (const auto* box : WithTemplate(level, Kind("box").prefabId))
         EXPECT_FLOAT_EQ(box->transformData->Position.z, 30);
     const auto* jump = WithTemplate(level, Kind("jump").prefabId).at(0);

@@ -25,6 +25,9 @@ constexpr float kFinishAlongZDegrees = 0.5f;
 constexpr float kHandCentreTolerance = 0.25f;
 // Two objects closer than this along and across the road are a typing slip.
 constexpr float kOverlap = 1.0f;
+// Platform pieces under a road stay this far below its surface, so the two never fight for
+// the same pixels.
+constexpr float kPlatformBelowRoad = 0.05f;
 // A jump area throws the couple at least this far ahead.
 constexpr float kShortestJump = 3.0f;
 
@@ -200,8 +203,11 @@ class Builder {
     void AddPlatforms(std::vector<game::CapturedData>& records) const {
         const float spacing = m_description.platformSpacing;
         const int count = static_cast<int>(std::ceil(m_length / spacing - 1e-3f));
+        // Under a road the road's own surface is the ground; the pieces sit just below it.
+        const float drop = m_description.hasRoad ? kPlatformBelowRoad : 0.0f;
         for (int i = 0; i < count; ++i) {
             records.push_back(Placed(kPlatformTemplate, spacing * (static_cast<float>(i) + 0.5f), 0.0f));
+            records.back().transformData->Position.y -= drop;
         }
     }
 
