@@ -10,8 +10,6 @@ namespace {
 
 using game::CollectableType;
 
-// The jump area template is not in the template identifiers yet.
-constexpr int kJumpAreaTemplate = 20;
 
 int CivilianTemplate(int item) {
     return ids::Civilian(item);
@@ -41,7 +39,7 @@ const std::array kKinds{
                .collectableType = CollectableType::math,
                .gate = true,
                .sideOffset = 1.5f},
-    ObjectKind{.name = "jump", .prefabId = kJumpAreaTemplate, .jumpArea = true},
+    ObjectKind{.name = "jump", .prefabId = content::TemplateIds::kJumpArea, .jumpArea = true},
 };
 
 }  // namespace
