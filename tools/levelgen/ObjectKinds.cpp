@@ -10,7 +10,6 @@ namespace {
 
 using game::CollectableType;
 
-
 int CivilianTemplate(int item) {
     return ids::Civilian(item);
 }
