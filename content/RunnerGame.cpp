@@ -157,7 +157,11 @@ std::unique_ptr<app::GameHost> BuildRunnerGame(app::GameSetup& setup) {
     }
     game::GameManager& game = *managers.game;
     game.GameSettings = std::make_shared<game::GameSettings>(settings.gameSettings);
+#ifdef NDEBUG
     game.debugKeysEnabled = setup.options.debugKeys;
+#else
+    game.debugKeysEnabled = true;  // debug builds are for developers
+#endif
     managers.analytics->attributionTokens = settings.attributionTokens;
     managers.serviceAnalytics->adPlatform = settings.adPlatform;
 

@@ -1,1 +1,0 @@
-// Benchmarks register themselves in the files beside this one.
