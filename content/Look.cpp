@@ -7,4 +7,9 @@ std::shared_ptr<engine::Material> Look::RoadMaterial() {
     return material;
 }
 
+std::shared_ptr<engine::Material> Look::SeaMaterial() {
+    static const std::shared_ptr<engine::Material> material = engine::Material::Create("Sea", kSea);
+    return material;
+}
+
 }  // namespace content

@@ -20,7 +20,10 @@ struct Look {
     static constexpr glm::vec4 kRoadEdge{0.84f, 0.50f, 0.70f, 1.0f};
 
     // Shared materials: changing one recolours every object that uses it.
+    static constexpr glm::vec4 kSea{0.42f, 0.70f, 0.93f, 1.0f};
+
     static std::shared_ptr<engine::Material> RoadMaterial();
+    static std::shared_ptr<engine::Material> SeaMaterial();
 };
 
 }  // namespace content

@@ -3,6 +3,7 @@
 #include "content/Look.h"
 #include "engine/core/Scene.h"
 #include "engine/render/Light.h"
+#include "engine/render/MeshRenderer.h"
 #include "engine/render/RenderSettings.h"
 
 namespace content {
@@ -13,6 +14,13 @@ void BuildEnvironment(engine::Scene& scene) {
     auto& light = sun.AddComponent<engine::Light>();
     light.color = glm::vec3(1.0f, 0.97f, 0.92f);
     light.intensity = 0.75f;
+
+    // A calm sea far below the road gives the floating track depth; the fog melts its edge into the sky.
+    engine::SceneObject& sea = scene.CreateObject("Sea");
+    sea.GetTransform().SetPosition({0.0f, -14.0f, 150.0f});
+    sea.GetTransform().SetLocalScale({900.0f, 1.0f, 900.0f});
+    auto& water = sea.AddComponent<engine::MeshRenderer>(engine::PrimitiveKind::Plane, Look::SeaMaterial());
+    water.castBlobShadow = false;
 
     auto& settings = scene.CreateObject("RenderSettings").AddComponent<engine::RenderSettings>();
     settings.skyTopColor = Look::kSkyTop;

@@ -153,10 +153,15 @@ ScreenRefs BuildScreens(engine::Scene& scene, ScreenWiring& wiring) {
     // HUD over every screen: the level number, the restart button, the tutorial hands.
     engine::SceneObject& hud = UiPanel(canvas, "Hud");
     refs.hud = &hud;
+    UiLabel(hud.GetTransform(), "LevelCaption", {{0.5f, 1.0f}, {500, 60}, {0, -85}}, "LEVEL", 44,
+            glm::vec4(1.0f, 1.0f, 1.0f, 0.85f));
     refs.levelText =
-        &UiLabel(hud.GetTransform(), "LevelText", {{0.5f, 1.0f}, {500, 110}, {0, -140}}, "1", 84, kWhite);
+        &UiLabel(hud.GetTransform(), "LevelText", {{0.5f, 1.0f}, {500, 110}, {0, -150}}, "1", 96, kWhite);
     engine::Button& restart = UiButton(hud.GetTransform(), "RestartButton",
-                                       {{0.0f, 1.0f}, {150, 150}, {110, -140}}, "R", kShade, 64);
+                                       {{0.0f, 1.0f}, {150, 150}, {110, -140}}, "", kShade, 64);
+    engine::Image& restartIcon =
+        UiImage(restart.GetTransform(), "RestartIcon", {{0.5f, 0.5f}, {100, 100}, {0, 0}}, kWhite, "restart");
+    restartIcon.raycastTarget = false;
     restart.Object().SetActive(false);
     restart.onClick.Add([&levels = wiring.levels] { levels.Restart(); }).Release();
     for (const char* name : {"HandHold", "HandSwipe", "HandRotate", "HandSwipeDown", "HandInfinity"}) {

@@ -6,7 +6,6 @@
 
 namespace content {
 
-
 // A jump area across the road: a ramp (child 0), an arrow that bounces when the
 // couple takes off (child 1), its trigger tagged "JumpArea", and the landing
 // marker that the level record places in the world.

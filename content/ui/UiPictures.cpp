@@ -67,6 +67,17 @@ float Hand(glm::vec2 p) {
     return std::min(palm, finger);
 }
 
+// A restart arrow: three quarters of a ring with an arrow head at its open end.
+float Restart(glm::vec2 p) {
+    constexpr float kPi = std::numbers::pi_v<float>;
+    const float radius = 0.62f, half = 0.13f;
+    const float angle = std::atan2(p.y, p.x);  // the gap sits at the upper right
+    const bool inGap = angle > 0.0f && angle < kPi / 2.0f;
+    const float ring = inGap ? 1.0f : std::abs(glm::length(p) - radius) - half;
+    const std::vector<glm::vec2> head = {{radius - 0.34f, 0.05f}, {radius + 0.34f, 0.05f}, {radius, 0.42f}};
+    return std::min(ring, PolygonDistance(p, head));
+}
+
 }  // namespace
 
 void AddUiPictures(engine::BitmapLibrary& library) {
@@ -74,6 +85,7 @@ void AddUiPictures(engine::BitmapLibrary& library) {
     library.Add("circle", engine::MakeCircle(128));
     library.Add("star", Paint(128, Star));
     library.Add("hand", Paint(128, Hand));
+    library.Add("restart", Paint(128, Restart));
 }
 
 }  // namespace content
