@@ -1,5 +1,7 @@
 #pragma once
 
+#include "engine/ui/TextAlignment.h"
+
 #include <glm/vec2.hpp>
 
 #include <string>
@@ -9,19 +11,6 @@
 namespace engine {
 
 class Font;
-
-// Where a block of text sits in its box (the order of the UI's text alignments).
-enum class TextAlignment {
-    UpperLeft,
-    UpperCenter,
-    UpperRight,
-    MiddleLeft,
-    MiddleCenter,
-    MiddleRight,
-    LowerLeft,
-    LowerCenter,
-    LowerRight,
-};
 
 struct TextStyle {
     float size = 40.0f;  // em square, in the box's units

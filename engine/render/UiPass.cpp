@@ -12,11 +12,6 @@
 namespace engine {
 namespace {
 
-static_assert(static_cast<int>(Text::Alignment::LowerRight) == static_cast<int>(TextAlignment::LowerRight) &&
-                  static_cast<int>(Text::Alignment::MiddleCenter) ==
-                      static_cast<int>(TextAlignment::MiddleCenter),
-              "text alignments share their order");
-
 ImageFill::Method FillMethodOf(Image::FillMethod method) {
     switch (method) {
         case Image::FillMethod::Horizontal:
@@ -90,7 +85,7 @@ void UiPass::DrawItem(const UiDrawItem& item, const glm::mat4& adjust) {
         }
     } else if (const auto* text = dynamic_cast<const Text*>(item.graphic)) {
         const TextStyle style{static_cast<float>(text->fontSize),
-                              static_cast<TextAlignment>(text->alignment)};
+                              text->alignment};
         m_painter->DrawText(text->text, rect.min, rect.max, color, style, text->bold);
     }
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/ui/Graphic.h"
+#include "engine/ui/TextAlignment.h"
 
 #include <string>
 
@@ -12,17 +13,7 @@ namespace engine {
 // input to what lies below them.
 class Text : public Graphic {
   public:
-    enum class Alignment {
-        UpperLeft,
-        UpperCenter,
-        UpperRight,
-        MiddleLeft,
-        MiddleCenter,
-        MiddleRight,
-        LowerLeft,
-        LowerCenter,
-        LowerRight,
-    };
+    using Alignment = TextAlignment;
 
     static constexpr int kDefaultFontSize = 40;
 
