@@ -84,8 +84,7 @@ void UiPass::DrawItem(const UiDrawItem& item, const glm::mat4& adjust) {
             m_painter->DrawSprite(image->sprite, rect.min, rect.max, color);
         }
     } else if (const auto* text = dynamic_cast<const Text*>(item.graphic)) {
-        const TextStyle style{static_cast<float>(text->fontSize),
-                              text->alignment};
+        const TextStyle style{static_cast<float>(text->fontSize), text->alignment};
         m_painter->DrawText(text->text, rect.min, rect.max, color, style, text->bold);
     }
 }

@@ -1,8 +1,8 @@
 #include "game/player/CharacterPoser.h"
 
+#include <string_view>
 #include "engine/anim/Animator.h"
 #include "engine/core/SceneObject.h"
-#include <string_view>
 
 namespace game {
 namespace {

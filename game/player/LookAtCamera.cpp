@@ -22,6 +22,8 @@ void LookAtCamera::Update() {
     }
 }
 
-void LookAtCamera::OpenWithTarget(engine::Transform* /*other*/) { GetTransform().SetLocalEulerAngles({0.0f, 70.0f, 0.0f}); }
+void LookAtCamera::OpenWithTarget(engine::Transform* /*other*/) {
+    GetTransform().SetLocalEulerAngles({0.0f, 70.0f, 0.0f});
+}
 
 }  // namespace game
