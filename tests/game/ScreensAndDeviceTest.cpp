@@ -147,3 +147,29 @@ TEST(Tutorial, ClaimsEachLevelOnceAndShowsOneHand) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(Screens, RatingOpensTheStoreOnlyForFourStarsOrMore) {
+    engine::SceneObject* panel = nullptr;
+    for (engine::SceneObject* root : scene.RootObjects()) {
+        if (engine::Transform* t = root->GetTransform().Find("RateUsPanel")) panel = &t->Object();
+    }
+    ASSERT_NE(panel, nullptr);
+    for (const int stars : {3, 4}) {
+        panel->SetActive(true);
+        EXPECT_FALSE(host->ClickWidget("RateUsSubmit")) << "no rating chosen yet";
+        ASSERT_TRUE(host->ClickWidget(("RateUsStar" + std::to_string(stars)).c_str()));
+        const auto fill = [&](int i) {
+            return "Canvas/RateUsPanel/RateUsStar" + std::to_string(i) + "/RateUsStarFill" +
+                   std::to_string(i);
+        };
+        EXPECT_TRUE(scene.Find(fill(stars))) << "the chosen star is filled";
+        EXPECT_FALSE(scene.Find(fill(stars + 1))) << "the next one is not";
+        ASSERT_TRUE(host->ClickWidget("RateUsSubmit"));
+        EXPECT_FALSE(panel->ActiveSelf());
+    }
+    ASSERT_EQ(services->Store().OpenedPages().size(), 1u) << "three stars open nothing, four open the store";
+}
+
+}  // namespace
