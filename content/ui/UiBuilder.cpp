@@ -23,10 +23,6 @@ engine::SceneObject& UiPanel(engine::Transform& parent, const std::string& name,
     return object;
 }
 
-engine::SceneObject& UiStretchedPanel(engine::Transform& parent, const std::string& name, bool active) {
-    return UiPanel(parent, name, active);
-}
-
 engine::Image& UiImage(engine::Transform& parent, const std::string& name, const UiPlace& place,
                        glm::vec4 color, const std::string& sprite) {
     auto& image = UiObject(parent, name, place).AddComponent<engine::Image>();

@@ -25,7 +25,6 @@ struct UiPlace {
 // Small builders for the screens: every widget gets a name, a rect transform and
 // its graphic.
 engine::SceneObject& UiPanel(engine::Transform& parent, const std::string& name, bool active = true);
-engine::SceneObject& UiStretchedPanel(engine::Transform& parent, const std::string& name, bool active = true);
 engine::Image& UiImage(engine::Transform& parent, const std::string& name, const UiPlace& place,
                        glm::vec4 color, const std::string& sprite = {});
 engine::Text& UiLabel(engine::Transform& parent, const std::string& name, const UiPlace& place,

@@ -1,41 +1,21 @@
 #include "engine/ui/UiTweens.h"
 
 #include "engine/core/Scene.h"
-#include "engine/tween/Tween.h"
+#include "engine/tween/ValueTween.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/ScrollRect.h"
 
-#include <functional>
-
 namespace engine {
 
 namespace {
 
-// One property of a UI component, read when the tween begins and written each step.
-template <typename T>
-class UiPropertyTween final : public Tween {
-  public:
-    UiPropertyTween(float duration, std::function<T()> get, std::function<void(T)> set, T to)
-        : Tween(duration), m_get(std::move(get)), m_set(std::move(set)), m_to(to) {}
-
-  protected:
-    void Begin() override { m_from = m_get(); }
-    void Apply(float eased, float /*t*/) override { m_set(m_from + (m_to - m_from) * eased); }
-
-  private:
-    std::function<T()> m_get;
-    std::function<void(T)> m_set;
-    T m_from{};
-    T m_to;
-};
-
 template <typename T, typename Target, typename Get, typename Set>
 Tween& StartTween(Target& target, float duration, Get get, Set set, T to) {
-    auto& tween = target.GetScene().Tweens().template Add<UiPropertyTween<T>>(
-        duration, [&target, get] { return get(target); }, [&target, set](T value) { set(target, value); },
-        to);
+    auto& tween = TweenValue<T>(
+        target.GetScene().Tweens(), [&target, get] { return get(target); },
+        [&target, set](const T& value) { set(target, value); }, to, duration);
     tween.SetTarget(&target, target.Token());
     return tween;
 }
