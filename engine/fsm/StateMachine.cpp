@@ -35,11 +35,8 @@ void StateMachine::Enter(SceneObject* state) {
 }
 
 SceneObject* StateMachine::CurrentState() const {
-    Transform& t = GetTransform();
-    for (int i = 0; i < t.ChildCount(); ++i) {
-        if (t.GetChild(i).Object().ActiveSelf()) return &t.GetChild(i).Object();
-    }
-    return nullptr;
+    const int index = CurrentIndex();
+    return index < 0 ? nullptr : &GetTransform().GetChild(index).Object();
 }
 
 int StateMachine::CurrentIndex() const {

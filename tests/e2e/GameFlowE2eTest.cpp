@@ -7,18 +7,9 @@ namespace {
 // The game through the executable, on levels written by the test.
 class GameFlowE2e : public e2e::RunnerTest {
   protected:
-    GameFlowE2e() {
-        std::filesystem::create_directories(Dir() / "levels");
-        for (int id : {1, 2, 27}) {
-            const nlohmann::json level{
-                {"LevelID", id},
-                {"CapturedDatas", nlohmann::json::array()},
-                {"pathPointsData", {{"points", {{0, 0, 0}, {0, 0, 20}, {0, 0, 40}, {0, 0, 60}}}}}};
-            std::ofstream(Dir() / "levels" / ("level_" + std::to_string(id) + ".json")) << level.dump();
-        }
-    }
+    GameFlowE2e() : m_levels(WriteStraightLevels({1, 2, 27})) {}
     e2e::RunResult Play(const std::string& script, const std::string& extra = "") {
-        return RunScript(script, "--levels-dir " + (Dir() / "levels").string() + " " + extra);
+        return RunScript(script, m_levels + " " + extra);
     }
     std::vector<nlohmann::json> Events() const {
         std::vector<nlohmann::json> events;
@@ -33,6 +24,9 @@ class GameFlowE2e : public e2e::RunnerTest {
         }
         return found;
     }
+
+  private:
+    std::string m_levels;
 };
 
 TEST_F(GameFlowE2e, StartScreenThenTapStartsLevelOne) {

@@ -14,15 +14,11 @@ bool Have(const char* tool) {
 // Runs with pictures: offscreen through SDL's offscreen driver, or a real window under Xvfb.
 class RenderedRun : public e2e::RunnerTest {
   protected:
-    RenderedRun() {
-        std::filesystem::create_directories(Dir() / "levels");
-        const nlohmann::json level{
-            {"LevelID", 1},
-            {"CapturedDatas", nlohmann::json::array()},
-            {"pathPointsData", {{"points", {{0, 0, 0}, {0, 0, 20}, {0, 0, 40}, {0, 0, 60}}}}}};
-        std::ofstream(Dir() / "levels" / "level_1.json") << level.dump();
-    }
-    std::string Levels() const { return "--levels-dir " + (Dir() / "levels").string(); }
+    RenderedRun() : m_levels(WriteStraightLevels({1})) {}
+    const std::string& Levels() const { return m_levels; }
+
+  private:
+    std::string m_levels;
 };
 
 TEST_F(RenderedRun, OffscreenScreenshotShowsSkyRoadAndText) {

@@ -81,3 +81,20 @@ nlohmann::json RunnerTest::ReadJson(const std::filesystem::path& file) const {
 }
 
 }  // namespace e2e
+
+namespace e2e {
+
+std::string RunnerTest::WriteStraightLevels(std::initializer_list<int> ids) const {
+    const std::filesystem::path folder = m_dir / "levels";
+    std::filesystem::create_directories(folder);
+    for (int id : ids) {
+        const nlohmann::json level{
+            {"LevelID", id},
+            {"CapturedDatas", nlohmann::json::array()},
+            {"pathPointsData", {{"points", {{0, 0, 0}, {0, 0, 20}, {0, 0, 40}, {0, 0, 60}}}}}};
+        std::ofstream(folder / ("level_" + std::to_string(id) + ".json")) << level.dump();
+    }
+    return "--levels-dir " + folder.string();
+}
+
+}  // namespace e2e
