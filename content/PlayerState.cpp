@@ -30,7 +30,7 @@ void AddPlayerStateKeys(app::StateDump& dump) {
                                   {"isMoving", false},
                                   {"isPath", game::LevelManager::isPath}};
         }
-        const auto* movement = player->Object().GetComponent<game::PlayerMovement>();
+        const auto* movement = player->PlayerMovement;
         return nlohmann::json{{"position", Vec3(player->GetTransform().Position())},
                               {"distanceTravelled", movement ? movement->distanceTravelled : 0.0f},
                               {"isMoving", movement && movement->IsMoving},

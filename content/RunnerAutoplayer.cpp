@@ -25,7 +25,7 @@ void RunnerAutoplayer::BeforeFrame(engine::Scene& scene, engine::QueuedInputSour
     }
     game::PlayerController* player =
         game::LevelManager::Instance ? game::LevelManager::Instance->currentPlayer() : nullptr;
-    const auto* movement = player ? player->Object().GetComponent<game::PlayerMovement>() : nullptr;
+    const auto* movement = player ? player->PlayerMovement : nullptr;
     if (game::GameManager::State() == game::GameState::Ingame && movement && movement->IsMoving) {
         Steer(scene, finger);
     } else if (m_down) {

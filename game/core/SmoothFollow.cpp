@@ -39,7 +39,7 @@ void SmoothFollow::LateUpdate() {
     LevelManager* levels = LevelManager::Instance;
     PlayerController* player = levels ? levels->currentPlayer() : nullptr;
     engine::PathCreator* road = levels ? levels->RoadPath() : nullptr;
-    PlayerMovement* movement = player ? player->Object().GetComponent<PlayerMovement>() : nullptr;
+    PlayerMovement* movement = player ? player->PlayerMovement : nullptr;
     if (GameManager::IsGameRunning && LevelManager::isPath && road && movement) {
         FollowX = true;
         const engine::VertexPath& path = road->Path();
