@@ -1,5 +1,7 @@
 #include "content/GamePictures.h"
 
+#include "content/ui/FlagPictures.h"
+
 #include "content/GameData.h"
 #include "content/templates/MoneyCounterTemplates.h"
 #include "content/templates/RoadObjectPictures.h"
@@ -9,6 +11,7 @@ namespace content {
 
 void AddGamePictures(engine::BitmapLibrary& library, const GameData& data) {
     AddUiPictures(library);
+    AddFlagPictures(library);
     AddRoadObjectPictures(library);
     AddMoneyCounterPictures(library);
     AddCharacterSprites(data.characterSets, library);

@@ -2,6 +2,7 @@
 
 #include "content/GameData.h"
 #include "content/GamePictures.h"
+#include "content/EndScreenState.h"
 #include "content/GameTemplates.h"
 #include "content/PlayerState.h"
 #include "content/RunnerAutoplayer.h"
@@ -94,6 +95,7 @@ void RunnerGameHost::AddStateKeys(host::StateDump& dump) {
     dump.Add("events", [this] { return m_services.Journal().LineCount(); });
     dump.Add("finishLineReached", [this] { return m_finishLineReached; });
     AddPlayerStateKeys(dump);
+    AddEndScreenStateKeys(dump);
 }
 
 std::vector<engine::EditableValue> RunnerGameHost::OverlayValues() {
@@ -172,9 +174,11 @@ std::unique_ptr<host::GameHost> BuildRunnerGame(host::GameSetup& setup) {
     AddGameTemplates(table, levels, *data);
 
     ScreenWiring wiring{
-        game, levels, *managers.tutorial, *managers.vibrations, settings.feedbackWords, settings.storePage};
+        game, levels, *managers.tutorial, *managers.vibrations, settings.feedbackWords, settings.storePage,
+        data->leaderboardNames};
     ScreenRefs screens = BuildScreens(scene, wiring);
     levels.LevelText = screens.levelText;
+    managers.review->RateUsPanel = screens.rateUsPanel;
     BuildMoneyCounter(screens.hud->GetTransform());
 
     BuildEnvironment(scene);

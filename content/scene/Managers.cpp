@@ -4,6 +4,7 @@
 
 #include "engine/core/Scene.h"
 #include "engine/ui/EventSystem.h"
+#include "game/ads/InAppReviewController.h"
 #include "game/analytics/AnalyticsManager.h"
 #include "game/analytics/ServiceAnalyticsController.h"
 #include "game/core/InputManager.h"
@@ -31,6 +32,7 @@ Managers CreateManagers(engine::Scene& scene, const GameData& data) {
     m.shop->characterDatas = MakeCharacterSetData(data.characterSets);
     m.moneyShop = &m.object->AddComponent<game::MoneyShopManager>();
     m.moneyShop->civilItemData = std::make_shared<const game::ShopCivilItemData>(data.civilians);
+    m.review = &m.object->AddComponent<game::InAppReviewController>();
     m.levels = &m.object->AddComponent<game::LevelManager>();
     m.levelParent = &scene.CreateObject("Level").GetTransform();
     m.poolParent = &scene.CreateObject("Pool").GetTransform();

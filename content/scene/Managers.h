@@ -8,6 +8,7 @@ class Transform;
 
 namespace game {
 class AnalyticsManager;
+class InAppReviewController;
 class GameManager;
 class InputManager;
 class LevelManager;
@@ -34,6 +35,7 @@ struct Managers {
     game::TutorialManager* tutorial = nullptr;
     game::ShopManager* shop = nullptr;
     game::MoneyShopManager* moneyShop = nullptr;
+    game::InAppReviewController* review = nullptr;
     engine::Transform* levelParent = nullptr;
     engine::Transform* poolParent = nullptr;
 };

@@ -1,5 +1,6 @@
 #include "content/scene/Screens.h"
 
+#include "content/scene/EndScreen.h"
 #include "content/ui/UiBuilder.h"
 #include "engine/core/Scene.h"
 #include "engine/ui/Button.h"
@@ -12,7 +13,6 @@
 #include "game/device/VibrationsManager.h"
 #include "game/flow/GameManager.h"
 #include "game/flow/LevelManager.h"
-#include "game/screens/EndUI.h"
 #include "game/screens/GameplayState.h"
 #include "game/screens/MainStateMachine.h"
 #include "game/screens/MenuStateMachine.h"
@@ -113,15 +113,8 @@ ScreenRefs BuildScreens(engine::Scene& scene, ScreenWiring& wiring) {
     wiring.vibrations.EnabledButton = &hapticOn.Object();
     wiring.vibrations.DisabledButton = &hapticOff.Object();
 
-    // End screen: its offers come with the end-screen work; the state exists so the flow can reach it.
-    engine::SceneObject& endObject = UiPanel(menuObject.GetTransform(), "EndScreen", false);
-    auto& end = endObject.AddComponent<game::EndUI>();
-    UiImage(endObject.GetTransform(), "EndShade", {{0.5f, 0.5f}, {1080, 1920}, {0, 0}}, kShade)
-        .Object()
-        .GetComponent<engine::RectTransform>()
-        ->Stretch();
     menu.StartUI = &startObject;
-    menu.EndUI = &end;
+    menu.EndUI = &BuildEndScreen(menuObject.GetTransform(), canvas, wiring.leaderboardNames);
 
     // Gameplay screen: the three minigame overlays, their texts and the countdown widgets.
     engine::Transform& play = gameplayObject.GetTransform();
@@ -172,6 +165,7 @@ ScreenRefs BuildScreens(engine::Scene& scene, ScreenWiring& wiring) {
     }
 
     auto& rateUs = UiPanel(canvas, "RateUsPanel", false).AddComponent<game::RateUsPanel>();
+    refs.rateUsPanel = &rateUs.Object();
     rateUs.storePage = wiring.storePage;
     rateUs.button =
         &UiButton(rateUs.GetTransform(), "RateUsSubmit", {{0.5f, 0.4f}, {400, 150}, {0, 0}}, "RATE", kPink);

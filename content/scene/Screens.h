@@ -1,5 +1,6 @@
 #pragma once
 
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -11,6 +12,7 @@ class Text;
 
 namespace game {
 class GameManager;
+class LeaderboardNamesData;
 class LevelManager;
 class TutorialManager;
 class VibrationsManager;
@@ -23,6 +25,7 @@ struct ScreenRefs {
     engine::SceneObject* canvas = nullptr;
     engine::SceneObject* hud = nullptr;  // always on top of the screens
     engine::Text* levelText = nullptr;
+    engine::SceneObject* rateUsPanel = nullptr;
 };
 
 struct ScreenWiring {
@@ -32,6 +35,7 @@ struct ScreenWiring {
     game::VibrationsManager& vibrations;
     std::vector<std::string> feedbackWords;
     std::string storePage;
+    std::shared_ptr<const game::LeaderboardNamesData> leaderboardNames;
 };
 
 // The screen canvas: the main and menu state machines with the start, gameplay

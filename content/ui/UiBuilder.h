@@ -24,6 +24,8 @@ struct UiPlace {
 
 // Small builders for the screens: every widget gets a name, a rect transform and
 // its graphic.
+// A bare rectangle, for grouping and for components of their own.
+engine::SceneObject& UiRect(engine::Transform& parent, const std::string& name, const UiPlace& place);
 engine::SceneObject& UiPanel(engine::Transform& parent, const std::string& name, bool active = true);
 engine::Image& UiImage(engine::Transform& parent, const std::string& name, const UiPlace& place,
                        glm::vec4 color, const std::string& sprite = {});

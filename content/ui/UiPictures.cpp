@@ -78,6 +78,11 @@ float Restart(glm::vec2 p) {
     return std::min(ring, PolygonDistance(p, head));
 }
 
+// The reward multiplier's pointer: a triangle pointing down.
+float ArrowDown(glm::vec2 p) {
+    return PolygonDistance(p, {{-0.8f, 0.7f}, {0.8f, 0.7f}, {0.0f, -0.8f}});
+}
+
 }  // namespace
 
 void AddUiPictures(engine::BitmapLibrary& library) {
@@ -86,6 +91,7 @@ void AddUiPictures(engine::BitmapLibrary& library) {
     library.Add("star", Paint(128, Star));
     library.Add("hand", Paint(128, Hand));
     library.Add("restart", Paint(128, Restart));
+    library.Add("arrow_down", Paint(128, ArrowDown));
 }
 
 }  // namespace content

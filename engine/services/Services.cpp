@@ -3,17 +3,19 @@
 namespace engine {
 
 Services::Services(std::unique_ptr<EventJournal> journal, std::unique_ptr<HapticDevice> rumble,
-                   std::unique_ptr<Preferences> prefs)
+                   std::unique_ptr<Preferences> prefs, std::unique_ptr<StoreReview> review)
     : m_journal(std::move(journal)),
       m_prefs(std::move(prefs)),
       m_publisher(*m_journal),
       m_attribution(*m_journal),
       m_analytics(*m_journal),
-      m_haptics(std::move(rumble)) {}
+      m_haptics(std::move(rumble)),
+      m_review(std::move(review)) {}
 
 std::unique_ptr<Services> Services::Recording() {
     return std::unique_ptr<Services>(
-        new Services(std::make_unique<EventJournal>(), nullptr, std::make_unique<Preferences>()));
+        new Services(std::make_unique<EventJournal>(), nullptr, std::make_unique<Preferences>(),
+                                                  std::make_unique<RecordingStoreReview>()));
 }
 
 std::unique_ptr<Services> Services::Desktop(const std::filesystem::path& dataDir,
@@ -21,7 +23,8 @@ std::unique_ptr<Services> Services::Desktop(const std::filesystem::path& dataDir
                                             std::unique_ptr<HapticDevice> rumble) {
     auto services =
         std::unique_ptr<Services>(new Services(std::make_unique<EventJournal>(dataDir / "events.jsonl"),
-                                               std::move(rumble), std::make_unique<Preferences>(dataDir)));
+                                               std::move(rumble), std::make_unique<Preferences>(dataDir),
+                                               std::make_unique<DesktopStoreReview>()));
     const std::filesystem::path remote = remoteConfig.empty() ? dataDir / "remote_config.json" : remoteConfig;
     if (!remoteConfig.empty() || std::filesystem::exists(remote)) services->Remote().LoadFile(remote);
     return services;

@@ -7,6 +7,7 @@
 #include "engine/services/EventJournal.h"
 #include "engine/services/Haptics.h"
 #include "engine/services/PublisherSdk.h"
+#include "engine/services/StoreReview.h"
 #include "engine/services/StoreService.h"
 #include "engine/storage/Preferences.h"
 
@@ -46,10 +47,11 @@ class Services final : public SceneSystem {
     Haptics& GetHaptics() { return m_haptics; }
     AdSdk& Ads() { return m_ads; }
     StoreService& Store() { return m_store; }
+    StoreReview& Review() { return *m_review; }
 
   private:
     Services(std::unique_ptr<EventJournal> journal, std::unique_ptr<HapticDevice> rumble,
-             std::unique_ptr<Preferences> prefs);
+             std::unique_ptr<Preferences> prefs, std::unique_ptr<StoreReview> review);
 
     static constexpr float kRemotePollSeconds = 1.0f;
 
@@ -62,6 +64,7 @@ class Services final : public SceneSystem {
     Haptics m_haptics;
     AdSdk m_ads;
     StoreService m_store;
+    std::unique_ptr<StoreReview> m_review;
 };
 
 }  // namespace engine

@@ -1,5 +1,7 @@
 #include "game/flow/LevelManager.h"
 
+#include "game/ads/InAppReviewController.h"
+
 #include "engine/core/Log.h"
 #include "engine/core/Scene.h"
 #include "engine/path/PathCreator.h"
@@ -22,6 +24,7 @@
 #include "game/screens/MainStateMachine.h"
 
 #include <algorithm>
+#include <limits>
 
 namespace game {
 
@@ -250,7 +253,10 @@ void LevelManager::Restart() {
 }
 
 void LevelManager::EndGame() {
-    SetCurrentLevelRawIndex(CurrentLevelRawIndex() + 1);
+    const int completed = CurrentLevelRawIndex();
+    if (completed == kRateUsRawIndex && InAppReviewController::Instance) InAppReviewController::Instance->ShowRateUs();
+    // Stops at the largest index rather than wrapping to a negative level.
+    if (completed < std::numeric_limits<int>::max()) SetCurrentLevelRawIndex(completed + 1);
 }
 
 void LevelManager::PlayerOver(bool mainPlayer) {
