@@ -8,6 +8,7 @@
 #include "content/PlayerState.h"
 #include "content/RunnerAutoplayer.h"
 #include "content/TemplateTable.h"
+#include "content/scene/AdCard.h"
 #include "content/scene/CameraRig.h"
 #include "content/scene/Environment.h"
 #include "content/scene/Managers.h"
@@ -146,8 +147,7 @@ std::unique_ptr<app::GameHost> BuildRunnerGame(app::GameSetup& setup) {
     engine::Scene& scene = setup.scene;
     auto data = std::make_shared<const GameData>(GameData::Load(kDataDir));
     const GameSettingsFile& settings = data->settings;
-    setup.services.Ads().Start(settings.rewardedUnits, settings.interstitialUnits, settings.bannerUnits);
-
+    
     Managers managers = CreateManagers(scene, *data);
     {
         // Headless runs draw nothing, but images still know their pictures' sizes.
@@ -177,6 +177,7 @@ std::unique_ptr<app::GameHost> BuildRunnerGame(app::GameSetup& setup) {
     ScreenRefs screens = BuildScreens(scene, wiring);
     levels.LevelText = screens.levelText;
     BuildMoneyCounter(screens.hud->GetTransform());
+    BuildAdCard(screens.canvas->GetTransform());
 
     BuildEnvironment(scene);
     managers.object->SetActive(true);
