@@ -22,8 +22,8 @@ void BuildAdCard(engine::Transform& canvas) {
     engine::SceneObject& root = UiPanel(canvas, "HouseAds", false);  // woken once wired
     auto& view = root.AddComponent<game::HouseAdCard>();
 
-    engine::Image& bannerStrip =
-        UiImage(root.GetTransform(), "HouseBanner", {{0.5f, 0.0f}, {1080, 150}, {0, 75}}, kCardColor, "rounded");
+    engine::Image& bannerStrip = UiImage(root.GetTransform(), "HouseBanner",
+                                         {{0.5f, 0.0f}, {1080, 150}, {0, 75}}, kCardColor, "rounded");
     UiLabel(bannerStrip.GetTransform(), "HouseBannerText", {{0.5f, 0.5f}, {1000, 120}, {0, 0}},
             "Couple Runner: new outfits in the shop!", 44, kInk);
     bannerStrip.raycastTarget = false;
@@ -38,12 +38,12 @@ void BuildAdCard(engine::Transform& canvas) {
                           "Couple Runner", 80, kInk);
     UiLabel(face.GetTransform(), "HouseAdPitch", {{0.5f, 0.5f}, {800, 300}, {0, 60}},
             "Run together, get rich together", 56, kInk);
-    view.countdown =
-        &UiLabel(face.GetTransform(), "HouseAdCountdown", {{0.5f, 0.5f}, {300, 200}, {0, -200}}, "3", 140, kInk);
-    view.closeButton = &UiButton(card.GetTransform(), "HouseAdCloseButton", {{1.0f, 1.0f}, {150, 150}, {-110, -110}},
-                                 "X", kClose, 72);
-    view.skipButton = &UiButton(card.GetTransform(), "HouseAdSkipButton", {{0.5f, 0.0f}, {420, 140}, {0, 180}},
-                                "SKIP", kClose, 60);
+    view.countdown = &UiLabel(face.GetTransform(), "HouseAdCountdown", {{0.5f, 0.5f}, {300, 200}, {0, -200}},
+                              "3", 140, kInk);
+    view.closeButton = &UiButton(card.GetTransform(), "HouseAdCloseButton",
+                                 {{1.0f, 1.0f}, {150, 150}, {-110, -110}}, "X", kClose, 72);
+    view.skipButton = &UiButton(card.GetTransform(), "HouseAdSkipButton",
+                                {{0.5f, 0.0f}, {420, 140}, {0, 180}}, "SKIP", kClose, 60);
     view.card = &card;
     root.SetActive(true);
 }

@@ -57,13 +57,14 @@ std::vector<game::AwardData> MakeAwardDefinitions() {
     std::vector<game::AwardData> awards;
     for (const char* id : kAwardIds) {
         const std::string name = id;
-        auto award = std::make_shared<engine::ObjectTemplate>("Award_" + name, [name](engine::SceneObject& root) {
-            AddAwardLook(root.GetTransform(), name);
-            auto& spin = root.AddComponent<game::RotateSelf>();
-            spin.speed = 90.0f;
-            spin.rotX = true;
-            spin.SetEnabled(false);
-        });
+        auto award =
+            std::make_shared<engine::ObjectTemplate>("Award_" + name, [name](engine::SceneObject& root) {
+                AddAwardLook(root.GetTransform(), name);
+                auto& spin = root.AddComponent<game::RotateSelf>();
+                spin.speed = 90.0f;
+                spin.rotX = true;
+                spin.SetEnabled(false);
+            });
         awards.push_back({name, std::move(award), {}, {}, {}});
     }
     return awards;

@@ -88,9 +88,9 @@ void AdService::ReportImpression(AdFormat format) {
     const std::vector<std::string>& units = rewarded ? m_units.rewarded : m_units.interstitial;
     if (units.empty()) return;
     if (format == AdFormat::Interstitial) OnInterstitialShown.Raise(units.front());
-    RaiseImpression(units.front(), AdImpression{units.front(), "house", ToString(format),
-                                                rewarded ? "REWARDED" : "INTER", rewarded ? 0.01 : 0.005,
-                                                "USD", "estimated"});
+    RaiseImpression(units.front(),
+                    AdImpression{units.front(), "house", ToString(format), rewarded ? "REWARDED" : "INTER",
+                                 rewarded ? 0.01 : 0.005, "USD", "estimated"});
 }
 
 void AdService::AddImpressionHandler(ImpressionHandler handler) {

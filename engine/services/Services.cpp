@@ -16,22 +16,23 @@ Services::Services(std::unique_ptr<EventJournal> journal, std::unique_ptr<Haptic
       m_ads(std::move(ads)) {}
 
 std::unique_ptr<Services> Services::Recording() {
-    return std::unique_ptr<Services>(
-        new Services(std::make_unique<EventJournal>(), nullptr, std::make_unique<Preferences>(),
-                                                     std::make_unique<RecordingAdService>()));
+    return std::unique_ptr<Services>(new Services(std::make_unique<EventJournal>(), nullptr,
+                                                  std::make_unique<Preferences>(),
+                                                  std::make_unique<RecordingAdService>()));
 }
 
 std::unique_ptr<Services> Services::Desktop(const std::filesystem::path& dataDir,
-                                            const std::filesystem::path& remoteConfig, bool houseAds) {
+                                            const std::filesystem::path& remoteConfig,
+                                            std::unique_ptr<HapticDevice> rumble, bool houseAds) {
     std::unique_ptr<AdService> ads;
     if (houseAds) {
         ads = std::make_unique<HouseAdService>();
     } else {
         ads = std::make_unique<RecordingAdService>();
     }
-    auto services =
-        std::unique_ptr<Services>(new Services(std::make_unique<EventJournal>(dataDir / "events.jsonl"),
-                                               OpenSdlRumble(), std::make_unique<Preferences>(dataDir), std::move(ads)));
+    auto services = std::unique_ptr<Services>(
+        new Services(std::make_unique<EventJournal>(dataDir / "events.jsonl"), std::move(rumble),
+                     std::make_unique<Preferences>(dataDir), std::move(ads)));
     const std::filesystem::path remote = remoteConfig.empty() ? dataDir / "remote_config.json" : remoteConfig;
     if (!remoteConfig.empty() || std::filesystem::exists(remote)) services->Remote().LoadFile(remote);
     return services;

@@ -23,10 +23,11 @@ class Services final : public SceneSystem {
     // Everything in memory; nothing touches the disk.
     static std::unique_ptr<Services> Recording();
     // Preferences and events.jsonl in the data folder, remote values from `remoteConfig`
-    // (or DATA_DIR/remote_config.json when that exists).
+    // (or DATA_DIR/remote_config.json when that exists); pulses go to `rumble` when there is one.
     // `houseAds` false: ads close at once with a scripted outcome, as tests and headless runs need.
     static std::unique_ptr<Services> Desktop(const std::filesystem::path& dataDir,
                                              const std::filesystem::path& remoteConfig = {},
+                                             std::unique_ptr<HapticDevice> rumble = nullptr,
                                              bool houseAds = true);
 
     // Makes these the scene's services: time stamps follow its clock, preferences

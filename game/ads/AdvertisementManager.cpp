@@ -4,9 +4,9 @@
 #include "engine/core/Scene.h"
 #include "engine/services/AdService.h"
 #include "engine/services/Services.h"
-#include "game/core/GameManager.h"
-#include "game/core/LevelManager.h"
 #include "game/core/RemoteValues.h"
+#include "game/flow/GameManager.h"
+#include "game/flow/LevelManager.h"
 
 namespace game {
 
@@ -106,9 +106,11 @@ void AdvertisementManager::ShowInter(ADType aDType, std::function<void(bool)> ha
 
 void AdvertisementManager::ShowRewarded(const std::string& adButtonName, engine::RectTransform*,
                                         std::function<void()> onFinished, std::function<void()> onSkipped,
-                                        std::function<void()> onFailed, std::function<void(bool)> hasRewarded) {
+                                        std::function<void()> onFailed,
+                                        std::function<void(bool)> hasRewarded) {
     if (m_rewardedPending) {
-        engine::Log::Info("Rewarded request '{}' ignored: '{}' is still on screen", adButtonName, _adButtonName);
+        engine::Log::Info("Rewarded request '{}' ignored: '{}' is still on screen", adButtonName,
+                          _adButtonName);
         return;
     }
     if (!IsSdkInitialized) {

@@ -5,8 +5,8 @@
 #include "engine/core/Template.h"
 #include "engine/services/Services.h"
 #include "game/core/Extensions.h"
-#include "game/core/GameManager.h"
 #include "game/core/RemoteValues.h"
+#include "game/flow/GameManager.h"
 
 #include <algorithm>
 
@@ -34,7 +34,8 @@ void Awards::BuildAvailableAwards() {
 void Awards::Collect(const std::string& order) {
     availableAwards.clear();
     for (const std::string& id : SplitRemoteStringToString(order, ',')) {
-        const auto entry = std::find_if(awards.begin(), awards.end(), [&id](const AwardData& a) { return a.id == id; });
+        const auto entry =
+            std::find_if(awards.begin(), awards.end(), [&id](const AwardData& a) { return a.id == id; });
         if (entry != awards.end()) availableAwards.push_back(*entry);
     }
 }

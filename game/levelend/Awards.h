@@ -30,7 +30,8 @@ class Awards : public engine::Component {
     static Awards* instance;
     static constexpr const char* LAST_AWARD_INDEX = "LastAwardIndex";
     static constexpr const char* IS_ALL_AWARDS_TAKEN = "IsAllAwardsTaken";
-    static constexpr const char* kDefaultOrder = "pearlgirl,choker,diamondring,oscar,queencrown,bitcoin,monalisa";
+    static constexpr const char* kDefaultOrder =
+        "pearlgirl,choker,diamondring,oscar,queencrown,bitcoin,monalisa";
 
     std::vector<AwardData> awards;           // every definition
     std::vector<AwardData> availableAwards;  // the awards in play, in the remote order
