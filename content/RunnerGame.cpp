@@ -94,6 +94,14 @@ void RunnerGameHost::AddStateKeys(host::StateDump& dump) {
     dump.Add("remote", [this] { return game::RemoteValues(m_services.Remote()).InForce(); });
     dump.Add("events", [this] { return m_services.Journal().LineCount(); });
     dump.Add("finishLineReached", [this] { return m_finishLineReached; });
+    dump.Add("ads", [this] {
+        const engine::AdService& ads = m_services.Ads();
+        const auto& shown = ads.Shown();
+        return nlohmann::json{{"showing", shown ? nlohmann::json(engine::ToString(shown->format)) : nullptr},
+                              {"interstitials", ads.InterstitialsShown()},
+                              {"rewarded", ads.RewardedShown()},
+                              {"banner", ads.BannerShown()}};
+    });
     AddPlayerStateKeys(dump);
 }
 
@@ -146,7 +154,7 @@ std::unique_ptr<host::GameHost> BuildRunnerGame(host::GameSetup& setup) {
     engine::Scene& scene = setup.scene;
     auto data = std::make_shared<const GameData>(GameData::Load(kDataDir));
     const GameSettingsFile& settings = data->settings;
-    
+
     Managers managers = CreateManagers(scene, *data);
     {
         // Headless runs draw nothing, but images still know their pictures' sizes.

@@ -57,15 +57,16 @@ void AdService::PressCardButton() {
 }
 
 void AdService::Update(float realSeconds) {
+    // A banner asked for in this frame loads in the next one.
+    if (m_bannerRequested && !m_bannerShown) {
+        m_bannerShown = true;
+        if (!m_units.banner.empty()) OnAdLoaded.Raise(m_units.banner.front(), 50);
+    }
     if (!m_initialisedReported) {
         m_initialisedReported = true;
         for (const auto* list : {&m_units.rewarded, &m_units.banner, &m_units.interstitial}) {
             for (const std::string& unit : *list) OnInitialized.Raise(unit);
         }
-    }
-    if (m_bannerRequested && !m_bannerShown) {
-        m_bannerShown = true;
-        if (!m_units.banner.empty()) OnAdLoaded.Raise(m_units.banner.front(), 50);
     }
     if (m_shown) Advance(*m_shown, realSeconds);
 }
