@@ -1,6 +1,7 @@
 #include "content/RunnerAutoplayer.h"
 
 #include "engine/core/Scene.h"
+#include "engine/ui/EventSystem.h"
 #include "game/flow/GameManager.h"
 #include "game/flow/LevelManager.h"
 #include "game/player/AutoSteer.h"
@@ -8,9 +9,36 @@
 #include "game/player/PlayerMovement.h"
 #include "game/screens/StartUI.h"
 
+#include <array>
 #include <cmath>
 
 namespace content {
+namespace {
+
+// The way through the menus after a level, the first that shows wins: pop-ups before the panels
+// beneath them, the plain payout before the continue buttons.
+constexpr std::array kMenuPath = {
+    "RateUsLaterButton",        "CharacterOfferLoseButton", "CivilLoseButton", "NoThanksButton", "LeaderboardContinueButton",
+    "WinContinueButton",        "FailContinueButton",
+};
+// A player takes a moment between two taps; the panels' animations run meanwhile.
+constexpr std::uint64_t kFramesBetweenMenuTaps = 30;
+
+}  // namespace
+
+bool RunnerAutoplayer::ContinueThroughMenus(engine::Scene& scene) {
+    const std::uint64_t frame = scene.GetClock().FrameCount();
+    if (frame < m_lastMenuClick + kFramesBetweenMenuTaps) return true;
+    engine::EventSystem* events = engine::EventSystem::Current(scene);
+    if (!events) return false;
+    for (const char* name : kMenuPath) {
+        if (events->ClickByName(name)) {
+            m_lastMenuClick = frame;
+            return true;
+        }
+    }
+    return false;
+}
 
 void RunnerAutoplayer::BeforeFrame(engine::Scene& scene, engine::QueuedInputSource& finger) {
     if (m_releaseNext) {
@@ -28,9 +56,14 @@ void RunnerAutoplayer::BeforeFrame(engine::Scene& scene, engine::QueuedInputSour
     const auto* movement = player ? player->PlayerMovement : nullptr;
     if (game::GameManager::State() == game::GameState::Ingame && movement && movement->IsMoving) {
         Steer(scene, finger);
-    } else if (m_down) {
-        Lift(finger);
+        return;
     }
+    if (m_down) {
+        Lift(finger);
+        return;
+    }
+    if (game::GameManager::State() == game::GameState::Endgame || game::GameManager::State() == game::GameState::Shop)
+        ContinueThroughMenus(scene);
 }
 
 void RunnerAutoplayer::Tap(engine::Scene& scene, engine::QueuedInputSource& finger) {

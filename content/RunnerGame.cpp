@@ -3,6 +3,7 @@
 #include "content/GameData.h"
 #include "content/GamePictures.h"
 #include "content/EndScreenState.h"
+#include "game/ads/InAppReviewController.h"
 #include "content/GameTemplates.h"
 #include "content/PlayerState.h"
 #include "content/RunnerAutoplayer.h"

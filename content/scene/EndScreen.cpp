@@ -109,10 +109,10 @@ void CharacterProgress(engine::Transform& win, game::EndUI& ui) {
     panel.SetActive(false);
 }
 
+// On the screen's own object, so the offer can start its timers while the screen is still waking.
 game::CivilRewardedPopUp& CivilOffer(engine::Transform& end) {
-    engine::SceneObject& holder = UiPanel(end, "CivilOffer");
-    auto& popUp = holder.AddComponent<game::CivilRewardedPopUp>();
-    engine::SceneObject& base = UiPanel(holder.GetTransform(), "CivilOfferPanel", false);
+    auto& popUp = end.Object().AddComponent<game::CivilRewardedPopUp>();
+    engine::SceneObject& base = UiPanel(end, "CivilOfferPanel", false);
     popUp.basePanel = &base;
     UiImage(base.GetTransform(), "CivilOfferShade", {{0.5f, 0.5f}, {1080, 1920}, {0, 0}}, C::kShade)
         .Object()

@@ -47,7 +47,8 @@ game::LocalLbElement& Row(engine::Transform& parent, const std::string& name, fl
 }  // namespace
 
 LeaderboardButtons BuildLeaderboard(engine::Transform& canvas, std::shared_ptr<const game::LeaderboardNamesData> names) {
-    engine::SceneObject& holder = UiPanel(canvas, "Leaderboard");
+    // Wired while inactive: the board builds its rows when it first wakes.
+    engine::SceneObject& holder = UiPanel(canvas, "Leaderboard", false);
     auto& board = holder.AddComponent<game::LocalLeaderboard>();
     board.names = std::move(names);
     board.countrySprites = FlagPictureNames();
@@ -82,6 +83,7 @@ LeaderboardButtons BuildLeaderboard(engine::Transform& canvas, std::shared_ptr<c
     board.closeButon = &UiButton(c, "LeaderboardCloseButton", {{1.0f, 1.0f}, {110, 110}, {-60, -60}}, "X", C::kPink, 60);
     engine::Button& next =
         UiButton(b, "LeaderboardContinueButton", {{0.5f, 0.07f}, {560, 150}, {0, 0}}, "CONTINUE", C::kGreen, 68);
+    holder.SetActive(true);
     return {&next, board.closeButon};
 }
 

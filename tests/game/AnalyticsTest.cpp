@@ -3,6 +3,7 @@
 #include "game/analytics/AnalyticsManager.h"
 #include "game/analytics/ServiceAnalyticsController.h"
 #include "game/flow/LevelManager.h"
+#include "game/levelend/LevelEndLadder.h"
 
 #include <set>
 #include <thread>
@@ -52,7 +53,10 @@ TEST_F(Analytics, EveryOperationSendsItsNameLevelAndParameters) {
          "device_quality_set",
          6,
          {{"quality", "low"}}},
-        {[](auto& m) { m.SendLevelCompleted(320); },
+        {[](auto& m) {
+             game::LevelEndLadder::totalMoneyOnLevelEnd = 320;
+             m.SendLevelCompleted();
+         },
          "level_completed",
          "level_completed",
          1,

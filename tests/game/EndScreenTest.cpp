@@ -21,7 +21,6 @@ const std::string kMultiplier = kWin + "/DynamicRewardPanel";
 const std::string kBoard = "Canvas/Leaderboard/LeaderboardBoard";
 
 struct EndScreen : EndScreenFixture {
-    std::string Label(const std::string& path) { return scene.Find(path)->GetComponent<engine::Text>()->text; }
     std::string Screen() { return game::GameManager::Instance->MainStateMachine->GetState(); }
     bool OnStartScreen() { return game::GameManager::State() == game::GameState::Start; }
 };
@@ -42,16 +41,16 @@ TEST_F(EndScreen, TheArrowNamesItsCellAndTheAmountTheAdPays) {
     Start();
     EndLevel(GameResult::Win, 300);
     ASSERT_TRUE(Shown(kMultiplier));
-    EXPECT_EQ(Label(kMultiplier + "/NoThanksButton/NoThanksText"), "get 300");
+    EXPECT_EQ(Multiplier().noThanksMoneyText->text, "get 300");
     // The arrow sets off 0.25 s after the panel opens and crosses the strip in 0.5 s.
     Seconds(0.5f);
     EXPECT_EQ(Multiplier().lastIndex, 3);
-    EXPECT_EQ(Label(kMultiplier + "/DynamicRWButtonRoot/DynamicRWButton/DynamicRWButtonText"), "CLAIM 5X");
-    EXPECT_EQ(Label(kMultiplier + "/DynamicRWButtonRoot/DynamicRWButton/DynamicRWMoneyText"), "+1500");
+    EXPECT_EQ(Multiplier().dynamicRWButtonText->text, "CLAIM 5X");
+    EXPECT_EQ(Multiplier().moneyText->text, "+1500");
     Seconds(0.225f);
     EXPECT_EQ(Multiplier().lastIndex, 6);
-    EXPECT_EQ(Label(kMultiplier + "/DynamicRWButtonRoot/DynamicRWButton/DynamicRWButtonText"), "CLAIM 2X");
-    EXPECT_EQ(Label(kMultiplier + "/DynamicRWButtonRoot/DynamicRWButton/DynamicRWMoneyText"), "+600");
+    EXPECT_EQ(Multiplier().dynamicRWButtonText->text, "CLAIM 2X");
+    EXPECT_EQ(Multiplier().moneyText->text, "+600");
     // Back from the right end at half the speed, paused game or not.
     scene.GetClock().SetTimeScale(0.0f);
     Seconds(0.3f);
@@ -224,12 +223,13 @@ TEST_F(EndScreen, CiviliansAreOfferedAfterWinsTwoFiveAndEight) {
         game::LevelManager::Instance->CreateLevel();
         Frames(1);
         EndLevel(GameResult::Win);
-        if (Shown(kEnd + "/CivilOffer/CivilOfferPanel")) {
+        if (Shown(kEnd + "/CivilOfferPanel")) {
             offeredAfter.push_back(won);
-            EXPECT_FALSE(Shown(kEnd + "/CivilOffer/CivilOfferPanel/CivilLoseButton"));
+            EXPECT_FALSE(Shown(kEnd + "/CivilOfferPanel/CivilLoseButton"));
             Seconds(2.6f);
+            ASSERT_TRUE(Shown(kEnd + "/CivilOfferPanel/CivilLoseButton"));
             ASSERT_TRUE(Click("CivilLoseButton"));
-            EXPECT_FALSE(Shown(kEnd + "/CivilOffer/CivilOfferPanel"));
+            EXPECT_FALSE(Shown(kEnd + "/CivilOfferPanel"));
         }
         ASSERT_TRUE(Click("WinContinueButton"));
     }

@@ -22,10 +22,7 @@ struct Leaderboard : GameFixture {
     engine::Preferences& Prefs() { return services->Prefs(); }
     int RowRank(int row) { return Board().localLbElements[static_cast<std::size_t>(row)]->data.rank; }
     std::string PlayerRankText() { return Board().playersElement->rankText->text; }
-    void Show() {
-        Board().Open(1234);
-        Frames(1);
-    }
+    void Show() { Board().Open(1234); }
 };
 
 TEST_F(Leaderboard, TheFirstShowingCountsThePlayerDownToFourRowsFromTheTop) {
