@@ -1,5 +1,7 @@
 #include "engine/services/Services.h"
 
+#include "engine/core/Log.h"
+
 namespace engine {
 
 Services::Services(std::unique_ptr<EventJournal> journal, std::unique_ptr<HapticDevice> rumble,
@@ -22,7 +24,8 @@ std::unique_ptr<Services> Services::Desktop(const std::filesystem::path& dataDir
         std::unique_ptr<Services>(new Services(std::make_unique<EventJournal>(dataDir / "events.jsonl"),
                                                OpenSdlRumble(), std::make_unique<Preferences>(dataDir)));
     const std::filesystem::path remote = remoteConfig.empty() ? dataDir / "remote_config.json" : remoteConfig;
-    if (!remoteConfig.empty() || std::filesystem::exists(remote)) services->Remote().LoadFile(remote);
+    if (remoteConfig.empty() && !std::filesystem::exists(remote)) return services;
+    if (auto loaded = services->Remote().LoadFile(remote); !loaded) Log::Error("{}", loaded.Error());
     return services;
 }
 
