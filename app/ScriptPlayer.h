@@ -2,7 +2,7 @@
 
 #include "app/GameSession.h"
 #include "app/Script.h"
-#include "app/StateDump.h"
+#include "host/StateDump.h"
 
 #include "engine/input/Input.h"
 
@@ -12,13 +12,17 @@
 #include <optional>
 #include <vector>
 
+namespace engine {
+class RecordingAdService;
+}
+
 namespace app {
 
 // What a script acts on.
 struct ScriptContext {
     GameSession& session;
     engine::QueuedInputSource& finger;  // the scene samples it like a touch screen
-    const StateDump& dump;
+    const host::StateDump& dump;
     int fps = 60;
     // Writes a PNG of the last frame; empty when the run does not render.
     std::function<bool(const std::filesystem::path&)> saveScreenshot;
@@ -69,6 +73,8 @@ class ScriptPlayer {
     Step Run(const script::Key& command, const ScriptLine& line);
     Step Run(const script::Focus& command, const ScriptLine& line);
     Step Run(const script::Remote& command, const ScriptLine& line);
+    // The scripted ad backend of a headless run; none when house ads play.
+    engine::RecordingAdService* ScriptedAds();
     Step Run(const script::RewardedAd& command, const ScriptLine& line);
     Step Run(const script::InterstitialAd& command, const ScriptLine& line);
     Step Run(const script::Screenshot& command, const ScriptLine& line);

@@ -4,6 +4,7 @@
 #include "engine/core/Component.h"
 
 #include "engine/core/Scene.h"
+#include "engine/services/RecordingAdService.h"
 
 #include <gtest/gtest.h>
 
@@ -14,7 +15,7 @@
 namespace {
 
 // A game that records the clicks it gets; it knows one widget.
-class RecordingHost final : public app::GameHost {
+class RecordingHost final : public host::GameHost {
   public:
     bool ClickWidget(std::string_view name) override {
         clicks.emplace_back(name);
@@ -22,7 +23,9 @@ class RecordingHost final : public app::GameHost {
     }
     std::vector<std::string> clicks;
 
-    static std::unique_ptr<app::GameHost> Build(app::GameSetup&) { return std::make_unique<RecordingHost>(); }
+    static std::unique_ptr<host::GameHost> Build(host::GameSetup&) {
+        return std::make_unique<RecordingHost>();
+    }
 };
 
 struct FrameSeen {
@@ -60,7 +63,7 @@ class ScriptPlayerTest : public testing::Test {
     engine::Scene& scene = session.GetScene();
     RecordingHost& host = static_cast<RecordingHost&>(session.GetHost());
     engine::QueuedInputSource finger;
-    app::StateDump dump;
+    host::StateDump dump;
     app::Script script;
     app::ScriptPlayer::Status status = app::ScriptPlayer::Status::Running;
     int exitCode = 0;
@@ -134,7 +137,7 @@ TEST_F(ScriptPlayerTest, ClickGoesToTheHostAndAnUnknownWidgetFails) {
 }
 
 TEST_F(ScriptPlayerTest, ServiceCommandsReachTheServices) {
-    engine::AdSdk& ads = session.GetServices().Ads();
+    auto& ads = dynamic_cast<engine::RecordingAdService&>(session.GetServices().Ads());
     Play("remote Speed 7.5\nads rewarded unavailable\nads interstitial notready\n");
     EXPECT_EQ(session.GetServices().Remote().GetFloat("Speed", 0.0f), 7.5f);
     EXPECT_FALSE(ads.IsRewardedAvailable());
@@ -146,7 +149,7 @@ TEST_F(ScriptPlayerTest, ServiceCommandsReachTheServices) {
     EXPECT_TRUE(ads.IsInterstitialReady());
     std::optional<engine::RewardedResult> result;
     ads.ShowRewarded("test", [&](engine::RewardedResult r) { result = r; });
-    ads.CloseShownAd();
+    ads.Update(0.0f);
     EXPECT_EQ(result, engine::RewardedResult::Skipped);
 }
 

@@ -1,0 +1,60 @@
+#include "engine/graphics/BitmapLibrary.h"
+
+#include "engine/core/Log.h"
+#include "engine/graphics/ProceduralBitmaps.h"
+#include "engine/ui/SpriteRegistry.h"
+
+#include <filesystem>
+
+namespace engine {
+
+BitmapLibrary::BitmapLibrary() {
+    Add(std::string(kWhite), MakeSolid(8, 8));
+    Add(std::string(kSoftDisc), MakeSoftDisc(64));
+}
+
+void BitmapLibrary::Add(const std::string& name, Bitmap image) {
+    if (image.IsEmpty()) {
+        Log::Warning("Bitmap '{}' is empty; not added", name);
+        return;
+    }
+    m_images[name] = {std::make_shared<const Bitmap>(std::move(image)), m_nextVersion++};
+}
+
+Result<void> BitmapLibrary::LoadPng(const std::string& name, const std::string& path) {
+    Result<Bitmap> image = Bitmap::LoadPng(path);
+    if (!image) return Fail(image.Error());
+    Add(name, std::move(*image));
+    return {};
+}
+
+int BitmapLibrary::LoadFolder(const std::string& folder) {
+    std::error_code error;
+    std::filesystem::directory_iterator it(folder, error);
+    if (error) {
+        Log::Error("Cannot read the image folder '{}': {}", folder, error.message());
+        return 0;
+    }
+    int loaded = 0;
+    for (const auto& entry : it) {
+        if (!entry.is_regular_file() || entry.path().extension() != ".png") continue;
+        if (auto image = LoadPng(entry.path().stem().string(), entry.path().string()))
+            ++loaded;
+        else
+            Log::Error("{}", image.Error());
+    }
+    return loaded;
+}
+
+void BitmapLibrary::ExportSizes(SpriteRegistry& registry) const {
+    for (const auto& [name, entry] : m_images) {
+        registry.Set(name, glm::vec2(entry.bitmap->width, entry.bitmap->height));
+    }
+}
+
+const NamedBitmap* BitmapLibrary::Find(std::string_view name) const {
+    auto it = m_images.find(name);
+    return it != m_images.end() ? &it->second : nullptr;
+}
+
+}  // namespace engine

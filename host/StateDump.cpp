@@ -1,0 +1,60 @@
+#include "host/StateDump.h"
+
+#include "engine/core/Log.h"
+#include "engine/core/Scene.h"
+#include "engine/storage/Preferences.h"
+
+#include <fstream>
+
+namespace host {
+
+void StateDump::Add(std::string key, Provider provider) {
+    m_providers[std::move(key)] = std::move(provider);
+}
+
+nlohmann::json StateDump::Build() const {
+    nlohmann::json state = nlohmann::json::object();
+    for (const auto& [key, provider] : m_providers) state[key] = provider();
+    return state;
+}
+
+nlohmann::json StateDump::Build(const std::vector<std::string>& keys) const {
+    nlohmann::json state = nlohmann::json::object();
+    for (const std::string& key : keys) {
+        if (const auto found = m_providers.find(key); found != m_providers.end())
+            state[key] = found->second();
+    }
+    return state;
+}
+
+bool StateDump::Write(const std::filesystem::path& file) const {
+    std::ofstream out(file, std::ios::trunc);
+    out << Build().dump(2) << '\n';
+    out.close();
+    if (!out) {
+        engine::Log::Error("Cannot write the state dump to {}", file.string());
+        return false;
+    }
+    return true;
+}
+
+void AddFrameKeys(StateDump& dump, const engine::Scene& scene) {
+    constexpr std::size_t kLogLines = 200;
+    const engine::Clock& clock = scene.GetClock();
+    dump.Add("time", [&clock] { return clock.Time(); });
+    dump.Add("frame", [&clock] { return clock.FrameCount(); });
+    dump.Add("timeScale", [&clock] { return clock.TimeScale(); });
+    dump.Add("log", [] { return engine::Log::RecentLines(kLogLines); });
+}
+
+void AddPreferenceKeys(StateDump& dump, const engine::Preferences& prefs) {
+    dump.Add("prefs", [&prefs] {
+        nlohmann::json values = nlohmann::json::object();
+        for (const auto& [key, value] : prefs.Values()) {
+            std::visit([&values, &key](const auto& v) { values[key] = v; }, value);
+        }
+        return values;
+    });
+}
+
+}  // namespace host
