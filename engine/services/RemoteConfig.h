@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/core/Result.h"
 #include "engine/services/RemoteKeySpec.h"
 
 #include <nlohmann/json.hpp>
@@ -31,8 +32,8 @@ class RemoteConfig {
     // wrong type or outside its range is dropped with one line naming key, value and default.
     void Declare(const std::vector<RemoteKeySpec>& keys);
 
-    // Reads the file; a file that is not a JSON object keeps the old values and logs why.
-    bool LoadFile(const std::filesystem::path& file);
+    // Reads the file; a file that is not a JSON object keeps the values in force.
+    Result<void> LoadFile(const std::filesystem::path& file);
     // Re-reads the file when its modification time changed since the last read.
     void ReloadIfChanged();
 

@@ -84,8 +84,8 @@ TEST(RemoteKeySpec, FileAndLateDeclarationAreCheckedAlikeAndUndeclaredKeysPass) 
     early.Declare(kSpecs);
     engine::RemoteConfig late;
     engine::LogCapture log;
-    ASSERT_TRUE(early.LoadFile(file));
-    ASSERT_TRUE(late.LoadFile(file));
+    ASSERT_TRUE(early.LoadFile(file).Ok());
+    ASSERT_TRUE(late.LoadFile(file).Ok());
     EXPECT_EQ(log.Count("Remote value"), 2u) << "one line per refused value";
     late.Declare(kSpecs);
     EXPECT_EQ(log.Count("Remote value"), 4u);
