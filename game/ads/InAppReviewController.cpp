@@ -20,12 +20,13 @@ void InAppReviewController::OnDestroy() {
 }
 
 bool InAppReviewController::GetShowRateUsAndroid() const {
-    return RemoteValues(*this).GetBool("show_native_android_rate_us", false);
+    return RemoteValues(*this).show_native_android_rate_us();
 }
 
 engine::Sequence InAppReviewController::RequestReview() {
     auto request = GetScene().GetServices().Review().RequestReviewFlow();
-    co_await engine::WaitUntil([request] { return request->done; });
+    auto done = engine::WaitUntil([request] { return request->done; });  // a local: g++ 12 needs it
+    co_await done;
     if (!request->error.empty()) {
         engine::Log::Info("InAppReviewTask: {}", request->error);
         co_return;
@@ -44,7 +45,8 @@ void InAppReviewController::ShowRateUs() {
 
 engine::Sequence InAppReviewController::LaunchReview() {
     auto launch = GetScene().GetServices().Review().LaunchReviewFlow();
-    co_await engine::WaitUntil([launch] { return launch->done; });
+    auto done = engine::WaitUntil([launch] { return launch->done; });
+    co_await done;
     _playReviewInfo = nullptr;
     if (!launch->error.empty()) engine::Log::Info("InAppReview: {}", launch->error);
 }

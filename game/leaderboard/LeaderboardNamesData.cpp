@@ -45,12 +45,10 @@ void LeaderboardNamesData::SetNamesEntity() {
     }
 }
 
-LeaderboardNamesData LeaderboardNamesData::Read(const nlohmann::json& json, const std::string& sourceName) {
+engine::Result<LeaderboardNamesData> LeaderboardNamesData::Read(const nlohmann::json& json, const std::string& sourceName) {
+    if (!json.is_object() || !json.contains("sheet1") || !json["sheet1"].is_array())
+        return engine::Fail(sourceName + ": no 'sheet1' table");
     LeaderboardNamesData data;
-    if (!json.is_object() || !json.contains("sheet1") || !json["sheet1"].is_array()) {
-        engine::Log::Error("{}: no 'sheet1' table; the leaderboard has no rival names", sourceName);
-        return data;
-    }
     const auto& rows = json["sheet1"];
     for (std::size_t i = 0; i < rows.size(); ++i) {
         const nlohmann::json& r = rows[i];

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "engine/core/Result.h"
+
 #include <nlohmann/json_fwd.hpp>
 
 #include <string>
@@ -31,7 +33,7 @@ class LeaderboardNamesData {
     void SetNamesEntity();
 
     // The table from its JSON asset ({"sheet1": [rows]}); an unusable row is skipped with a log line.
-    static LeaderboardNamesData Read(const nlohmann::json& json, const std::string& sourceName);
+    static engine::Result<LeaderboardNamesData> Read(const nlohmann::json& json, const std::string& sourceName);
 };
 
 }  // namespace game

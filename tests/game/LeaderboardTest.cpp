@@ -89,10 +89,12 @@ TEST(LeaderboardNames, TheTableGivesItsUsedColumnsAndDrawsWithoutRepeats) {
                          {{"L", 2}, {"Chinese", "Skip"}, {"Polish", "Cyl"}},
                          "not a row"}}},
         "names");
-    EXPECT_EQ(data.wholeNames, (std::vector<std::string>{"Ann", "Bea", "Cyl"}));
+    ASSERT_TRUE(data);
+    EXPECT_EQ(data->wholeNames, (std::vector<std::string>{"Ann", "Bea", "Cyl"}));
     engine::Random random(3);
-    const auto drawn = data.GetRandomNames(random, 5);
+    const auto drawn = data->GetRandomNames(random, 5);
     EXPECT_EQ(std::set<std::string>(drawn.begin(), drawn.end()), (std::set<std::string>{"Ann", "Bea", "Cyl"}));
+    EXPECT_FALSE(game::LeaderboardNamesData::Read(nlohmann::json::array(), "names"));
 }
 
 }  // namespace
