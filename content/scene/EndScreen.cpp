@@ -118,7 +118,7 @@ game::CivilRewardedPopUp& CivilOffer(engine::Transform& end) {
         .Object()
         .GetComponent<engine::RectTransform>()
         ->Stretch();
-    auto& card = UiImage(base.GetTransform(), "CivilOfferCard", {{0.5f, 0.52f}, {900, 1200}, {0, 0}}, C::kNight, "rounded");
+    auto& card = UiImage(base.GetTransform(), "CivilOfferCard", {{0.5f, 0.52f}, {900, 1200}, {0, 0}}, C::kNight, "card");
     engine::Transform& c = card.GetTransform();
     UiLabel(c, "CivilOfferTitle", {{0.5f, 0.93f}, {860, 110}, {0, 0}}, "NEW CIVILIAN!", 80, C::kGold);
     popUp.mainImage = &UiImage(c, "CivilOfferPicture", {{0.5f, 0.6f}, {420, 420}, {0, 0}}, C::kWhite);

@@ -7,6 +7,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/InputField.h"
+#include "engine/ui/RectMask.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/ScrollRect.h"
 #include "engine/ui/Text.h"
@@ -26,7 +27,7 @@ constexpr float kRowWidth = 860.0f;
 game::LocalLbElement& Row(engine::Transform& parent, const std::string& name, float y, bool player) {
     engine::SceneObject& row = UiRect(parent, name, {{0.5f, 1.0f}, {kRowWidth, kRowHeight - 12}, {0, y}});
     UiImage(row.GetTransform(), name + "Back", {{0.5f, 0.5f}, {kRowWidth, kRowHeight - 12}, {0, 0}},
-            player ? C::kGold : glm::vec4(1.0f, 1.0f, 1.0f, 0.92f), "rounded");
+            player ? C::kGold : glm::vec4(1.0f, 1.0f, 1.0f, 0.92f), "row");
     auto& element = row.AddComponent<game::LocalLbElement>();
     engine::Transform& r = row.GetTransform();
     element.rankText = &UiLabel(r, name + "Rank", {{0.0f, 0.5f}, {220, 100}, {130, 0}}, "#1", 52, C::kInk);
@@ -60,11 +61,12 @@ LeaderboardButtons BuildLeaderboard(engine::Transform& canvas, std::shared_ptr<c
         .Object()
         .GetComponent<engine::RectTransform>()
         ->Stretch();
-    auto& card = UiImage(b, "LeaderboardCard", {{0.5f, 0.5f}, {960, 1600}, {0, 40}}, C::kNight, "rounded");
+    auto& card = UiImage(b, "LeaderboardCard", {{0.5f, 0.5f}, {960, 1360}, {0, 80}}, C::kNight, "card");
     engine::Transform& c = card.GetTransform();
     UiLabel(c, "LeaderboardTitle", {{0.5f, 1.0f}, {900, 130}, {0, -90}}, "LEADERBOARD", 84, C::kGold);
 
-    engine::SceneObject& view = UiRect(c, "LeaderboardView", {{0.5f, 0.5f}, {kRowWidth + 40, 1060}, {0, 60}});
+    engine::SceneObject& view = UiRect(c, "LeaderboardView", {{0.5f, 0.5f}, {kRowWidth + 40, 880}, {0, 50}});
+    view.AddComponent<engine::RectMask>();
     auto& scroll = view.AddComponent<engine::ScrollRect>();
     engine::SceneObject& grid = UiRect(view.GetTransform(), "LeaderboardGrid",
                                        {{0.5f, 1.0f}, {kRowWidth, kRowHeight * game::LocalLeaderboard::kRows}, {0, 0}});
@@ -79,10 +81,11 @@ LeaderboardButtons BuildLeaderboard(engine::Transform& canvas, std::shared_ptr<c
                    -kRowHeight * (static_cast<float>(index) + 0.5f), false);
     };
 
-    board.playersElement = &Row(c, "LeaderboardPlayerRow", -1270.0f, true);
+    board.playersElement = &Row(c, "LeaderboardPlayerRow", 0.0f, true);
+    board.playersElement->Object().GetComponent<engine::RectTransform>()->Pin({0.5f, 0.0f}, {kRowWidth, kRowHeight - 12}, {0, 150});
     board.closeButon = &UiButton(c, "LeaderboardCloseButton", {{1.0f, 1.0f}, {110, 110}, {-60, -60}}, "X", C::kPink, 60);
     engine::Button& next =
-        UiButton(b, "LeaderboardContinueButton", {{0.5f, 0.07f}, {560, 150}, {0, 0}}, "CONTINUE", C::kGreen, 68);
+        UiButton(b, "LeaderboardContinueButton", {{0.5f, 0.12f}, {560, 150}, {0, 0}}, "CONTINUE", C::kGreen, 68);
     holder.SetActive(true);
     return {&next, board.closeButon};
 }

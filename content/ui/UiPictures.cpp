@@ -87,6 +87,9 @@ float ArrowDown(glm::vec2 p) {
 
 void AddUiPictures(engine::BitmapLibrary& library) {
     library.Add("rounded", engine::MakeRoundedRect(128, 128, 40.0f));
+    // Large panels and long rows keep small corners when stretched to their size.
+    library.Add("card", engine::MakeRoundedRect(480, 720, 36.0f));
+    library.Add("row", engine::MakeRoundedRect(430, 60, 16.0f));
     library.Add("circle", engine::MakeCircle(128));
     library.Add("star", Paint(128, Star));
     library.Add("hand", Paint(128, Hand));
