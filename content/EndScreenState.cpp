@@ -2,8 +2,8 @@
 
 #include "engine/core/SceneObject.h"
 #include "game/ads/DynamicRewardedController.h"
-#include "game/economy/CivilRewardedPopUp.h"
 #include "game/economy/CharacterOfferPopUp.h"
+#include "game/economy/CivilRewardedPopUp.h"
 #include "game/leaderboard/LocalLeaderboard.h"
 #include "game/levelend/AwardPopUp.h"
 #include "game/levelend/LevelEndLadder.h"
@@ -20,7 +20,8 @@ bool Showing(const engine::Component* component) {
 // The offer in front of the player, the topmost first.
 nlohmann::json Offer(const game::EndUI& end) {
     if (game::AwardPopUp::Instance && game::AwardPopUp::Instance->IsOpen()) return "award";
-    if (game::CharacterOfferPopUp::instance && game::CharacterOfferPopUp::instance->isOpen) return "character";
+    if (game::CharacterOfferPopUp::instance && game::CharacterOfferPopUp::instance->isOpen)
+        return "character";
     if (end.civilPopUp && end.civilPopUp->IsOpen()) return "civilian";
     if (game::LocalLeaderboard::instance && game::LocalLeaderboard::instance->IsShown()) return "leaderboard";
     return nullptr;
@@ -30,7 +31,7 @@ nlohmann::json EndScreen() {
     const game::EndUI* end = game::EndUI::Instance;
     if (!Showing(end)) {
         return {{"result", nullptr}, {"busted", game::EndUI::isBusted}, {"multiplierShown", false},
-                {"cell", nullptr},   {"claimAmount", nullptr},            {"getAmount", nullptr},
+                {"cell", nullptr},   {"claimAmount", nullptr},          {"getAmount", nullptr},
                 {"offer", nullptr}};
     }
     const game::DynamicRewardedController* multiplier = end->dynamicRewardedController;
@@ -40,7 +41,8 @@ nlohmann::json EndScreen() {
             {"multiplierShown", end->MultiplierShown()},
             {"cell", live ? nlohmann::json(multiplier->lastIndex) : nlohmann::json(nullptr)},
             {"claimAmount", live ? nlohmann::json(multiplier->rewardMoney) : nlohmann::json(nullptr)},
-            {"getAmount", live ? nlohmann::json(game::LevelEndLadder::totalMoneyOnLevelEnd) : nlohmann::json(nullptr)},
+            {"getAmount",
+             live ? nlohmann::json(game::LevelEndLadder::totalMoneyOnLevelEnd) : nlohmann::json(nullptr)},
             {"offer", Offer(*end)}};
 }
 

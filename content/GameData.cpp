@@ -4,7 +4,6 @@
 #include "engine/core/Log.h"
 #include "game/economy/CivilItemJson.h"
 
-
 namespace content {
 
 namespace {

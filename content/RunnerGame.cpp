@@ -1,9 +1,8 @@
 #include "content/RunnerGame.h"
 
+#include "content/EndScreenState.h"
 #include "content/GameData.h"
 #include "content/GamePictures.h"
-#include "content/EndScreenState.h"
-#include "game/ads/InAppReviewController.h"
 #include "content/GameTemplates.h"
 #include "content/PlayerState.h"
 #include "content/RunnerAutoplayer.h"
@@ -19,6 +18,7 @@
 #include "engine/graphics/BitmapLibrary.h"
 #include "engine/services/Services.h"
 #include "engine/ui/EventSystem.h"
+#include "game/ads/InAppReviewController.h"
 #include "game/analytics/AnalyticsManager.h"
 #include "game/analytics/ServiceAnalyticsController.h"
 #include "game/core/RaycastManager.h"
@@ -175,9 +175,13 @@ std::unique_ptr<host::GameHost> BuildRunnerGame(host::GameSetup& setup) {
     TemplateTable table(levels.GamePrefabDatas);
     AddGameTemplates(table, levels, *data);
 
-    ScreenWiring wiring{
-        game, levels, *managers.tutorial, *managers.vibrations, settings.feedbackWords, settings.storePage,
-        data->leaderboardNames};
+    ScreenWiring wiring{game,
+                        levels,
+                        *managers.tutorial,
+                        *managers.vibrations,
+                        settings.feedbackWords,
+                        settings.storePage,
+                        data->leaderboardNames};
     ScreenRefs screens = BuildScreens(scene, wiring);
     levels.LevelText = screens.levelText;
     managers.review->RateUsPanel = screens.rateUsPanel;

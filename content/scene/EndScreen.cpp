@@ -23,27 +23,30 @@ const glm::vec4 kRed{0.86f, 0.18f, 0.2f, 1.0f};
 
 engine::SceneObject& WinPanel(engine::Transform& end, game::EndUI& ui) {
     engine::SceneObject& panel = UiPanel(end, "WinPanel", false);
-    UiLabel(panel.GetTransform(), "WinTitle", {{0.5f, 0.8f}, {1000, 200}, {0, 0}}, "LEVEL COMPLETE!", 104, C::kGold);
-    engine::Button& next =
-        UiButton(panel.GetTransform(), "WinContinueButton", {{0.5f, 0.14f}, {560, 170}, {0, 0}}, "CONTINUE", C::kGreen, 72);
+    UiLabel(panel.GetTransform(), "WinTitle", {{0.5f, 0.8f}, {1000, 200}, {0, 0}}, "LEVEL COMPLETE!", 104,
+            C::kGold);
+    engine::Button& next = UiButton(panel.GetTransform(), "WinContinueButton",
+                                    {{0.5f, 0.14f}, {560, 170}, {0, 0}}, "CONTINUE", C::kGreen, 72);
     ui.ContinueButtons.push_back(&next);
     return panel;
 }
 
 engine::SceneObject& FailPanel(engine::Transform& end, game::EndUI& ui) {
     engine::SceneObject& panel = UiPanel(end, "FailPanel", false);
-    UiLabel(panel.GetTransform(), "FailTitle", {{0.5f, 0.8f}, {1000, 200}, {0, 0}}, "LEVEL FAILED", 104, C::kWhite);
+    UiLabel(panel.GetTransform(), "FailTitle", {{0.5f, 0.8f}, {1000, 200}, {0, 0}}, "LEVEL FAILED", 104,
+            C::kWhite);
     engine::Image& stamp =
         UiImage(panel.GetTransform(), "BustedMark", {{0.5f, 0.58f}, {640, 240}, {0, 0}}, kRed, "rounded");
     stamp.GetTransform().SetLocalEulerAngles({0.0f, 0.0f, 12.0f});
-    UiLabel(stamp.GetTransform(), "BustedText", {{0.5f, 0.5f}, {640, 240}, {0, 0}}, "BUSTED!", 120, C::kWhite);
+    UiLabel(stamp.GetTransform(), "BustedText", {{0.5f, 0.5f}, {640, 240}, {0, 0}}, "BUSTED!", 120,
+            C::kWhite);
     stamp.Object().SetActive(false);
     ui.busted = &stamp.Object();
-    engine::Button& retry =
-        UiButton(panel.GetTransform(), "FailContinueButton", {{0.5f, 0.14f}, {560, 170}, {0, 0}}, "TRY AGAIN", C::kPink, 72);
+    engine::Button& retry = UiButton(panel.GetTransform(), "FailContinueButton",
+                                     {{0.5f, 0.14f}, {560, 170}, {0, 0}}, "TRY AGAIN", C::kPink, 72);
     ui.ContinueButtons.push_back(&retry);
-    engine::Button& skip =
-        UiButton(panel.GetTransform(), "SkipLevelButton", {{0.5f, 0.26f}, {560, 150}, {0, 0}}, "SKIP LEVEL  (AD)", C::kTeal, 60);
+    engine::Button& skip = UiButton(panel.GetTransform(), "SkipLevelButton",
+                                    {{0.5f, 0.26f}, {560, 150}, {0, 0}}, "SKIP LEVEL  (AD)", C::kTeal, 60);
     skip.Object().SetActive(false);
     ui.skipLevelButton = &skip;
     return panel;
@@ -57,7 +60,8 @@ game::DynamicRewardedController& MultiplierPanel(engine::Transform& win) {
     constexpr float kStripWidth = 900.0f;
     const glm::vec2 stripAnchor{0.5f, 0.5f};
     UiImage(root, "MultiplierStrip", {stripAnchor, {kStripWidth + 24, 150}, {0, 0}}, C::kInk, "rounded");
-    const std::vector<glm::vec4> shades = {C::kTeal, C::kGreen, C::kGold, C::kPink, C::kGold, C::kGreen, C::kTeal};
+    const std::vector<glm::vec4> shades = {C::kTeal, C::kGreen, C::kGold, C::kPink,
+                                           C::kGold, C::kGreen, C::kTeal};
     float start = 0.0f;
     for (int cell = 0; cell < game::DynamicRewardedController::kCells; ++cell) {
         const float end = cell + 1 < game::DynamicRewardedController::kCells
@@ -65,34 +69,38 @@ game::DynamicRewardedController& MultiplierPanel(engine::Transform& win) {
                               : 1.0f;
         const float width = (end - start) * kStripWidth;
         const float x = ((start + end) * 0.5f - 0.5f) * kStripWidth;
-        auto& box = UiImage(root, "MultiplierCell" + std::to_string(cell), {stripAnchor, {width - 8, 120}, {x, 0}},
-                            shades[static_cast<std::size_t>(cell)], "rounded");
-        controller.cellTexts.push_back(&UiLabel(box.GetTransform(), "MultiplierCellText" + std::to_string(cell),
+        auto& box =
+            UiImage(root, "MultiplierCell" + std::to_string(cell), {stripAnchor, {width - 8, 120}, {x, 0}},
+                    shades[static_cast<std::size_t>(cell)], "rounded");
+        controller.cellTexts.push_back(&UiLabel(box.GetTransform(),
+                                                "MultiplierCellText" + std::to_string(cell),
                                                 {{0.5f, 0.5f}, {width, 120}, {0, 0}}, "", 56, C::kInk));
         start = end;
     }
-    engine::SceneObject& track = UiRect(root, "MultiplierArrowTrack", {stripAnchor, {kStripWidth, 40}, {0, 110}});
+    engine::SceneObject& track =
+        UiRect(root, "MultiplierArrowTrack", {stripAnchor, {kStripWidth, 40}, {0, 110}});
     auto& slider = track.AddComponent<engine::Slider>();
     slider.SetInteractable(false);
-    auto& arrow = UiImage(track.GetTransform(), "MultiplierArrow", {{0.0f, 0.5f}, {70, 90}, {0, 0}}, C::kWhite, "arrow_down");
+    auto& arrow = UiImage(track.GetTransform(), "MultiplierArrow", {{0.0f, 0.5f}, {70, 90}, {0, 0}},
+                          C::kWhite, "arrow_down");
     slider.handleRect = arrow.Object().GetComponent<engine::RectTransform>();
     controller.slider = &slider;
 
     engine::SceneObject& claimRoot = UiRect(root, "DynamicRWButtonRoot", {{0.5f, 0.28f}, {640, 190}, {0, 0}});
-    engine::Button& claim = UiButton(claimRoot.GetTransform(), "DynamicRWButton", {{0.5f, 0.5f}, {640, 190}, {0, 0}}, "",
-                                     C::kGreen, 64);
+    engine::Button& claim = UiButton(claimRoot.GetTransform(), "DynamicRWButton",
+                                     {{0.5f, 0.5f}, {640, 190}, {0, 0}}, "", C::kGreen, 64);
     controller.dynamicRWButton = claim.Object().GetComponent<engine::RectTransform>();
-    controller.dynamicRWButtonText =
-        &UiLabel(claim.GetTransform(), "DynamicRWButtonText", {{0.5f, 0.62f}, {620, 100}, {0, 0}}, "CLAIM 2X", 72, C::kWhite);
-    controller.moneyText =
-        &UiLabel(claim.GetTransform(), "DynamicRWMoneyText", {{0.5f, 0.25f}, {620, 70}, {0, 0}}, "+0", 52, C::kGold);
+    controller.dynamicRWButtonText = &UiLabel(claim.GetTransform(), "DynamicRWButtonText",
+                                              {{0.5f, 0.62f}, {620, 100}, {0, 0}}, "CLAIM 2X", 72, C::kWhite);
+    controller.moneyText = &UiLabel(claim.GetTransform(), "DynamicRWMoneyText",
+                                    {{0.5f, 0.25f}, {620, 70}, {0, 0}}, "+0", 52, C::kGold);
     engine::Button& get =
         UiButton(root, "NoThanksButton", {{0.5f, 0.15f}, {420, 120}, {0, 0}}, "", glm::vec4(0.0f), 56);
     controller.noThnksButton = get.Object().GetComponent<engine::RectTransform>();
-    controller.noThanksMoneyText =
-        &UiLabel(get.GetTransform(), "NoThanksText", {{0.5f, 0.5f}, {420, 120}, {0, 0}}, "get 0", 56, C::kWhite);
-    controller.dynamicPoint = UiRect(root, "DynamicPoint", {{0.5f, 0.28f}, {10, 10}, {0, 0}})
-                                  .GetComponent<engine::RectTransform>();
+    controller.noThanksMoneyText = &UiLabel(get.GetTransform(), "NoThanksText",
+                                            {{0.5f, 0.5f}, {420, 120}, {0, 0}}, "get 0", 56, C::kWhite);
+    controller.dynamicPoint =
+        UiRect(root, "DynamicPoint", {{0.5f, 0.28f}, {10, 10}, {0, 0}}).GetComponent<engine::RectTransform>();
     return controller;
 }
 
@@ -101,11 +109,12 @@ void CharacterProgress(engine::Transform& win, game::EndUI& ui) {
     ui.characterProgressPanel = &panel;
     ui.characterShioultteImage =
         &UiImage(panel.GetTransform(), "CharacterSilhouette", {{0.5f, 0.5f}, {380, 380}, {0, 0}}, C::kWhite);
-    ui.characterImage = &UiImage(panel.GetTransform(), "CharacterFill", {{0.5f, 0.5f}, {380, 380}, {0, 0}}, C::kWhite);
+    ui.characterImage =
+        &UiImage(panel.GetTransform(), "CharacterFill", {{0.5f, 0.5f}, {380, 380}, {0, 0}}, C::kWhite);
     ui.characterImage->type = engine::Image::Type::Filled;
     ui.characterImage->fillMethod = engine::Image::FillMethod::Vertical;
-    ui.characterProgressText =
-        &UiLabel(panel.GetTransform(), "CharacterProgressText", {{0.5f, 0.0f}, {420, 100}, {0, -40}}, "%0", 72, C::kGold);
+    ui.characterProgressText = &UiLabel(panel.GetTransform(), "CharacterProgressText",
+                                        {{0.5f, 0.0f}, {420, 100}, {0, -40}}, "%0", 72, C::kGold);
     panel.SetActive(false);
 }
 
@@ -118,19 +127,21 @@ game::CivilRewardedPopUp& CivilOffer(engine::Transform& end) {
         .Object()
         .GetComponent<engine::RectTransform>()
         ->Stretch();
-    auto& card = UiImage(base.GetTransform(), "CivilOfferCard", {{0.5f, 0.52f}, {900, 1200}, {0, 0}}, C::kNight, "card");
+    auto& card = UiImage(base.GetTransform(), "CivilOfferCard", {{0.5f, 0.52f}, {900, 1200}, {0, 0}},
+                         C::kNight, "card");
     engine::Transform& c = card.GetTransform();
     UiLabel(c, "CivilOfferTitle", {{0.5f, 0.93f}, {860, 110}, {0, 0}}, "NEW CIVILIAN!", 80, C::kGold);
     popUp.mainImage = &UiImage(c, "CivilOfferPicture", {{0.5f, 0.6f}, {420, 420}, {0, 0}}, C::kWhite);
     popUp.nameText = &UiLabel(c, "CivilOfferName", {{0.5f, 0.36f}, {860, 100}, {0, 0}}, "", 72, C::kWhite);
     popUp.titleText = &UiLabel(c, "CivilOfferRole", {{0.5f, 0.29f}, {860, 80}, {0, 0}}, "", 52, C::kTeal);
-    popUp.rewardedButton = &UiButton(c, "CivilKeepButton", {{0.5f, 0.15f}, {600, 160}, {0, 0}}, "", C::kGreen, 64);
+    popUp.rewardedButton =
+        &UiButton(c, "CivilKeepButton", {{0.5f, 0.15f}, {600, 160}, {0, 0}}, "", C::kGreen, 64);
     popUp.rwButtonText = &UiLabel(popUp.rewardedButton->GetTransform(), "CivilKeepText",
                                   {{0.5f, 0.5f}, {600, 160}, {0, 0}}, "KEEP HER", 64, C::kWhite);
-    popUp.loseButton = &UiButton(base.GetTransform(), "CivilLoseButton", {{0.5f, 0.08f}, {420, 110}, {0, 0}}, "",
-                                 glm::vec4(0.0f), 52);
-    popUp.loseText = &UiLabel(popUp.loseButton->GetTransform(), "CivilLoseText", {{0.5f, 0.5f}, {420, 110}, {0, 0}},
-                              "LOSE HER", 52, C::kWhite);
+    popUp.loseButton = &UiButton(base.GetTransform(), "CivilLoseButton", {{0.5f, 0.08f}, {420, 110}, {0, 0}},
+                                 "", glm::vec4(0.0f), 52);
+    popUp.loseText = &UiLabel(popUp.loseButton->GetTransform(), "CivilLoseText",
+                              {{0.5f, 0.5f}, {420, 110}, {0, 0}}, "LOSE HER", 52, C::kWhite);
     return popUp;
 }
 

@@ -31,14 +31,17 @@ game::LocalLbElement& Row(engine::Transform& parent, const std::string& name, fl
     auto& element = row.AddComponent<game::LocalLbElement>();
     engine::Transform& r = row.GetTransform();
     element.rankText = &UiLabel(r, name + "Rank", {{0.0f, 0.5f}, {220, 100}, {130, 0}}, "#1", 52, C::kInk);
-    element.countryImage = &UiImage(r, name + "Flag", {{0.0f, 0.5f}, {84, 56}, {290, 0}}, C::kWhite, "flag_0");
+    element.countryImage =
+        &UiImage(r, name + "Flag", {{0.0f, 0.5f}, {84, 56}, {290, 0}}, C::kWhite, "flag_0");
     if (player) {
-        engine::Text& typed = UiLabel(r, name + "NameText", {{0.5f, 0.5f}, {360, 100}, {40, 0}}, "", 52, C::kInk);
+        engine::Text& typed =
+            UiLabel(r, name + "NameText", {{0.5f, 0.5f}, {360, 100}, {40, 0}}, "", 52, C::kInk);
         auto& input = typed.Object().AddComponent<engine::InputField>();
         input.textComponent = &typed;
         input.Object().SetName("LeaderboardNameInput");
         element.nameInputfield = &input;
-        element.playerScoreText = &UiLabel(r, name + "Score", {{1.0f, 0.5f}, {220, 100}, {-120, 0}}, "0", 52, C::kInk);
+        element.playerScoreText =
+            &UiLabel(r, name + "Score", {{1.0f, 0.5f}, {220, 100}, {-120, 0}}, "0", 52, C::kInk);
     } else {
         element.nameText = &UiLabel(r, name + "Name", {{0.5f, 0.5f}, {420, 100}, {70, 0}}, "", 52, C::kInk);
     }
@@ -47,7 +50,8 @@ game::LocalLbElement& Row(engine::Transform& parent, const std::string& name, fl
 
 }  // namespace
 
-LeaderboardButtons BuildLeaderboard(engine::Transform& canvas, std::shared_ptr<const game::LeaderboardNamesData> names) {
+LeaderboardButtons BuildLeaderboard(engine::Transform& canvas,
+                                    std::shared_ptr<const game::LeaderboardNamesData> names) {
     // Wired while inactive: the board builds its rows when it first wakes.
     engine::SceneObject& holder = UiPanel(canvas, "Leaderboard", false);
     auto& board = holder.AddComponent<game::LocalLeaderboard>();
@@ -68,8 +72,9 @@ LeaderboardButtons BuildLeaderboard(engine::Transform& canvas, std::shared_ptr<c
     engine::SceneObject& view = UiRect(c, "LeaderboardView", {{0.5f, 0.5f}, {kRowWidth + 40, 880}, {0, 50}});
     view.AddComponent<engine::RectMask>();
     auto& scroll = view.AddComponent<engine::ScrollRect>();
-    engine::SceneObject& grid = UiRect(view.GetTransform(), "LeaderboardGrid",
-                                       {{0.5f, 1.0f}, {kRowWidth, kRowHeight * game::LocalLeaderboard::kRows}, {0, 0}});
+    engine::SceneObject& grid =
+        UiRect(view.GetTransform(), "LeaderboardGrid",
+               {{0.5f, 1.0f}, {kRowWidth, kRowHeight * game::LocalLeaderboard::kRows}, {0, 0}});
     auto* gridRect = grid.GetComponent<engine::RectTransform>();
     gridRect->pivot = {0.5f, 1.0f};
     scroll.content = gridRect;
@@ -82,10 +87,12 @@ LeaderboardButtons BuildLeaderboard(engine::Transform& canvas, std::shared_ptr<c
     };
 
     board.playersElement = &Row(c, "LeaderboardPlayerRow", 0.0f, true);
-    board.playersElement->Object().GetComponent<engine::RectTransform>()->Pin({0.5f, 0.0f}, {kRowWidth, kRowHeight - 12}, {0, 150});
-    board.closeButon = &UiButton(c, "LeaderboardCloseButton", {{1.0f, 1.0f}, {110, 110}, {-60, -60}}, "X", C::kPink, 60);
-    engine::Button& next =
-        UiButton(b, "LeaderboardContinueButton", {{0.5f, 0.12f}, {560, 150}, {0, 0}}, "CONTINUE", C::kGreen, 68);
+    board.playersElement->Object().GetComponent<engine::RectTransform>()->Pin(
+        {0.5f, 0.0f}, {kRowWidth, kRowHeight - 12}, {0, 150});
+    board.closeButon =
+        &UiButton(c, "LeaderboardCloseButton", {{1.0f, 1.0f}, {110, 110}, {-60, -60}}, "X", C::kPink, 60);
+    engine::Button& next = UiButton(b, "LeaderboardContinueButton", {{0.5f, 0.12f}, {560, 150}, {0, 0}},
+                                    "CONTINUE", C::kGreen, 68);
     holder.SetActive(true);
     return {&next, board.closeButon};
 }

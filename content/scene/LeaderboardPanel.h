@@ -19,6 +19,7 @@ struct LeaderboardButtons {
     engine::Button* continueButton = nullptr;
     engine::Button* closeButton = nullptr;
 };
-LeaderboardButtons BuildLeaderboard(engine::Transform& canvas, std::shared_ptr<const game::LeaderboardNamesData> names);
+LeaderboardButtons BuildLeaderboard(engine::Transform& canvas,
+                                    std::shared_ptr<const game::LeaderboardNamesData> names);
 
 }  // namespace content

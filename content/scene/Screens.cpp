@@ -171,7 +171,8 @@ ScreenRefs BuildScreens(engine::Scene& scene, ScreenWiring& wiring) {
         &UiButton(rateUs.GetTransform(), "RateUsSubmit", {{0.5f, 0.4f}, {400, 150}, {0, 0}}, "RATE", kPink);
     rateUs.button->onClick.Add([&rateUs] { rateUs.ButtonClick(); }).Release();
     // A prompt the player can always put off.
-    UiButton(rateUs.GetTransform(), "RateUsLaterButton", {{0.5f, 0.3f}, {400, 120}, {0, 0}}, "NOT NOW", kShade, 52)
+    UiButton(rateUs.GetTransform(), "RateUsLaterButton", {{0.5f, 0.3f}, {400, 120}, {0, 0}}, "NOT NOW",
+             kShade, 52)
         .onClick.Add([&rateUs] { rateUs.Object().SetActive(false); })
         .Release();
     for (int i = 0; i < 5; ++i) {

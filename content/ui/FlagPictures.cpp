@@ -44,9 +44,11 @@ glm::u8vec4 FlagColor(const FlagDesign& flag, float u, float v) {
         case Layout::Horizontal:
             return flag.colors[static_cast<std::size_t>(glm::min(v * 3.0f, 2.0f))];
         case Layout::Disc:
-            return glm::length(glm::vec2((u - 0.5f) * 1.5f, v - 0.5f)) < 0.3f ? flag.colors[1] : flag.colors[0];
+            return glm::length(glm::vec2((u - 0.5f) * 1.5f, v - 0.5f)) < 0.3f ? flag.colors[1]
+                                                                              : flag.colors[0];
         case Layout::Cross:
-            return (std::abs(u - 0.36f) < 0.08f || std::abs(v - 0.5f) < 0.1f) ? flag.colors[1] : flag.colors[0];
+            return (std::abs(u - 0.36f) < 0.08f || std::abs(v - 0.5f) < 0.1f) ? flag.colors[1]
+                                                                              : flag.colors[0];
     }
     return flag.colors[0];
 }

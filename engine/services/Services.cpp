@@ -19,10 +19,9 @@ Services::Services(std::unique_ptr<EventJournal> journal, std::unique_ptr<Haptic
       m_review(std::move(review)) {}
 
 std::unique_ptr<Services> Services::Recording() {
-    return std::unique_ptr<Services>(new Services(std::make_unique<EventJournal>(), nullptr,
-                                                  std::make_unique<Preferences>(),
-                                                  std::make_unique<RecordingAdService>(),
-                                                  std::make_unique<RecordingStoreReview>()));
+    return std::unique_ptr<Services>(
+        new Services(std::make_unique<EventJournal>(), nullptr, std::make_unique<Preferences>(),
+                     std::make_unique<RecordingAdService>(), std::make_unique<RecordingStoreReview>()));
 }
 
 std::unique_ptr<Services> Services::Desktop(const std::filesystem::path& dataDir,
@@ -34,10 +33,9 @@ std::unique_ptr<Services> Services::Desktop(const std::filesystem::path& dataDir
     } else {
         ads = std::make_unique<RecordingAdService>();
     }
-    auto services = std::unique_ptr<Services>(
-        new Services(std::make_unique<EventJournal>(dataDir / "events.jsonl"), std::move(rumble),
-                     std::make_unique<Preferences>(dataDir), std::move(ads),
-                     std::make_unique<DesktopStoreReview>()));
+    auto services = std::unique_ptr<Services>(new Services(
+        std::make_unique<EventJournal>(dataDir / "events.jsonl"), std::move(rumble),
+        std::make_unique<Preferences>(dataDir), std::move(ads), std::make_unique<DesktopStoreReview>()));
     const std::filesystem::path remote = remoteConfig.empty() ? dataDir / "remote_config.json" : remoteConfig;
     if (remoteConfig.empty() && !std::filesystem::exists(remote)) return services;
     if (auto loaded = services->Remote().LoadFile(remote); !loaded) Log::Error("{}", loaded.Error());

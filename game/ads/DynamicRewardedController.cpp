@@ -39,7 +39,8 @@ void DynamicRewardedController::OnCreate() {
     if (noThnksButton) getButtonScale = noThnksButton->GetTransform().LocalScale();
     if (engine::Button* claim = ButtonOf(dynamicRWButton))
         m_rwClick = claim->onClick.Add([this] { OnDynamicRWButtonClicked(); });
-    if (engine::Button* get = ButtonOf(noThnksButton)) m_getClick = get->onClick.Add([this] { NoThanksButton(); });
+    if (engine::Button* get = ButtonOf(noThnksButton))
+        m_getClick = get->onClick.Add([this] { NoThanksButton(); });
 }
 
 void DynamicRewardedController::OnDestroy() {
@@ -87,8 +88,8 @@ void DynamicRewardedController::OnEnable() {
         if (cellTexts[i]) cellTexts[i]->text = "x" + std::to_string(multValues[i]);
     }
     lastIndex = 0;
-    m_getButtonDelay =
-        CoroutineHelper::Delayed(*this, [this] { ShowGetButton(); }, RemoteValues(*this).noThanksDelay());
+    m_getButtonDelay = CoroutineHelper::Delayed(
+        *this, [this] { ShowGetButton(); }, RemoteValues(*this).noThanksDelay());
     SetMultipliers();
     ControlDynamicRWButton(true, true);
     CheckStopPoint();
@@ -150,7 +151,8 @@ void DynamicRewardedController::SetMultipliers() {
 
 void DynamicRewardedController::ControlDynamicRWButton(bool interactable, bool active) {
     if (!dynamicRWButton) return;
-    if (engine::Transform* parent = dynamicRWButton->GetTransform().Parent()) parent->Object().SetActive(active);
+    if (engine::Transform* parent = dynamicRWButton->GetTransform().Parent())
+        parent->Object().SetActive(active);
     if (engine::Button* button = ButtonOf(dynamicRWButton)) button->SetInteractable(interactable);
 }
 
@@ -194,7 +196,8 @@ void DynamicRewardedController::HasRewardedProcess(bool hasRewarded) {
         ControlGetButton(true, true);
         return;
     }
-    if (AnalyticsManager::instance) AnalyticsManager::instance->SendButtonTapped(LevelId(), "rw_dynamic_reward");
+    if (AnalyticsManager::instance)
+        AnalyticsManager::instance->SendButtonTapped(LevelId(), "rw_dynamic_reward");
     GetScene().Tweens().Kill(kTweenId);
     dynamicRewardMultiplier = multValues[static_cast<std::size_t>(lastIndex)];
     rewardMoney = Wallet::ClampedProduct(LevelEndTotal(), dynamicRewardMultiplier);

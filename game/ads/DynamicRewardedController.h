@@ -71,7 +71,9 @@ class DynamicRewardedController : public engine::Component {
 
     // Whether this opening of the panel has paid already.
     bool Paid() const { return m_paid; }
-    int Multiplier() const { return multValues.empty() ? 0 : multValues[static_cast<std::size_t>(lastIndex)]; }
+    int Multiplier() const {
+        return multValues.empty() ? 0 : multValues[static_cast<std::size_t>(lastIndex)];
+    }
 
   private:
     static int LevelEndTotal();

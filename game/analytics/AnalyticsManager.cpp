@@ -67,8 +67,8 @@ void AnalyticsManager::SendLevelCompleted() {
     const auto level = levels->GetLevel();
     const PlayerController* player = levels->currentPlayer();
     const int collectedMoney = RemoteValues(*this).level_end_ladder() ? LevelEndLadder::totalMoneyOnLevelEnd
-                               : player                               ? player->GetTotalCollectedMoneyInLevel()
-                                                                      : 0;
+                               : player ? player->GetTotalCollectedMoneyInLevel()
+                                        : 0;
     GetScene().GetServices().Publisher().LevelCompleted(levels->CurrentLevel(),
                                                         engine::EventParams()
                                                             .Int("LevelID", level ? level->LevelID : -1)

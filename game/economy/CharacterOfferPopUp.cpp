@@ -111,7 +111,8 @@ void CharacterOfferPopUp::OnWButtonClicked() {
             if (self->rewardedButton) self->rewardedButton->SetInteractable(false);
             if (AnalyticsManager::instance) {
                 const int level = LevelManager::Instance ? LevelManager::Instance->GetCurrentLevelID() : 0;
-                AnalyticsManager::instance->SendRwButton(level, "rw_characterpopup", "character" + std::to_string(id));
+                AnalyticsManager::instance->SendRwButton(level, "rw_characterpopup",
+                                                         "character" + std::to_string(id));
             }
         });
 }
@@ -121,8 +122,8 @@ void CharacterOfferPopUp::Update() {
     const engine::PointerState& pointer = GetScene().GetInput().Pointer();
     VibrationsManager* haptics = VibrationsManager::Instance;
     if ((pointer.pressedThisFrame || pointer.releasedThisFrame) && haptics) haptics->PlayLight();
-    const float d = PlayerMovement::CheckSwipeByInputPosition(pointer, pointer.position.x, SwipeStartPosition,
-                                                              CurrentSwipePosition, mDifference, left_right_speed);
+    const float d = PlayerMovement::CheckSwipeByInputPosition(
+        pointer, pointer.position.x, SwipeStartPosition, CurrentSwipePosition, mDifference, left_right_speed);
     if (std::abs(d) > 0.1f) {
         const float degrees = RemoteValues(*this).shop_character_rotate_speed() * d;
         platform->SetLocalRotation(platform->LocalRotation() *

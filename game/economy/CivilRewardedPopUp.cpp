@@ -64,7 +64,8 @@ void CivilRewardedPopUp::OnWButtonClicked() {
     engine::Handle<CivilRewardedPopUp> self(this);
     const int id = data->itemId;
     ads->ShowRewarded(
-        "civil_popup_rewarded", rewardedButton ? rewardedButton->Object().GetComponent<engine::RectTransform>() : nullptr,
+        "civil_popup_rewarded",
+        rewardedButton ? rewardedButton->Object().GetComponent<engine::RectTransform>() : nullptr,
         [self, id] {
             if (!self || !self->IsOpen()) return;
             MoneyShopManager::SetCivilOwned(self->GetScene().GetServices().Prefs(), id);

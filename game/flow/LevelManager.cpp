@@ -254,7 +254,8 @@ void LevelManager::Restart() {
 
 void LevelManager::EndGame() {
     const int completed = CurrentLevelRawIndex();
-    if (completed == kRateUsRawIndex && InAppReviewController::Instance) InAppReviewController::Instance->ShowRateUs();
+    if (completed == kRateUsRawIndex && InAppReviewController::Instance)
+        InAppReviewController::Instance->ShowRateUs();
     // Stops at the largest index rather than wrapping to a negative level.
     if (completed < std::numeric_limits<int>::max()) SetCurrentLevelRawIndex(completed + 1);
 }

@@ -38,14 +38,16 @@ std::string LeaderboardNamesData::GetRandomName(engine::Random& random) const {
 void LeaderboardNamesData::SetNamesEntity() {
     wholeNames.clear();
     for (const MstItemEntity& row : sheet1) {
-        for (const std::string* name : {&row.English, &row.Turkish, &row.French, &row.German, &row.Spanish,
-                                        &row.Polish, &row.Brazil, &row.Portuguese, &row.Italian, &row.Argentina}) {
+        for (const std::string* name :
+             {&row.English, &row.Turkish, &row.French, &row.German, &row.Spanish, &row.Polish, &row.Brazil,
+              &row.Portuguese, &row.Italian, &row.Argentina}) {
             if (!IsBlank(*name)) wholeNames.push_back(*name);
         }
     }
 }
 
-engine::Result<LeaderboardNamesData> LeaderboardNamesData::Read(const nlohmann::json& json, const std::string& sourceName) {
+engine::Result<LeaderboardNamesData> LeaderboardNamesData::Read(const nlohmann::json& json,
+                                                                const std::string& sourceName) {
     if (!json.is_object() || !json.contains("sheet1") || !json["sheet1"].is_array())
         return engine::Fail(sourceName + ": no 'sheet1' table");
     LeaderboardNamesData data;

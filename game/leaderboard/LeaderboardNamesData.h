@@ -33,7 +33,8 @@ class LeaderboardNamesData {
     void SetNamesEntity();
 
     // The table from its JSON asset ({"sheet1": [rows]}); an unusable row is skipped with a log line.
-    static engine::Result<LeaderboardNamesData> Read(const nlohmann::json& json, const std::string& sourceName);
+    static engine::Result<LeaderboardNamesData> Read(const nlohmann::json& json,
+                                                     const std::string& sourceName);
 };
 
 }  // namespace game

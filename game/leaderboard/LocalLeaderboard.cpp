@@ -29,7 +29,8 @@ LocalLeaderboard* LocalLeaderboard::instance = nullptr;
 void LocalLeaderboard::OnCreate() {
     instance = this;
     if (gridRect && localElementPrefab) {
-        for (int i = 0; i < kRows; ++i) localLbElements.push_back(&localElementPrefab(gridRect->GetTransform()));
+        for (int i = 0; i < kRows; ++i)
+            localLbElements.push_back(&localElementPrefab(gridRect->GetTransform()));
     }
     if (playersElement) cachedPlayerElementScale = playersElement->GetTransform().LocalScale();
     if (leaderboardBase) cachedBaseScale = leaderboardBase->GetTransform().LocalScale();
@@ -104,7 +105,8 @@ void LocalLeaderboard::GenerateRows() {
             row.country = countrySprites[static_cast<std::size_t>(
                 random.IntExclusive(0, static_cast<int>(countrySprites.size())))];
         }
-        if (i < static_cast<int>(localLbElements.size())) localLbElements[static_cast<std::size_t>(i)]->SetData(row);
+        if (i < static_cast<int>(localLbElements.size()))
+            localLbElements[static_cast<std::size_t>(i)]->SetData(row);
         if (i == kPlayerRow && playersElement) {
             row.pname = PlayerName();
             m_playerRank = row.rank;

@@ -52,9 +52,11 @@ void EndUI::Initialize() {
     for (engine::Button* button : ContinueButtons) {
         if (button) m_buttons.push_back(button->onClick.Add([this] { Continue_OnClick(); }));
     }
-    if (GameManager::Instance) m_levelEnded = GameManager::Instance->OnLevelEnded.Add([this](GameResult r) { SetResult(r); });
+    if (GameManager::Instance)
+        m_levelEnded = GameManager::Instance->OnLevelEnded.Add([this](GameResult r) { SetResult(r); });
     if (leaderboardContiuneButton)
-        m_buttons.push_back(leaderboardContiuneButton->onClick.Add([this] { LeaderboardContinue_onClick(); }));
+        m_buttons.push_back(
+            leaderboardContiuneButton->onClick.Add([this] { LeaderboardContinue_onClick(); }));
     // Closing the board from here continues too, or the player would be left on an empty screen.
     if (leaderboardCloseButton) {
         m_buttons.push_back(leaderboardCloseButton->onClick.Add([this] {
@@ -181,8 +183,8 @@ void EndUI::ProcessCivilProgress() {
     if (!remote.money_shop_active() || !remote.civil_offer_popup_active()) return;
     engine::Preferences& prefs = GetScene().GetServices().Prefs();
     const int counter = MoneyShopManager::CivilOfferLevelInterval(prefs);
-    if (!CivilOfferDue(LevelNumber(), remote.civil_offer_show_startlevel(), remote.civil_offer_show_level_interval(),
-                       counter)) {
+    if (!CivilOfferDue(LevelNumber(), remote.civil_offer_show_startlevel(),
+                       remote.civil_offer_show_level_interval(), counter)) {
         MoneyShopManager::SetCivilOfferLevelInterval(prefs, counter + 1);
         return;
     }
@@ -202,7 +204,8 @@ void EndUI::ProcessCharacterProgress() {
 
 void EndUI::OnNoThanksClicked() {
     m_levelEndPaid = true;
-    if (engine::SceneObject* shown = Contents[static_cast<std::size_t>(mCurrentResult)]) shown->SetActive(false);
+    if (engine::SceneObject* shown = Contents[static_cast<std::size_t>(mCurrentResult)])
+        shown->SetActive(false);
     OpenLeaderboard();
 }
 
@@ -217,7 +220,8 @@ void EndUI::OpenLeaderboard() {
 void EndUI::Continue_OnClick() {
     if (m_continued || m_skipPending) return;
     if (RemoteValues(*this).leaderboard_active() && !isBusted && LocalLeaderboard::instance) {
-        if (engine::SceneObject* shown = Contents[static_cast<std::size_t>(mCurrentResult)]) shown->SetActive(false);
+        if (engine::SceneObject* shown = Contents[static_cast<std::size_t>(mCurrentResult)])
+            shown->SetActive(false);
         OpenLeaderboard();
         return;
     }
@@ -235,7 +239,8 @@ void EndUI::PayLevelEndTotal() {
     const int amount = LevelEndLadder::totalMoneyOnLevelEnd;
     const int total = MoneyUI::AddToWallet(GetScene(), amount, false);
     if (AnalyticsManager::instance)
-        AnalyticsManager::instance->SendTransactionEvent(LevelId(), MoneyUI::money, amount, total, "level_end");
+        AnalyticsManager::instance->SendTransactionEvent(LevelId(), MoneyUI::money, amount, total,
+                                                         "level_end");
 }
 
 void EndUI::Continue() {
@@ -267,7 +272,9 @@ void EndUI::SkipLevel_OnClick() {
     engine::Handle<EndUI> self(this);
     const int opening = m_opening;
     // A result that comes after this opening of the screen closed belongs to no level.
-    const auto live = [self, opening] { return self && self->IsActiveAndEnabled() && self->m_opening == opening; };
+    const auto live = [self, opening] {
+        return self && self->IsActiveAndEnabled() && self->m_opening == opening;
+    };
     const auto back = [self, live](bool finished) {
         if (!live()) return;
         self->m_skipPending = false;
@@ -278,9 +285,11 @@ void EndUI::SkipLevel_OnClick() {
             self->OnSkipLevelRewardedSkippedOrFailed();
         }
     };
-    engine::RectTransform* rect = skipLevelButton ? skipLevelButton->Object().GetComponent<engine::RectTransform>() : nullptr;
+    engine::RectTransform* rect =
+        skipLevelButton ? skipLevelButton->Object().GetComponent<engine::RectTransform>() : nullptr;
     ads->ShowRewarded(
-        "skiplevel_button_clicked", rect, [back] { back(true); }, [back] { back(false); }, [back] { back(false); },
+        "skiplevel_button_clicked", rect, [back] { back(true); }, [back] { back(false); },
+        [back] { back(false); },
         [self, live](bool hasRewarded) {
             if (!hasRewarded && live()) {
                 self->m_skipPending = false;
@@ -290,7 +299,8 @@ void EndUI::SkipLevel_OnClick() {
 }
 
 void EndUI::OnSkipLevelRewardedFinished() {
-    if (AnalyticsManager::instance) AnalyticsManager::instance->SendButtonTapped(LevelId(), "rw_skip_level_button");
+    if (AnalyticsManager::instance)
+        AnalyticsManager::instance->SendButtonTapped(LevelId(), "rw_skip_level_button");
     if (LevelManager::Instance) LevelManager::Instance->EndGame();
     Continue_OnClick();
 }

@@ -11,12 +11,6 @@ class GameFlowE2e : public e2e::RunnerTest {
     e2e::RunResult Play(const std::string& script, const std::string& extra = "") {
         return RunScript(script, m_levels + " " + extra);
     }
-    std::vector<nlohmann::json> Events() const {
-        std::vector<nlohmann::json> events;
-        std::ifstream in(Dir() / "data" / "events.jsonl");
-        for (std::string line; std::getline(in, line);) events.push_back(nlohmann::json::parse(line));
-        return events;
-    }
     std::vector<nlohmann::json> EventsNamed(const std::string& name) const {
         std::vector<nlohmann::json> found;
         for (const auto& e : Events()) {

@@ -19,7 +19,8 @@ TEST_F(HeadlessRun, DumpAfterOneSecondHoldsEveryKeyTheTimeAndTheLog) {
     for (const auto& [key, value] : dump.items()) keys.insert(key);
     EXPECT_EQ(keys, (std::set<std::string>{"time", "frame", "gameState", "screen", "timeScale", "level",
                                            "wallet", "characters", "player", "prefs", "activeWidgets", "log",
-                                           "haptics", "remote", "events", "finishLineReached", "ads", "endScreen", "leaderboard"}));
+                                           "haptics", "remote", "events", "finishLineReached", "ads",
+                                           "endScreen", "leaderboard"}));
 
     EXPECT_EQ(dump["frame"], 60);
     EXPECT_EQ(

@@ -14,12 +14,6 @@ std::vector<int> ParseOrder(const std::string& text) {
 
 class Loop : public e2e::RunnerTest {
   protected:
-    std::vector<nlohmann::json> Events() const {
-        std::vector<nlohmann::json> events;
-        std::ifstream in(Dir() / "data" / "events.jsonl");
-        for (std::string line; std::getline(in, line);) events.push_back(nlohmann::json::parse(line));
-        return events;
-    }
     static bool IsLevelEndPayout(const nlohmann::json& e) {
         if (e["type"] != "transaction") return false;
         const std::string source = e["params"]["source"];
@@ -32,7 +26,8 @@ TEST_F(Loop, TheBuiltInPlayerPlaysTwentyFiveLevelsInOneRunAndEachEndPaysItsPrize
     ASSERT_EQ(run.exitCode, 0) << run.Stderr();
     const auto dump = ReadJson(DumpFile());
     EXPECT_EQ(dump["prefs"]["Level"], 25);
-    for (const auto& line : dump["log"]) EXPECT_EQ(line.get<std::string>().find("rror"), std::string::npos) << line;
+    for (const auto& line : dump["log"])
+        EXPECT_EQ(line.get<std::string>().find("rror"), std::string::npos) << line;
 
     const std::vector<int> order = ParseOrder(dump["remote"]["level_IDs_2.7"].get<std::string>());
     ASSERT_GE(order.size(), 25u);
@@ -47,7 +42,8 @@ TEST_F(Loop, TheBuiltInPlayerPlaysTwentyFiveLevelsInOneRunAndEachEndPaysItsPrize
         }
         if (e["type"] == "transaction") {
             if (lastWallet >= 0 && IsLevelEndPayout(e))
-                EXPECT_EQ(e["params"]["finalAmount"].get<int>() - e["params"]["amount"].get<int>(), lastWallet)
+                EXPECT_EQ(e["params"]["finalAmount"].get<int>() - e["params"]["amount"].get<int>(),
+                          lastWallet)
                     << "the payout lands on the wallet as it stood";
             lastWallet = e["params"]["finalAmount"];
         }
@@ -61,14 +57,18 @@ TEST_F(Loop, TheBuiltInPlayerPlaysTwentyFiveLevelsInOneRunAndEachEndPaysItsPrize
 TEST_F(Loop, ClaimingTheMultiplierWithAFinishedAdPaysTheTotalTimesTheCell) {
     const auto before = Dir() / "before.json";
     const auto after = Dir() / "after.json";
-    const auto run = RunScript("until endScreen.multiplierShown == true 200\n"
-                               "wait 0.6\n"
-                               "ads rewarded finished\n"
-                               "dump " + before.string() + "\n"
-                               "click DynamicRWButton\n"
-                               "wait 3\n"
-                               "dump " + after.string() + "\n",
-                               "--autoplay --seed 3");
+    const auto run = RunScript(
+        "until endScreen.multiplierShown == true 200\n"
+        "wait 0.6\n"
+        "ads rewarded finished\n"
+        "dump " +
+            before.string() +
+            "\n"
+            "click DynamicRWButton\n"
+            "wait 3\n"
+            "dump " +
+            after.string() + "\n",
+        "--autoplay --seed 3");
     ASSERT_EQ(run.exitCode, 0) << run.Stderr();
     const auto a = ReadJson(before);
     const auto b = ReadJson(after);
@@ -80,7 +80,8 @@ TEST_F(Loop, ClaimingTheMultiplierWithAFinishedAdPaysTheTotalTimesTheCell) {
     EXPECT_EQ(b["wallet"].get<int>() - a["wallet"].get<int>(), claim);
     EXPECT_EQ(b["endScreen"]["offer"], "leaderboard");
     bool reported = false;
-    for (const auto& e : Events()) reported |= e["name"] == "dynamic_reward_tapped" && e["params"]["amount"] == claim;
+    for (const auto& e : Events())
+        reported |= e["name"] == "dynamic_reward_tapped" && e["params"]["amount"] == claim;
     EXPECT_TRUE(reported);
 }
 

@@ -80,6 +80,13 @@ nlohmann::json RunnerTest::ReadJson(const std::filesystem::path& file) const {
     return nlohmann::json::parse(in, nullptr, false);
 }
 
+std::vector<nlohmann::json> RunnerTest::Events() const {
+    std::vector<nlohmann::json> events;
+    std::ifstream in(m_dir / "data" / "events.jsonl");
+    for (std::string line; std::getline(in, line);) events.push_back(nlohmann::json::parse(line));
+    return events;
+}
+
 }  // namespace e2e
 
 namespace e2e {

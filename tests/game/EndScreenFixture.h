@@ -43,9 +43,12 @@ struct EndScreenFixture : GameFixture {
         Frames(2);
         game::LevelEndLadder::totalMoneyOnLevelEnd = total;
         game::GameManager::Instance->GameOver(result);
-        for (int frame = 0; frame < 600 && game::GameManager::State() != game::GameState::Endgame; ++frame) Frames(1);
+        for (int frame = 0; frame < 600 && game::GameManager::State() != game::GameState::Endgame; ++frame)
+            Frames(1);
         ASSERT_EQ(game::GameManager::State(), game::GameState::Endgame);
     }
-    game::DynamicRewardedController& Multiplier() { return *game::EndUI::Instance->dynamicRewardedController; }
+    game::DynamicRewardedController& Multiplier() {
+        return *game::EndUI::Instance->dynamicRewardedController;
+    }
     int LevelIndex() { return game::LevelManager::Instance->CurrentLevelRawIndex(); }
 };

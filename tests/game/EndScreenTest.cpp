@@ -30,9 +30,9 @@ TEST(MultiplierCells, EachValueOfTheSliderFallsInItsCell) {
         float value;
         int cell;
     };
-    for (const Row& row : {Row{0.0f, 0}, Row{0.0929f, 0}, Row{0.093f, 1}, Row{0.3999f, 2}, Row{0.4f, 3},
-                           Row{0.5f, 3}, Row{0.898f, 6}, Row{0.95f, 6}, Row{1.0f, 6}, Row{-0.1f, 0},
-                           Row{1.01f, 0}, Row{std::nanf(""), 0}}) {
+    for (const Row& row :
+         {Row{0.0f, 0}, Row{0.0929f, 0}, Row{0.093f, 1}, Row{0.3999f, 2}, Row{0.4f, 3}, Row{0.5f, 3},
+          Row{0.898f, 6}, Row{0.95f, 6}, Row{1.0f, 6}, Row{-0.1f, 0}, Row{1.01f, 0}, Row{std::nanf(""), 0}}) {
         EXPECT_EQ(DynamicRewardedController::CellOf(row.value), row.cell) << row.value;
     }
 }
@@ -237,7 +237,9 @@ TEST_F(EndScreen, CiviliansAreOfferedAfterWinsTwoFiveAndEight) {
 }
 
 TEST_F(EndScreen, TheFifthWinAsksForARatingOnce) {
-    Start({{"dynamic_rewarded_active", false}, {"leaderboard_active", false}, {"civil_offer_popup_active", false}});
+    Start({{"dynamic_rewarded_active", false},
+           {"leaderboard_active", false},
+           {"civil_offer_popup_active", false}});
     std::vector<int> askedAt;
     for (int won = 1; won <= 6; ++won) {
         game::LevelManager::Instance->CreateLevel();

@@ -50,7 +50,8 @@ TEST_F(Leaderboard, LaterShowingsClimbFromTheStoredRankAndNeverGoBelowOne) {
         int stored;
         int low, high;  // the new best rank's range
     };
-    for (const Row& row : {Row{10000, 9501, 9520}, Row{489, 101, 2008}, Row{300, 101, 2000}, Row{-500, 101, 2000}}) {
+    for (const Row& row :
+         {Row{10000, 9501, 9520}, Row{489, 101, 2008}, Row{300, 101, 2000}, Row{-500, 101, 2000}}) {
         Prefs().SetInt("LbMaxPlayerRank", row.stored);
         Prefs().SetInt("LbPlayerRank", 77777);
         Show();
@@ -68,8 +69,9 @@ TEST_F(Leaderboard, ATypedNameIsCleanedStoredAndShownNextTime) {
     struct Row {
         std::string typed, stored;
     };
-    for (const Row& row : {Row{"Dana", "Dana"}, Row{"", ""}, Row{"Averyveryverylongname12345", "Averyveryverylongnam"},
-                           Row{"Al\tex\n", "Alex"}}) {
+    for (const Row& row :
+         {Row{"Dana", "Dana"}, Row{"", ""}, Row{"Averyveryverylongname12345", "Averyveryverylongnam"},
+          Row{"Al\tex\n", "Alex"}}) {
         Show();
         Board().playersElement->nameInputfield->SetText(row.typed);
         EXPECT_EQ(Prefs().GetString("LbPlayerName", "?"), row.stored) << row.typed;
@@ -84,16 +86,18 @@ TEST_F(Leaderboard, ATypedNameIsCleanedStoredAndShownNextTime) {
 
 TEST(LeaderboardNames, TheTableGivesItsUsedColumnsAndDrawsWithoutRepeats) {
     const auto data = game::LeaderboardNamesData::Read(
-        nlohmann::json{{"sheet1",
-                        {{{"L", 1}, {"English", "Ann"}, {"Hindu", "Skip"}, {"Italian", " "}, {"Argentina", "Bea"}},
-                         {{"L", 2}, {"Chinese", "Skip"}, {"Polish", "Cyl"}},
-                         "not a row"}}},
+        nlohmann::json{
+            {"sheet1",
+             {{{"L", 1}, {"English", "Ann"}, {"Hindu", "Skip"}, {"Italian", " "}, {"Argentina", "Bea"}},
+              {{"L", 2}, {"Chinese", "Skip"}, {"Polish", "Cyl"}},
+              "not a row"}}},
         "names");
     ASSERT_TRUE(data);
     EXPECT_EQ(data->wholeNames, (std::vector<std::string>{"Ann", "Bea", "Cyl"}));
     engine::Random random(3);
     const auto drawn = data->GetRandomNames(random, 5);
-    EXPECT_EQ(std::set<std::string>(drawn.begin(), drawn.end()), (std::set<std::string>{"Ann", "Bea", "Cyl"}));
+    EXPECT_EQ(std::set<std::string>(drawn.begin(), drawn.end()),
+              (std::set<std::string>{"Ann", "Bea", "Cyl"}));
     EXPECT_FALSE(game::LeaderboardNamesData::Read(nlohmann::json::array(), "names"));
 }
 
