@@ -1,13 +1,12 @@
 #include "game/flow/LevelManager.h"
 
-#include "game/ads/InAppReviewController.h"
-
 #include "engine/core/Log.h"
 #include "engine/core/Scene.h"
 #include "engine/path/PathCreator.h"
 #include "engine/path/RoadMeshCreator.h"
 #include "engine/services/Services.h"
 #include "engine/ui/Text.h"
+#include "game/ads/InAppReviewController.h"
 #include "game/collectables/CivilCollectable.h"
 #include "game/core/CoroutineHelper.h"
 #include "game/core/InputManager.h"
