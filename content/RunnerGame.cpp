@@ -2,6 +2,7 @@
 
 #include "app/RunOptions.h"
 #include "app/StateDump.h"
+#include "content/EconomyState.h"
 #include "content/GameData.h"
 #include "content/GamePictures.h"
 #include "content/GameTemplates.h"
@@ -95,6 +96,7 @@ void RunnerGameHost::AddStateKeys(app::StateDump& dump) {
     dump.Add("events", [this] { return m_services.Journal().LineCount(); });
     dump.Add("finishLineReached", [this] { return m_finishLineReached; });
     AddPlayerStateKeys(dump);
+    AddEconomyStateKeys(dump, m_services.Prefs());
 }
 
 std::vector<engine::EditableValue> RunnerGameHost::OverlayValues() {
@@ -172,8 +174,13 @@ std::unique_ptr<app::GameHost> BuildRunnerGame(app::GameSetup& setup) {
     TemplateTable table(levels.GamePrefabDatas);
     AddGameTemplates(table, levels, *data);
 
-    ScreenWiring wiring{
-        game, levels, *managers.tutorial, *managers.vibrations, settings.feedbackWords, settings.storePage};
+    ScreenWiring wiring{game,
+                        levels,
+                        *managers.tutorial,
+                        *managers.vibrations,
+                        *managers.upgrades,
+                        settings.feedbackWords,
+                        settings.storePage};
     ScreenRefs screens = BuildScreens(scene, wiring);
     levels.LevelText = screens.levelText;
     BuildMoneyCounter(screens.hud->GetTransform());

@@ -15,6 +15,7 @@ class MoneyShopManager;
 class ShopManager;
 class ServiceAnalyticsController;
 class TutorialManager;
+class UpgradeManager;
 class VibrationsManager;
 }  // namespace game
 
@@ -34,6 +35,7 @@ struct Managers {
     game::TutorialManager* tutorial = nullptr;
     game::ShopManager* shop = nullptr;
     game::MoneyShopManager* moneyShop = nullptr;
+    game::UpgradeManager* upgrades = nullptr;
     engine::Transform* levelParent = nullptr;
     engine::Transform* poolParent = nullptr;
 };
