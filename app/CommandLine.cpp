@@ -38,8 +38,8 @@ std::string CheckPaths(const RunOptions& options) {
         return fmt::format("--remote-config: cannot read {}", options.remoteConfig.string());
     }
     std::error_code error;
-    if (!options.levelsDir.empty() && !std::filesystem::is_directory(options.levelsDir, error)) {
-        return fmt::format("--levels-dir: no such folder {}", options.levelsDir.string());
+    if (!options.game.levelsDir.empty() && !std::filesystem::is_directory(options.game.levelsDir, error)) {
+        return fmt::format("--levels-dir: no such folder {}", options.game.levelsDir.string());
     }
     return {};
 }
@@ -79,7 +79,7 @@ CommandLineResult ParseCommandLine(int argc, const char* const* argv) {
                                  ->check(CLI::PositiveNumber);
     cli.add_option("--screenshot-dir", screenshotDir, "Folder of the script's screenshots");
     cli.add_option("--record", recordDir, "Write every frame as a PNG into this folder");
-    cli.add_flag("--debug-keys", options.debugKeys, "Enable the keyboard's debug keys");
+    cli.add_flag("--debug-keys", options.game.debugKeys, "Enable the keyboard's debug keys");
 
     try {
         cli.parse(argc, argv);
@@ -99,7 +99,7 @@ CommandLineResult ParseCommandLine(int argc, const char* const* argv) {
     options.screen = *size;
     options.dataDir = dataDir.empty() ? DefaultDataDir() : std::filesystem::path(dataDir);
     options.remoteConfig = remoteConfig;
-    options.levelsDir = levelsDir;
+    options.game.levelsDir = levelsDir;
     options.script = script;
     options.dumpState = dumpState;
     options.screenshotDir = screenshotDir;

@@ -2,9 +2,9 @@
 
 #include "app/ExitCodes.h"
 #include "app/ScriptPlayer.h"
-#include "app/StateDump.h"
 #include "engine/core/Log.h"
 #include "engine/core/Scene.h"
+#include "host/StateDump.h"
 
 #include <optional>
 #include <thread>
@@ -28,12 +28,11 @@ float FrameLoop::NextFrameTime() {
 
 int FrameLoop::Run() {
     engine::Scene& scene = m_session.GetScene();
-    GameHost& host = m_session.GetHost();
+    host::GameHost& host = m_session.GetHost();
 
-    StateDump dump;
-    AddFrameKeys(dump, scene);
-    AddPreferenceKeys(dump, m_session.GetServices().Prefs());
-    AddNeutralGameKeys(dump);
+    host::StateDump dump;
+    host::AddFrameKeys(dump, scene);
+    host::AddPreferenceKeys(dump, m_session.GetServices().Prefs());
     host.AddStateKeys(dump);
 
     engine::QueuedInputSource scriptFinger;
@@ -52,7 +51,7 @@ int FrameLoop::Run() {
         player.emplace(*m_script, ScriptContext{m_session, scriptFinger, dump, m_options.fps,
                                                 std::move(screenshot), m_options.screenshotDir});
     }
-    Autoplayer* autoplayer = m_options.autoplay ? host.GetAutoplayer() : nullptr;
+    host::Autoplayer* autoplayer = m_options.autoplay ? host.GetAutoplayer() : nullptr;
     if (m_options.autoplay && !autoplayer)
         engine::Log::Warning("--autoplay: this scene has no built-in player");
 

@@ -1,6 +1,6 @@
 #include "content/EconomyState.h"
 
-#include "app/StateDump.h"
+#include "host/StateDump.h"
 #include "game/economy/UpgradeManager.h"
 
 namespace content {
@@ -14,7 +14,7 @@ nlohmann::json Price(int level) {
 
 }  // namespace
 
-void AddEconomyStateKeys(app::StateDump& dump, const engine::Preferences& prefs) {
+void AddEconomyStateKeys(host::StateDump& dump, const engine::Preferences& prefs) {
     dump.Add("upgrades", [&prefs] {
         using game::CharacterType;
         const int thief = game::UpgradeManager::Level(prefs, CharacterType::thief);

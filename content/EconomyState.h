@@ -1,6 +1,6 @@
 #pragma once
 
-namespace app {
+namespace host {
 class StateDump;
 }
 
@@ -11,6 +11,6 @@ class Preferences;
 namespace content {
 
 // The dump's `upgrades` key: both characters' upgrade levels and the prices their buttons ask.
-void AddEconomyStateKeys(app::StateDump& dump, const engine::Preferences& prefs);
+void AddEconomyStateKeys(host::StateDump& dump, const engine::Preferences& prefs);
 
 }  // namespace content

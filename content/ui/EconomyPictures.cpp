@@ -1,6 +1,6 @@
 #include "content/ui/EconomyPictures.h"
 
-#include "engine/render/BitmapLibrary.h"
+#include "engine/graphics/BitmapLibrary.h"
 
 #include <glm/glm.hpp>
 

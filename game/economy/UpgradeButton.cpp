@@ -10,7 +10,7 @@
 #include "engine/ui/UiTweens.h"
 #include "game/ads/RewardedAds.h"
 #include "game/analytics/AnalyticsManager.h"
-#include "game/core/LevelManager.h"
+#include "game/flow/LevelManager.h"
 #include "game/device/VibrationsManager.h"
 #include "game/economy/MoneyUI.h"
 #include "game/economy/ShopItemData.h"

@@ -19,7 +19,7 @@ TEST_F(HeadlessRun, DumpAfterOneSecondHoldsEveryKeyTheTimeAndTheLog) {
     for (const auto& [key, value] : dump.items()) keys.insert(key);
     EXPECT_EQ(keys, (std::set<std::string>{"time", "frame", "gameState", "screen", "timeScale", "level",
                                            "wallet", "characters", "player", "prefs", "activeWidgets", "log",
-                                           "haptics", "remote", "events", "finishLineReached"}));
+                                           "haptics", "remote", "events", "finishLineReached", "upgrades"}));
 
     EXPECT_EQ(dump["frame"], 60);
     EXPECT_NEAR(dump["time"].get<double>(), 1.0, 1e-4);

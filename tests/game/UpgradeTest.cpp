@@ -4,7 +4,7 @@
 #include "engine/core/Log.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
-#include "game/core/LevelManager.h"
+#include "game/flow/LevelManager.h"
 #include "game/core/RemoteValues.h"
 #include "game/economy/UpgradeButton.h"
 #include "game/economy/UpgradeManager.h"
