@@ -1,7 +1,7 @@
 #include "content/EconomyState.h"
 
-#include "host/StateDump.h"
 #include "game/economy/UpgradeManager.h"
+#include "host/StateDump.h"
 
 namespace content {
 namespace {

@@ -8,13 +8,13 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UiTweens.h"
-#include "game/ads/RewardedAds.h"
+#include "game/ads/AdvertisementManager.h"
 #include "game/analytics/AnalyticsManager.h"
-#include "game/flow/LevelManager.h"
 #include "game/device/VibrationsManager.h"
 #include "game/economy/MoneyUI.h"
 #include "game/economy/ShopItemData.h"
 #include "game/economy/UpgradeManager.h"
+#include "game/flow/LevelManager.h"
 #include "game/player/Character.h"
 
 #include <string>
@@ -48,13 +48,14 @@ void UpgradeButton::MainButton_OnClick() {
 }
 
 void UpgradeButton::OnWButtonClicked() {
-    if (!manager || !manager->ads) {
-        engine::Log::Warning("No rewarded ads; the upgrade offer of {} is not shown", Object().Name());
+    if (!AdvertisementManager::Instance) {
+        engine::Log::Warning("No ad manager; the upgrade offer of {} is not shown", Object().Name());
         return;
     }
-    manager->ads->ShowRewarded(UpgradeManager::kRewardedButtonName,
-                               {[this] { OnRewardedFinished(); }, [this] { OnRewardedSkippedOrFailed(); },
-                                [this] { OnRewardedSkippedOrFailed(); }});
+    AdvertisementManager::Instance->ShowRewarded(
+        UpgradeManager::kRewardedButtonName, Object().GetComponent<engine::RectTransform>(),
+        [this] { OnRewardedFinished(); }, [this] { OnRewardedSkippedOrFailed(); },
+        [this] { OnRewardedSkippedOrFailed(); });
 }
 
 void UpgradeButton::OnRewardedFinished() {

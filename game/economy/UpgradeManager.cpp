@@ -6,11 +6,11 @@
 #include "engine/tween/TweenRegistry.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/UiTweens.h"
-#include "game/flow/GameManager.h"
-#include "game/flow/LevelManager.h"
 #include "game/core/RemoteValues.h"
 #include "game/economy/ShopManager.h"
 #include "game/economy/UpgradeButton.h"
+#include "game/flow/GameManager.h"
+#include "game/flow/LevelManager.h"
 #include "game/player/Character.h"
 #include "game/player/PlayerController.h"
 

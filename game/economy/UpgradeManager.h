@@ -18,7 +18,6 @@ class Preferences;
 namespace game {
 
 class Character;
-class RewardedAds;
 class UpgradeButton;
 
 // The two upgrade buttons of the start screen and the level table behind them:
@@ -36,7 +35,6 @@ class UpgradeManager : public engine::Component {
     std::vector<std::string> moneyStackSprites;
     // Element i for level i + 1; empty while the upgrades are switched off.
     std::vector<UpgradeValues> upgradeValues;
-    RewardedAds* ads = nullptr;
 
     void OnCreate() override;
     void Start() override;

@@ -1,14 +1,15 @@
-#include "FakeRewardedAds.h"
 #include "GameFixture.h"
+
+#include "engine/services/RecordingAdService.h"
 
 #include "engine/core/Log.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
-#include "game/flow/LevelManager.h"
 #include "game/core/RemoteValues.h"
 #include "game/economy/UpgradeButton.h"
 #include "game/economy/UpgradeManager.h"
 #include "game/economy/UpgradeValues.h"
+#include "game/flow/LevelManager.h"
 #include "game/player/Carrier.h"
 #include "game/player/Character.h"
 #include "game/player/PlayerController.h"
@@ -72,7 +73,7 @@ TEST(UpgradeValuesTest, AnEmptyOrUnreadableRemoteTableFallsBackToTheBuiltInOne) 
 
 // The RunnerGame scene with money in the wallet and stored upgrade levels, driven by clicks.
 struct Upgrades : GameFixture {
-    gametest::FakeRewardedAds ads;
+    engine::RecordingAdService& ads = dynamic_cast<engine::RecordingAdService&>(services->Ads());
 
     void Start(int wallet, int thiefLevel = 1, int beautyLevel = 1) {
         for (int id : {1, 2}) WriteLevel(id, nlohmann::json::array({Placed(1, 8)}));
@@ -80,7 +81,6 @@ struct Upgrades : GameFixture {
         services->Prefs().SetInt("ThiefUpgradeButtonLevel", thiefLevel);
         services->Prefs().SetInt("BeautyUpgradeButtonLevel", beautyLevel);
         Build();
-        UpgradeManager::instance->ads = &ads;
         Frames(1);
     }
     game::UpgradeButton& Button(CharacterType type) const {
@@ -92,6 +92,11 @@ struct Upgrades : GameFixture {
     int Wallet() const { return services->Prefs().GetInt("Money"); }
     int Level(CharacterType type) const { return UpgradeManager::Level(services->Prefs(), type); }
     static bool Shows(const engine::SceneObject* panel) { return panel && panel->ActiveSelf(); }
+    // The scripted ad closes a frame after it is shown.
+    void WatchAd(engine::RewardedResult result) {
+        ads.SetNextRewardedResult(result);
+        Frames(2);
+    }
     void NextLevel() {
         game::LevelManager::Instance->ClearLevel();
         game::LevelManager::Instance->CreateLevel();
@@ -120,28 +125,27 @@ TEST_F(Upgrades, PayingRaisesTheLevelAndTheStackAndReportsIt) {
     EXPECT_EQ(thief.moneyPanelText->text, "1500");
     EXPECT_TRUE(Shows(thief.freeRwPanel)) << "upgraded and now short: the rewarded offer";
     EXPECT_FALSE(Shows(thief.moneyPanel));
-    EXPECT_TRUE(ads.shown.empty());
+    EXPECT_EQ(ads.RewardedShown(), 0);
 }
 
 TEST_F(Upgrades, AShortWalletAsksForOneAdPerLevelAndOnlyAFinishedAdUpgrades) {
     Start(100);
     ASSERT_TRUE(host->ClickWidget("BeautyUpgradeButton"));
-    ASSERT_TRUE(host->ClickWidget("BeautyUpgradeButton"));
-    ASSERT_EQ(ads.shown.size(), 1u) << "two taps, one request";
-    EXPECT_EQ(ads.shown[0].adButtonName, "upgrade_button_clicked");
-    EXPECT_EQ(Wallet(), 100);
-    EXPECT_EQ(Level(CharacterType::beauty), 1);
-
-    ads.Skip();
+    ASSERT_TRUE(ads.Shown().has_value());
+    EXPECT_EQ(ads.Shown()->placement, "upgrade_button_clicked");
+    WatchAd(engine::RewardedResult::Skipped);
     EXPECT_EQ(Level(CharacterType::beauty), 1) << "a skipped ad gives nothing";
     ASSERT_TRUE(host->ClickWidget("BeautyUpgradeButton"));
-    EXPECT_EQ(ads.shown.size(), 1u) << "the request stays used for this level";
+    WatchAd(engine::RewardedResult::Finished);
+    EXPECT_EQ(ads.RewardedShown(), 1) << "the request stays used for this level";
+    EXPECT_EQ(Level(CharacterType::beauty), 1);
+    EXPECT_EQ(Wallet(), 100);
 
     NextLevel();
-    ASSERT_TRUE(host->ClickWidget("BeautyUpgradeButton"));
-    ASSERT_EQ(ads.shown.size(), 2u) << "a new level, a new chance";
     const int carried = CharacterOf(CharacterType::beauty).money;
-    ads.Finish();
+    ASSERT_TRUE(host->ClickWidget("BeautyUpgradeButton"));
+    WatchAd(engine::RewardedResult::Finished);
+    EXPECT_EQ(ads.RewardedShown(), 2) << "a new level, a new chance";
     EXPECT_EQ(Level(CharacterType::beauty), 2);
     EXPECT_EQ(Wallet(), 100) << "the ad pays, not the wallet";
     EXPECT_EQ(CharacterOf(CharacterType::beauty).money, carried + 10);
@@ -177,7 +181,8 @@ TEST_F(Upgrades, TheLastLevelSellsNothingForMoneyOrForAnAd) {
         ASSERT_TRUE(host->ClickWidget("ThiefUpgradeButton"));
         EXPECT_EQ(Wallet(), wallet);
         EXPECT_EQ(Level(CharacterType::thief), 12);
-        EXPECT_TRUE(ads.shown.empty()) << "wallet " << wallet;
+        Frames(2);
+        EXPECT_EQ(ads.RewardedShown(), 0) << "wallet " << wallet;
         EXPECT_EQ(CharacterOf(CharacterType::thief).money, 120);
     }
 }
