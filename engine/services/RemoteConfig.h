@@ -1,5 +1,7 @@
 #pragma once
 
+#include "engine/core/Result.h"
+
 #include <nlohmann/json.hpp>
 
 #include <filesystem>
@@ -24,8 +26,8 @@ class RemoteConfig {
     // Replaces one value (the script's `remote` line, the debug overlay).
     void Set(const std::string& key, nlohmann::json value);
 
-    // Reads the file; a file that is not a JSON object keeps the old values and logs why.
-    bool LoadFile(const std::filesystem::path& file);
+    // Reads the file; a file that is not a JSON object keeps the values in force.
+    Result<void> LoadFile(const std::filesystem::path& file);
     // Re-reads the file when its modification time changed since the last read.
     void ReloadIfChanged();
 
