@@ -23,13 +23,13 @@ std::string DefaultTable() {
 
 }  // namespace
 
-std::optional<std::vector<UpgradeValues>> ParseUpgradeValues(std::string_view text) {
+engine::Result<std::vector<UpgradeValues>> ParseUpgradeValues(std::string_view text) {
     const std::string compact = Extensions::RemoveWhitespace(text);
-    if (compact.empty()) return std::nullopt;
+    if (compact.empty()) return engine::Fail("the table is empty");
     std::vector<UpgradeValues> table;
     for (const std::string& row : SplitRemoteStringToString(compact, ',')) {
         const auto pieces = SplitRemoteStringToInt(row, '-');
-        if (!pieces || pieces->size() != 2) return std::nullopt;
+        if (!pieces || pieces->size() != 2) return engine::Fail("row '" + row + "' is not price-stacks");
         table.push_back({(*pieces)[0], (*pieces)[1]});
     }
     return table;

@@ -1,6 +1,7 @@
 #pragma once
 
-#include <optional>
+#include "engine/core/Result.h"
+
 #include <string_view>
 #include <vector>
 
@@ -19,7 +20,7 @@ struct UpgradeValues {
 
 // "500-1,1500-2,...": rows of price-stacks, blanks anywhere ignored. Any bad row
 // fails the whole table, so a table is never half read.
-std::optional<std::vector<UpgradeValues>> ParseUpgradeValues(std::string_view text);
+engine::Result<std::vector<UpgradeValues>> ParseUpgradeValues(std::string_view text);
 // The remote table; its built-in default (with one log line) when the remote one
 // is empty or does not parse.
 std::vector<UpgradeValues> ReadUpgradeValues(const RemoteValues& remote);

@@ -41,7 +41,11 @@ TEST(UpgradeValuesTest, TablesParseWholeOrNotAtAll) {
         {"500--1", std::nullopt},
         {"99999999999-1", std::nullopt},
     };
-    for (const Case& c : cases) EXPECT_EQ(game::ParseUpgradeValues(c.text), c.table) << c.text;
+    for (const Case& c : cases) {
+        const auto parsed = game::ParseUpgradeValues(c.text);
+        EXPECT_EQ(parsed.Ok(), c.table.has_value()) << c.text;
+        if (parsed && c.table) EXPECT_EQ(*parsed, *c.table) << c.text;
+    }
 }
 
 TEST(UpgradeValuesTest, StartingMoneyFollowsTheRowOfTheLevelAndNeverWraps) {
