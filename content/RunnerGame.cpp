@@ -25,6 +25,7 @@
 #include "game/economy/MoneyUI.h"
 #include "game/flow/GameManager.h"
 #include "game/flow/LevelManager.h"
+#include "game/flow/RunWideState.h"
 #include "game/player/PlayerTrigger.h"
 #include "game/screens/MainStateMachine.h"
 #include "host/StateDump.h"
@@ -151,6 +152,7 @@ void LoadLevels(game::LevelManager& levels, const std::filesystem::path& folder)
 }  // namespace
 
 std::unique_ptr<host::GameHost> BuildRunnerGame(host::GameSetup& setup) {
+    game::ResetRunWideState();
     engine::Scene& scene = setup.scene;
     auto data = std::make_shared<const GameData>(GameData::Load(kDataDir));
     const GameSettingsFile& settings = data->settings;
