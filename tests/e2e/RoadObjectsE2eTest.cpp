@@ -1,23 +1,30 @@
 #include "RunnerProcess.h"
-#include "common/RoadLevel.h"
 
 #include "engine/graphics/Bitmap.h"
 
-#include <fstream>
-
 namespace {
 
-// The road-objects level: nobody steers, so each character meets only its own object.
+using e2e::Placed;
+
+// A straight test road: money down the middle, a guard in the beauty's lane and a
+// safe in the thief's. Nobody steers, so each character meets only its own object.
 class RoadObjectsE2e : public e2e::RunnerTest {
   protected:
-    RoadObjectsE2e() { testlevel::WriteRoadObjectsLevel(Dir() / "levels"); }
-    std::string Args() const { return "--levels-dir " + (Dir() / "levels").string(); }
+    RoadObjectsE2e()
+        : m_levels(WriteStraightLevel({Placed(16, 0, 18, 4),       // money pick-up, between the two
+                                       Placed(10, 1.0f, 30, 0),    // guard: the beauty's side
+                                       Placed(11, -1.0f, 42, 1)},  // safe: the thief's side
+                                      80.0f)) {}
+    const std::string& Args() const { return m_levels; }
     static int Money(const nlohmann::json& dump, const char* name) {
         for (const auto& c : dump["characters"]) {
             if (c["name"] == name) return c["money"];
         }
         return -1;
     }
+
+  private:
+    std::string m_levels;
 };
 
 TEST_F(RoadObjectsE2e, EachCharacterGainsFromItsOwnObjectAndTheWalletFollows) {

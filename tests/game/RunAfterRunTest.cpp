@@ -11,6 +11,7 @@
 
 #include <unistd.h>
 #include <filesystem>
+#include <fstream>
 
 namespace {
 
@@ -59,7 +60,13 @@ RunOutcome PlayToTheFinish(const fs::path& levels) {
 
 TEST(RunAfterRun, TheSecondSceneInAProcessPlaysAsIfItWereTheFirst) {
     const fs::path levels = fs::temp_directory_path() / ("run-after-run-" + std::to_string(::getpid()));
-    testlevel::WriteRoadObjectsLevel(levels);
+    fs::create_directories(levels);
+    // A straight road where nobody steers: money down the middle, a guard in the beauty's lane, a safe
+    // in the thief's.
+    const nlohmann::json records =
+        nlohmann::json::array({testlevel::Placed(16, 0, 18, 4), testlevel::Placed(10, 1.0f, 30, 0),
+                               testlevel::Placed(11, -1.0f, 42, 1)});
+    std::ofstream(levels / "level_1.json") << testlevel::StraightLevel(records, 80.0f).dump();
     const RunOutcome first = PlayToTheFinish(levels);
     const RunOutcome second = PlayToTheFinish(levels);
     fs::remove_all(levels);
