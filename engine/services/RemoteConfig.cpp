@@ -71,7 +71,28 @@ float RemoteConfig::GetFloat(const std::string& key, float fallback) const {
 }
 
 void RemoteConfig::Set(const std::string& key, nlohmann::json value) {
-    m_values[key] = std::move(value);
+    Admit(key, std::move(value));
+}
+
+void RemoteConfig::Declare(const std::vector<RemoteKeySpec>& keys) {
+    for (const RemoteKeySpec& spec : keys) m_declared.insert_or_assign(spec.key, spec);
+    auto held = std::move(m_values);
+    m_values.clear();
+    for (auto& [key, value] : held) Admit(key, std::move(value));
+}
+
+void RemoteConfig::Admit(const std::string& key, nlohmann::json value) {
+    auto spec = m_declared.find(key);
+    if (spec == m_declared.end()) {
+        m_values[key] = std::move(value);
+        return;
+    }
+    if (auto conformed = ConformRemoteValue(spec->second, value)) {
+        m_values[key] = std::move(*conformed);
+        return;
+    }
+    Log::Error("{}", RemoteValueComplaint(spec->second, value));
+    m_values.erase(key);
 }
 
 Result<void> RemoteConfig::LoadFile(const std::filesystem::path& file) {
@@ -83,7 +104,7 @@ Result<void> RemoteConfig::LoadFile(const std::filesystem::path& file) {
         parsed = Fail(fmt::format("'{}' is not a JSON object", file.string()));
     if (!parsed) return Fail(fmt::format("Remote config {}; keeping the values in force", parsed.Error()));
     m_values.clear();
-    for (auto& [key, value] : parsed->items()) m_values[key] = value;
+    for (auto& [key, value] : parsed->items()) Admit(key, std::move(value));
     Log::Info("Remote config '{}' read: {} values", file.string(), m_values.size());
     return {};
 }
