@@ -17,7 +17,7 @@ constexpr const char* kKey = "upgrade_values";
 std::string DefaultTable() {
     const auto& keys = RemoteValues::Keys();
     const auto key = std::find_if(keys.begin(), keys.end(),
-                                  [](const RemoteKey& k) { return std::string_view(k.key) == kKey; });
+                                  [](const engine::RemoteKeySpec& k) { return k.key == kKey; });
     return key->fallback.get<std::string>();
 }
 

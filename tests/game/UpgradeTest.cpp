@@ -44,7 +44,9 @@ TEST(UpgradeValuesTest, TablesParseWholeOrNotAtAll) {
     for (const Case& c : cases) {
         const auto parsed = game::ParseUpgradeValues(c.text);
         EXPECT_EQ(parsed.Ok(), c.table.has_value()) << c.text;
-        if (parsed && c.table) EXPECT_EQ(*parsed, *c.table) << c.text;
+        if (parsed && c.table) {
+            EXPECT_EQ(*parsed, *c.table) << c.text;
+        }
     }
 }
 
