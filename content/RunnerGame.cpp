@@ -1,6 +1,7 @@
 #include "content/RunnerGame.h"
 
 #include "content/EndScreenState.h"
+#include "content/EconomyState.h"
 #include "content/GameData.h"
 #include "content/GamePictures.h"
 #include "content/GameTemplates.h"
@@ -27,6 +28,7 @@
 #include "game/economy/MoneyUI.h"
 #include "game/flow/GameManager.h"
 #include "game/flow/LevelManager.h"
+#include "game/flow/RunWideState.h"
 #include "game/player/PlayerTrigger.h"
 #include "game/screens/MainStateMachine.h"
 #include "host/StateDump.h"
@@ -106,6 +108,7 @@ void RunnerGameHost::AddStateKeys(host::StateDump& dump) {
     });
     AddPlayerStateKeys(dump);
     AddEndScreenStateKeys(dump);
+    AddEconomyStateKeys(dump, m_services.Prefs());
 }
 
 std::vector<engine::EditableValue> RunnerGameHost::OverlayValues() {
@@ -146,6 +149,7 @@ void LoadLevels(game::LevelManager& levels, const std::filesystem::path& folder)
 }  // namespace
 
 std::unique_ptr<host::GameHost> BuildRunnerGame(host::GameSetup& setup) {
+    game::ResetRunWideState();
     engine::Scene& scene = setup.scene;
     game::RemoteValues::Declare(setup.services.Remote());
     auto data = std::make_shared<const GameData>(GameData::Load(kDataDir));
@@ -179,6 +183,7 @@ std::unique_ptr<host::GameHost> BuildRunnerGame(host::GameSetup& setup) {
                         levels,
                         *managers.tutorial,
                         *managers.vibrations,
+                        *managers.upgrades,
                         settings.feedbackWords,
                         settings.storePage,
                         data->leaderboardNames};

@@ -18,6 +18,7 @@ class MoneyShopManager;
 class ShopManager;
 class ServiceAnalyticsController;
 class TutorialManager;
+class UpgradeManager;
 class VibrationsManager;
 }  // namespace game
 
@@ -39,6 +40,7 @@ struct Managers {
     game::Awards* awards = nullptr;
     game::ShopManager* shop = nullptr;
     game::MoneyShopManager* moneyShop = nullptr;
+    game::UpgradeManager* upgrades = nullptr;
     game::InAppReviewController* review = nullptr;
     engine::Transform* levelParent = nullptr;
     engine::Transform* poolParent = nullptr;

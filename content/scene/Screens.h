@@ -15,6 +15,7 @@ class GameManager;
 class LeaderboardNamesData;
 class LevelManager;
 class TutorialManager;
+class UpgradeManager;
 class VibrationsManager;
 }  // namespace game
 
@@ -33,6 +34,7 @@ struct ScreenWiring {
     game::LevelManager& levels;
     game::TutorialManager& tutorial;
     game::VibrationsManager& vibrations;
+    game::UpgradeManager& upgrades;
     std::vector<std::string> feedbackWords;
     std::string storePage;
     std::shared_ptr<const game::LeaderboardNamesData> leaderboardNames;

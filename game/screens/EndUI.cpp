@@ -47,7 +47,6 @@ int EndUI::dynamicLevelIntervalCounter = 0;
 
 void EndUI::Initialize() {
     Instance = this;
-    isBusted = false;
     m_buttons.clear();
     for (engine::Button* button : ContinueButtons) {
         if (button) m_buttons.push_back(button->onClick.Add([this] { Continue_OnClick(); }));

@@ -80,6 +80,13 @@ nlohmann::json RunnerTest::ReadJson(const std::filesystem::path& file) const {
     return nlohmann::json::parse(in, nullptr, false);
 }
 
+std::string RunnerTest::WriteStraightLevel(nlohmann::json records, float length) const {
+    const std::filesystem::path folder = m_dir / "levels";
+    std::filesystem::create_directories(folder);
+    std::ofstream(folder / "level_1.json") << testlevel::StraightLevel(std::move(records), length).dump();
+    return "--levels-dir " + folder.string();
+}
+
 std::vector<nlohmann::json> RunnerTest::Events() const {
     std::vector<nlohmann::json> events;
     std::ifstream in(m_dir / "data" / "events.jsonl");
@@ -87,9 +94,13 @@ std::vector<nlohmann::json> RunnerTest::Events() const {
     return events;
 }
 
-}  // namespace e2e
-
-namespace e2e {
+std::vector<nlohmann::json> RunnerTest::EventsNamed(const std::string& name) const {
+    std::vector<nlohmann::json> found;
+    for (const auto& e : Events()) {
+        if (e["name"] == name) found.push_back(e);
+    }
+    return found;
+}
 
 std::string RunnerTest::WriteStraightLevels(std::initializer_list<int> ids) const {
     const std::filesystem::path folder = m_dir / "levels";

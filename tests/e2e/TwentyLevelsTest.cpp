@@ -1,7 +1,5 @@
 #include "RunnerProcess.h"
 
-#include <fstream>
-
 namespace {
 
 // The built-in player runs each shipped level to its finish line, one seed.
