@@ -47,9 +47,12 @@ void Presenter::Detach(engine::Scene& scene) {
     scene.GetInput().RemoveSource(m_window->Input());
 }
 
-bool Presenter::PumpEvents(engine::Scene& scene) {
+bool Presenter::PumpEvents(engine::Scene& scene, const std::function<void(bool)>& onFocus) {
     m_window->PumpEvents(engine::WindowCallbacks{
-        [&scene](bool focused) { scene.SendApplicationFocus(focused); },
+        [&scene, &onFocus](bool focused) {
+            if (onFocus) onFocus(focused);
+            scene.SendApplicationFocus(focused);
+        },
         [&scene](glm::ivec2 size) { scene.SetScreenSize(size); },
         [this] { m_quit = true; },
     });

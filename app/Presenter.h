@@ -5,6 +5,7 @@
 #include "engine/render/Window.h"
 
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -34,7 +35,8 @@ class Presenter {
     void Detach(engine::Scene& scene);
     // Window events: focus reaches the scene, a resize its screen size. False once the player closed the
     // window.
-    bool PumpEvents(engine::Scene& scene);
+    // `onFocus` hears of each focus change too.
+    bool PumpEvents(engine::Scene& scene, const std::function<void(bool)>& onFocus = {});
     // Draws the frame and shows it; with a record folder, also writes it as the next PNG.
     void Present(engine::Scene& scene, float frameSeconds);
     // Draws the scene as it stands and writes it as a PNG.

@@ -24,9 +24,11 @@ struct RunOptions {
     std::filesystem::path dumpState;
     std::filesystem::path screenshotDir;
     std::filesystem::path recordDir;
-    std::optional<double> maxSeconds;  // of frame time
+    std::filesystem::path recordInput;  // the run's input, written as a script when the run ends
+    std::optional<double> maxSeconds;   // of frame time
     bool autoplay = false;
     bool debugKeys = false;
+    bool touchCursor = false;  // a cursor where the finger is; on in every --record run
 
     float FrameTime() const { return 1.0f / static_cast<float>(fps); }
 };

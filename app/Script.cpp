@@ -82,11 +82,20 @@ std::optional<std::int64_t> Count(std::string_view word) {
     return value;
 }
 
+// Read as float straight away, so a recorded position comes back bit for bit.
+std::optional<float> FloatNumber(std::string_view word) {
+    float value = 0.0f;
+    const auto [last, status] = std::from_chars(word.data(), word.data() + word.size(), value);
+    if (status != std::errc() || last != word.data() + word.size() || !std::isfinite(value))
+        return std::nullopt;
+    return value;
+}
+
 std::optional<glm::vec2> Point(std::string_view x, std::string_view y) {
-    const auto px = Number(x);
-    const auto py = Number(y);
+    const auto px = FloatNumber(x);
+    const auto py = FloatNumber(y);
     if (!px || !py) return std::nullopt;
-    return glm::vec2(static_cast<float>(*px), static_cast<float>(*py));
+    return glm::vec2(*px, *py);
 }
 
 std::string Upper(std::string_view text) {
@@ -178,7 +187,14 @@ std::optional<ScriptCommand> ParseSimple(const std::vector<std::string_view>& wo
         return script::Drag{*point, *point, 0.0};
     }
     if (name == "release") {
-        return args == 0 ? std::optional<ScriptCommand>(script::Release{}) : usage("release");
+        if (args == 0) return script::Release{};
+        const auto point = args == 2 ? Point(words[1], words[2]) : std::nullopt;
+        return point ? std::optional<ScriptCommand>(script::Release{*point}) : usage("release [X Y]");
+    }
+    if (name == "step") {
+        const auto seconds = args == 1 ? FloatNumber(words[1]) : std::nullopt;
+        if (!seconds || *seconds <= 0.0f) return usage("step SECONDS, above 0");
+        return script::Step{*seconds};
     }
     if (name == "drag") {
         const auto from = args == 5 ? Point(words[1], words[2]) : std::nullopt;
@@ -207,9 +223,20 @@ std::optional<ScriptCommand> ParseSimple(const std::vector<std::string_view>& wo
     return std::nullopt;
 }
 
+// Key names may hold spaces ("LEFT SHIFT"), so the name is the rest of the line.
+std::optional<ScriptCommand> ParseKeyChange(std::string_view line, const std::vector<std::string_view>& words,
+                                            std::string& reason) {
+    if (words.size() < 2) {
+        reason = fmt::format("expected '{} NAME'", words[0]);
+        return std::nullopt;
+    }
+    return script::KeyChange{Upper(AfterWords(line, 1)), words[0] == "keydown"};
+}
+
 std::optional<ScriptCommand> ParseCommand(std::string_view line, std::string& reason) {
     const auto words = SplitWords(line);
     const std::string_view name = words[0];
+    if (name == "keydown" || name == "keyup") return ParseKeyChange(line, words, reason);
     if (name == "until") return ParseUntil(line, words, reason);
     if (name == "remote") return ParseRemote(line, words, reason);
     if (name == "ads") return ParseAds(words, reason);

@@ -12,6 +12,7 @@
 #include "content/scene/Environment.h"
 #include "content/scene/Managers.h"
 #include "content/scene/Screens.h"
+#include "content/scene/TouchCursor.h"
 #include "content/templates/MoneyCounterTemplates.h"
 #include "engine/core/Log.h"
 #include "engine/core/Scene.h"
@@ -183,6 +184,7 @@ std::unique_ptr<app::GameHost> BuildRunnerGame(app::GameSetup& setup) {
     game.CameraManager = &BuildCameraRig(scene);
     scene.CreateObject("Raycasts").AddComponent<game::RaycastManager>();
     screens.canvas->GetTransform().Find("Screens")->Object().SetActive(true);
+    if (setup.options.touchCursor) BuildTouchCursor(scene);
     return std::make_unique<RunnerGameHost>(scene, setup.services, data);
 }
 
