@@ -38,8 +38,8 @@ std::string CheckPaths(const RunOptions& options) {
         return fmt::format("--remote-config: cannot read {}", options.remoteConfig.string());
     }
     std::error_code error;
-    if (!options.levelsDir.empty() && !std::filesystem::is_directory(options.levelsDir, error)) {
-        return fmt::format("--levels-dir: no such folder {}", options.levelsDir.string());
+    if (!options.game.levelsDir.empty() && !std::filesystem::is_directory(options.game.levelsDir, error)) {
+        return fmt::format("--levels-dir: no such folder {}", options.game.levelsDir.string());
     }
     return {};
 }
@@ -81,8 +81,8 @@ CommandLineResult ParseCommandLine(int argc, const char* const* argv) {
     cli.add_option("--record", recordDir, "Write every frame as a PNG into this folder");
     cli.add_option("--record-input", recordInput,
                    "Write the run's finger and keys here as a script that replays it frame for frame");
-    cli.add_flag("--touch-cursor", options.touchCursor, "Show a cursor where the finger touches");
-    cli.add_flag("--debug-keys", options.debugKeys, "Enable the keyboard's debug keys");
+    cli.add_flag("--touch-cursor", options.game.touchCursor, "Show a cursor where the finger touches");
+    cli.add_flag("--debug-keys", options.game.debugKeys, "Enable the keyboard's debug keys");
 
     try {
         cli.parse(argc, argv);
@@ -102,14 +102,14 @@ CommandLineResult ParseCommandLine(int argc, const char* const* argv) {
     options.screen = *size;
     options.dataDir = dataDir.empty() ? DefaultDataDir() : std::filesystem::path(dataDir);
     options.remoteConfig = remoteConfig;
-    options.levelsDir = levelsDir;
+    options.game.levelsDir = levelsDir;
     options.script = script;
     options.dumpState = dumpState;
     options.screenshotDir = screenshotDir;
     options.recordDir = recordDir;
     options.recordInput = recordInput;
     // Recordings show where the player touched.
-    if (!options.recordDir.empty()) options.touchCursor = true;
+    if (!options.recordDir.empty()) options.game.touchCursor = true;
     if (maxSecondsOption->count() > 0) options.maxSeconds = maxSeconds;
 
     if (const std::string problem = CheckPaths(options); !problem.empty()) {

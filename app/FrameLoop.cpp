@@ -3,9 +3,9 @@
 #include "app/ExitCodes.h"
 #include "app/InputRecorder.h"
 #include "app/ScriptPlayer.h"
-#include "app/StateDump.h"
 #include "engine/core/Log.h"
 #include "engine/core/Scene.h"
+#include "host/StateDump.h"
 
 #include <optional>
 #include <thread>
@@ -18,7 +18,7 @@ std::string ReplayHeader(const RunOptions& options) {
         "couple-runner input, frame by frame. Replay it from the data folder the recording started with:\n"
         "couple-runner --headless --script THIS_FILE --seed {} --screen {}x{} --fps {}",
         options.seed, options.screen.x, options.screen.y, options.fps);
-    if (!options.levelsDir.empty()) header += fmt::format(" --levels-dir {}", options.levelsDir.string());
+    if (!options.game.levelsDir.empty()) header += fmt::format(" --levels-dir {}", options.game.levelsDir.string());
     if (!options.remoteConfig.empty())
         header += fmt::format(" --remote-config {}", options.remoteConfig.string());
     return header;
@@ -43,12 +43,11 @@ float FrameLoop::NextFrameTime() {
 
 int FrameLoop::Run() {
     engine::Scene& scene = m_session.GetScene();
-    GameHost& host = m_session.GetHost();
+    host::GameHost& host = m_session.GetHost();
 
-    StateDump dump;
-    AddFrameKeys(dump, scene);
-    AddPreferenceKeys(dump, m_session.GetServices().Prefs());
-    AddNeutralGameKeys(dump);
+    host::StateDump dump;
+    host::AddFrameKeys(dump, scene);
+    host::AddPreferenceKeys(dump, m_session.GetServices().Prefs());
     host.AddStateKeys(dump);
 
     engine::QueuedInputSource scriptFinger;
@@ -73,7 +72,7 @@ int FrameLoop::Run() {
             context.actedAtOnce = [&recorder](const ScriptLine& line) { recorder->AddLine(line.text); };
         player.emplace(*m_script, std::move(context));
     }
-    Autoplayer* autoplayer = m_options.autoplay ? host.GetAutoplayer() : nullptr;
+    host::Autoplayer* autoplayer = m_options.autoplay ? host.GetAutoplayer() : nullptr;
     if (m_options.autoplay && !autoplayer)
         engine::Log::Warning("--autoplay: this scene has no built-in player");
 

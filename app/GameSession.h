@@ -1,7 +1,7 @@
 #pragma once
 
-#include "app/GameHost.h"
 #include "app/RunOptions.h"
+#include "host/GameHost.h"
 
 #include "engine/core/Scene.h"
 #include "engine/services/Services.h"
@@ -15,21 +15,19 @@ namespace app {
 // the scene outlives the game's hooks.
 class GameSession {
   public:
-    GameSession(const RunOptions& options, std::unique_ptr<engine::Services> services, GameBuilder build);
+    GameSession(const RunOptions& options, std::unique_ptr<engine::Services> services,
+                host::GameBuilder build);
     GameSession(const GameSession&) = delete;
     GameSession& operator=(const GameSession&) = delete;
 
     engine::Scene& GetScene() { return m_scene; }
     engine::Services& GetServices() { return *m_services; }
-    GameHost& GetHost() { return *m_host; }
+    host::GameHost& GetHost() { return *m_host; }
 
   private:
     std::unique_ptr<engine::Services> m_services;
     engine::Scene m_scene;
-    std::unique_ptr<GameHost> m_host;
+    std::unique_ptr<host::GameHost> m_host;
 };
-
-// A main camera and nothing else: what the executable runs without the game's content.
-std::unique_ptr<GameHost> BuildEmptyScene(GameSetup& setup);
 
 }  // namespace app

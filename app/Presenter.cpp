@@ -1,10 +1,10 @@
 #include "app/Presenter.h"
 
-#include "app/GameHost.h"
 #include "app/RunOptions.h"
 #include "engine/core/Log.h"
 #include "engine/core/Scene.h"
 #include "engine/ui/EventSystem.h"
+#include "host/GameHost.h"
 
 #include <fmt/format.h>
 
@@ -33,7 +33,7 @@ Presenter::Presenter(std::unique_ptr<engine::Window> window, std::filesystem::pa
 
 Presenter::~Presenter() = default;
 
-void Presenter::Attach(engine::Scene& scene, GameHost& host) {
+void Presenter::Attach(engine::Scene& scene, host::GameHost& host) {
     scene.GetInput().AddSource(m_window->Input());
     scene.SetScreenSize(m_window->PixelSize());
     host.AddPictures(m_renderer->Bitmaps());

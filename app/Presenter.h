@@ -2,7 +2,7 @@
 
 #include "engine/render/DebugOverlay.h"
 #include "engine/render/Renderer.h"
-#include "engine/render/Window.h"
+#include "engine/render/sdl/Window.h"
 
 #include <filesystem>
 #include <functional>
@@ -12,10 +12,12 @@
 namespace engine {
 class Scene;
 }
+namespace host {
+class GameHost;
+}
 
 namespace app {
 
-class GameHost;
 struct RunOptions;
 
 // What a rendering run shows the player: the window (or the offscreen surface),
@@ -31,7 +33,7 @@ class Presenter {
 
     // The window's input joins the scene's sources; its size becomes the screen size; the
     // game's pictures and overlay values join the renderer.
-    void Attach(engine::Scene& scene, GameHost& host);
+    void Attach(engine::Scene& scene, host::GameHost& host);
     void Detach(engine::Scene& scene);
     // Window events: focus reaches the scene, a resize its screen size. False once the player closed the
     // window.

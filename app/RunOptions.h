@@ -1,5 +1,7 @@
 #pragma once
 
+#include "host/GameOptions.h"
+
 #include <glm/vec2.hpp>
 
 #include <cmath>
@@ -9,8 +11,7 @@
 
 namespace app {
 
-// How this run was asked to go, as the command line gave it. The game side reads the folders, the seed and
-// the debug-key switch from here.
+// How this run was asked to go, as the command line gave it; `game` is the part the game reads.
 struct RunOptions {
     bool headless = false;   // no window, no GL, a fixed frame time
     bool offscreen = false;  // render without a display
@@ -19,7 +20,6 @@ struct RunOptions {
     std::uint64_t seed = 1;
     std::filesystem::path dataDir;       // preferences and event logs; never empty after parsing
     std::filesystem::path remoteConfig;  // empty: built-in defaults
-    std::filesystem::path levelsDir;     // empty: the levels that come with the game
     std::filesystem::path script;
     std::filesystem::path dumpState;
     std::filesystem::path screenshotDir;
@@ -27,8 +27,7 @@ struct RunOptions {
     std::filesystem::path recordInput;  // the run's input, written as a script when the run ends
     std::optional<double> maxSeconds;   // of frame time
     bool autoplay = false;
-    bool debugKeys = false;
-    bool touchCursor = false;  // a cursor where the finger is; on in every --record run
+    host::GameOptions game;
 
     float FrameTime() const { return 1.0f / static_cast<float>(fps); }
 };

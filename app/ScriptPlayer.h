@@ -2,7 +2,7 @@
 
 #include "app/GameSession.h"
 #include "app/Script.h"
-#include "app/StateDump.h"
+#include "host/StateDump.h"
 
 #include "engine/input/Input.h"
 
@@ -19,7 +19,7 @@ namespace app {
 struct ScriptContext {
     GameSession& session;
     engine::QueuedInputSource& finger;  // the scene samples it like a touch screen
-    const StateDump& dump;
+    const host::StateDump& dump;
     int fps = 60;
     // Writes a PNG of the last frame; empty when the run does not render.
     std::function<bool(const std::filesystem::path&)> saveScreenshot;

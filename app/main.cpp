@@ -6,6 +6,7 @@
 #include "app/Script.h"
 #include "content/RunnerGame.h"
 #include "engine/core/Log.h"
+#include "engine/render/sdl/SdlRumble.h"
 
 #include <optional>
 #include <string>
@@ -56,7 +57,8 @@ int main(int argc, char** argv) {
     engine::Log::Info("couple-runner: {} at {} fps, screen {}x{}, seed {}",
                       options.headless ? "headless" : (options.offscreen ? "offscreen" : "window"),
                       options.fps, options.screen.x, options.screen.y, options.seed);
-    app::GameSession session(options, engine::Services::Desktop(options.dataDir, options.remoteConfig),
-                             content::BuildRunnerGame);
+    app::GameSession session(
+        options, engine::Services::Desktop(options.dataDir, options.remoteConfig, engine::OpenSdlRumble()),
+        content::BuildRunnerGame);
     return app::FrameLoop(session, options, script ? &*script : nullptr, presenter.get()).Run();
 }

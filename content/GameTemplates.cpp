@@ -5,7 +5,7 @@
 #include "content/templates/PlayerTemplates.h"
 #include "content/templates/RoadObjectTemplates.h"
 #include "content/templates/RoadTemplates.h"
-#include "game/core/LevelManager.h"
+#include "game/flow/LevelManager.h"
 
 namespace content {
 

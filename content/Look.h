@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/render/Material.h"
+#include "engine/graphics/Material.h"
 
 #include <glm/glm.hpp>
 

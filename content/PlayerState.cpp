@@ -1,12 +1,12 @@
 #include "content/PlayerState.h"
 
-#include "app/StateDump.h"
 #include "engine/core/SceneObject.h"
-#include "game/core/LevelManager.h"
+#include "game/flow/LevelManager.h"
 #include "game/player/Carrier.h"
 #include "game/player/Character.h"
 #include "game/player/PlayerController.h"
 #include "game/player/PlayerMovement.h"
+#include "host/StateDump.h"
 
 namespace content {
 namespace {
@@ -21,7 +21,7 @@ game::PlayerController* CurrentPlayer() {
 
 }  // namespace
 
-void AddPlayerStateKeys(app::StateDump& dump) {
+void AddPlayerStateKeys(host::StateDump& dump) {
     dump.Add("player", [] {
         game::PlayerController* player = CurrentPlayer();
         if (!player) {

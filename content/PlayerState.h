@@ -1,12 +1,12 @@
 #pragma once
 
-namespace app {
+namespace host {
 class StateDump;
 }
 
 namespace content {
 
 // The dump's `characters` and `player` keys, read from the current player group.
-void AddPlayerStateKeys(app::StateDump& dump);
+void AddPlayerStateKeys(host::StateDump& dump);
 
 }  // namespace content

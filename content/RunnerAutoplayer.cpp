@@ -1,8 +1,8 @@
 #include "content/RunnerAutoplayer.h"
 
 #include "engine/core/Scene.h"
-#include "game/core/GameManager.h"
-#include "game/core/LevelManager.h"
+#include "game/flow/GameManager.h"
+#include "game/flow/LevelManager.h"
 #include "game/player/AutoSteer.h"
 #include "game/player/PlayerController.h"
 #include "game/player/PlayerMovement.h"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/GameHost.h"
+#include "host/GameHost.h"
 
 #include <glm/glm.hpp>
 
@@ -9,7 +9,7 @@ namespace content {
 // The built-in player: taps to start, then holds a finger down and drags it
 // sideways as the couple's steering asks, re-centring the finger at the screen's
 // edge like a player would.
-class RunnerAutoplayer final : public app::Autoplayer {
+class RunnerAutoplayer final : public host::Autoplayer {
   public:
     void BeforeFrame(engine::Scene& scene, engine::QueuedInputSource& finger) override;
 

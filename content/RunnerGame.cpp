@@ -1,7 +1,5 @@
 #include "content/RunnerGame.h"
 
-#include "app/RunOptions.h"
-#include "app/StateDump.h"
 #include "content/GameData.h"
 #include "content/GamePictures.h"
 #include "content/GameTemplates.h"
@@ -16,26 +14,27 @@
 #include "content/templates/MoneyCounterTemplates.h"
 #include "engine/core/Log.h"
 #include "engine/core/Scene.h"
-#include "engine/render/BitmapLibrary.h"
+#include "engine/graphics/BitmapLibrary.h"
 #include "engine/services/Services.h"
 #include "engine/ui/EventSystem.h"
 #include "game/analytics/AnalyticsManager.h"
 #include "game/analytics/ServiceAnalyticsController.h"
-#include "game/core/GameManager.h"
-#include "game/core/LevelManager.h"
 #include "game/core/RaycastManager.h"
 #include "game/core/RemoteValues.h"
 #include "game/core/level/LevelJson.h"
 #include "game/economy/MoneyUI.h"
+#include "game/flow/GameManager.h"
+#include "game/flow/LevelManager.h"
 #include "game/player/PlayerTrigger.h"
 #include "game/screens/MainStateMachine.h"
+#include "host/StateDump.h"
 
 namespace content {
 namespace {
 
 const std::filesystem::path kDataDir = COUPLE_RUNNER_CONTENT_DIR "/data";
 
-class RunnerGameHost final : public app::GameHost {
+class RunnerGameHost final : public host::GameHost {
   public:
     RunnerGameHost(engine::Scene& scene, engine::Services& services, std::shared_ptr<const GameData> data)
         : m_scene(scene), m_services(services), m_data(std::move(data)) {
@@ -44,13 +43,13 @@ class RunnerGameHost final : public app::GameHost {
         m_created = game::GameManager::Instance->OnLevelCreated.Add([this] { m_finishLineReached = false; });
     }
 
-    void AddStateKeys(app::StateDump& dump) override;
+    void AddStateKeys(host::StateDump& dump) override;
     void AddPictures(engine::BitmapLibrary& pictures) override { AddGamePictures(pictures, *m_data); }
     bool ClickWidget(std::string_view name) override {
         engine::EventSystem* events = engine::EventSystem::Current(m_scene);
         return events && events->ClickByName(name);
     }
-    app::Autoplayer* GetAutoplayer() override { return &m_autoplayer; }
+    host::Autoplayer* GetAutoplayer() override { return &m_autoplayer; }
     std::vector<engine::EditableValue> OverlayValues() override;
 
   private:
@@ -73,7 +72,7 @@ nlohmann::json RunnerGameHost::Level() const {
             {"id", built ? built->LevelID : levels->GetCurrentLevelID()}};
 }
 
-void RunnerGameHost::AddStateKeys(app::StateDump& dump) {
+void RunnerGameHost::AddStateKeys(host::StateDump& dump) {
     dump.Add("gameState", [] { return std::string(game::ToString(game::GameManager::State())); });
     dump.Add("screen", [] {
         game::GameManager* gm = game::GameManager::Instance;
@@ -143,7 +142,7 @@ void LoadLevels(game::LevelManager& levels, const std::filesystem::path& folder)
 
 }  // namespace
 
-std::unique_ptr<app::GameHost> BuildRunnerGame(app::GameSetup& setup) {
+std::unique_ptr<host::GameHost> BuildRunnerGame(host::GameSetup& setup) {
     engine::Scene& scene = setup.scene;
     auto data = std::make_shared<const GameData>(GameData::Load(kDataDir));
     const GameSettingsFile& settings = data->settings;

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/GameHost.h"
+#include "host/GameHost.h"
 
 #include <memory>
 
@@ -8,6 +8,6 @@ namespace content {
 
 // Builds the RunnerGame scene into the setup's scene and returns the game's
 // hooks for the executable: its state-dump keys, its widgets and its built-in player.
-std::unique_ptr<app::GameHost> BuildRunnerGame(app::GameSetup& setup);
+std::unique_ptr<host::GameHost> BuildRunnerGame(host::GameSetup& setup);
 
 }  // namespace content

@@ -4,8 +4,8 @@
 #include "content/templates/RoadObjectParts.h"
 #include "engine/anim/Animator.h"
 #include "engine/core/Scene.h"
-#include "engine/render/Material.h"
-#include "engine/render/MeshRenderer.h"
+#include "engine/graphics/Material.h"
+#include "engine/graphics/MeshRenderer.h"
 #include "game/player/CharacterPoser.h"
 
 namespace content {

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "content/characters/CharacterLook.h"
-#include "engine/render/Bitmap.h"
+#include "engine/graphics/Bitmap.h"
 
 namespace content {
 

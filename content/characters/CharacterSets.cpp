@@ -2,7 +2,7 @@
 
 #include "content/characters/CharacterPortraits.h"
 #include "engine/core/Log.h"
-#include "engine/render/BitmapLibrary.h"
+#include "engine/graphics/BitmapLibrary.h"
 
 #include <fstream>
 #include <map>

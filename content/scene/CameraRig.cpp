@@ -1,9 +1,9 @@
 #include "content/scene/CameraRig.h"
 
 #include "engine/core/Scene.h"
-#include "engine/render/Camera.h"
-#include "game/core/CameraManager.h"
-#include "game/core/SmoothFollow.h"
+#include "engine/graphics/Camera.h"
+#include "game/flow/CameraManager.h"
+#include "game/flow/SmoothFollow.h"
 
 namespace content {
 

@@ -2,9 +2,9 @@
 
 #include "content/Look.h"
 #include "engine/core/Scene.h"
-#include "engine/render/Light.h"
-#include "engine/render/MeshRenderer.h"
-#include "engine/render/RenderSettings.h"
+#include "engine/graphics/Light.h"
+#include "engine/graphics/MeshRenderer.h"
+#include "engine/graphics/RenderSettings.h"
 
 namespace content {
 

@@ -6,13 +6,13 @@
 #include "engine/ui/EventSystem.h"
 #include "game/analytics/AnalyticsManager.h"
 #include "game/analytics/ServiceAnalyticsController.h"
-#include "game/core/GameManager.h"
 #include "game/core/InputManager.h"
-#include "game/core/LevelManager.h"
 #include "game/device/TutorialManager.h"
 #include "game/device/VibrationsManager.h"
 #include "game/economy/MoneyShopManager.h"
 #include "game/economy/ShopManager.h"
+#include "game/flow/GameManager.h"
+#include "game/flow/LevelManager.h"
 
 namespace content {
 

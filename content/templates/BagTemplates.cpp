@@ -4,8 +4,8 @@
 #include "content/templates/RoadObjectParts.h"
 #include "content/templates/TemplateIds.h"
 #include "engine/core/Scene.h"
+#include "engine/graphics/MeshRenderer.h"
 #include "engine/physics/Collider.h"
-#include "engine/render/MeshRenderer.h"
 #include "game/collectables/BagCollectable.h"
 
 namespace content {

@@ -2,8 +2,8 @@
 
 #include "content/templates/RoadObjectParts.h"
 #include "engine/core/SceneObject.h"
-#include "engine/render/Material.h"
-#include "engine/render/MeshRenderer.h"
+#include "engine/graphics/Material.h"
+#include "engine/graphics/MeshRenderer.h"
 
 namespace content {
 

@@ -4,9 +4,9 @@
 #include "content/templates/RoadObjectParts.h"
 #include "content/templates/TemplateIds.h"
 #include "engine/core/Scene.h"
+#include "engine/graphics/Material.h"
+#include "engine/graphics/MeshRenderer.h"
 #include "engine/physics/Collider.h"
-#include "engine/render/Material.h"
-#include "engine/render/MeshRenderer.h"
 
 namespace content {
 namespace {

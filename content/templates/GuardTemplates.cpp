@@ -7,8 +7,8 @@
 #include "content/templates/TemplateIds.h"
 #include "engine/anim/Animator.h"
 #include "engine/core/Scene.h"
+#include "engine/graphics/MeshRenderer.h"
 #include "engine/physics/Collider.h"
-#include "engine/render/MeshRenderer.h"
 #include "game/collectables/GuardCollectable.h"
 #include "game/player/CharacterPoser.h"
 

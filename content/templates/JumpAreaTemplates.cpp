@@ -3,8 +3,8 @@
 
 #include "content/templates/RoadObjectParts.h"
 #include "engine/core/SceneObject.h"
+#include "engine/graphics/MeshRenderer.h"
 #include "engine/physics/Collider.h"
-#include "engine/render/MeshRenderer.h"
 #include "game/core/capture/JumpAreaDataCapture.h"
 #include "game/player/PlayerTrigger.h"
 

@@ -4,10 +4,10 @@
 #include "content/templates/RoadObjectParts.h"
 #include "content/templates/TemplateIds.h"
 #include "engine/core/Scene.h"
+#include "engine/graphics/Material.h"
+#include "engine/graphics/MeshRenderer.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/RigidBody.h"
-#include "engine/render/Material.h"
-#include "engine/render/MeshRenderer.h"
 #include "game/collectables/BoxObstacle.h"
 #include "game/collectables/HandObstacle.h"
 

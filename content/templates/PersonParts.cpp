@@ -3,7 +3,7 @@
 #include "content/templates/RoadObjectParts.h"
 #include "engine/anim/AnimatorController.h"
 #include "engine/core/SceneObject.h"
-#include "engine/render/MeshRenderer.h"
+#include "engine/graphics/MeshRenderer.h"
 
 #include <cmath>
 

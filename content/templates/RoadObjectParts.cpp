@@ -1,9 +1,9 @@
 #include "content/templates/RoadObjectParts.h"
 
 #include "engine/core/Scene.h"
+#include "engine/graphics/Material.h"
+#include "engine/graphics/MeshRenderer.h"
 #include "engine/physics/Collider.h"
-#include "engine/render/Material.h"
-#include "engine/render/MeshRenderer.h"
 #include "game/collectables/RotateSelf.h"
 #include "game/core/capture/CollectableDataCapture.h"
 #include "game/core/capture/DataCapturePrefabInfo.h"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/render/Primitives.h"
+#include "engine/graphics/Primitives.h"
 
 #include <glm/glm.hpp>
 

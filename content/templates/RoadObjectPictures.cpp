@@ -1,7 +1,7 @@
 #include "content/templates/RoadObjectPictures.h"
 
-#include "engine/render/Bitmap.h"
-#include "engine/render/BitmapLibrary.h"
+#include "engine/graphics/Bitmap.h"
+#include "engine/graphics/BitmapLibrary.h"
 
 #include <cmath>
 #include <functional>

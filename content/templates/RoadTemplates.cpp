@@ -2,10 +2,10 @@
 
 #include "content/Look.h"
 #include "engine/core/Scene.h"
+#include "engine/graphics/MeshRenderer.h"
 #include "engine/path/PathCreator.h"
 #include "engine/path/RoadMeshCreator.h"
 #include "engine/physics/MeshCollider.h"
-#include "engine/render/MeshRenderer.h"
 
 namespace content {
 

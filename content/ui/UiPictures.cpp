@@ -1,7 +1,7 @@
 #include "content/ui/UiPictures.h"
 
-#include "engine/render/BitmapLibrary.h"
-#include "engine/render/ProceduralBitmaps.h"
+#include "engine/graphics/BitmapLibrary.h"
+#include "engine/graphics/ProceduralBitmaps.h"
 
 #include <glm/glm.hpp>
 

@@ -1,10 +1,10 @@
 #include "engine/path/RoadMeshCreator.h"
 
 #include "engine/core/SceneObject.h"
+#include "engine/graphics/Mesh.h"
+#include "engine/graphics/MeshRenderer.h"
 #include "engine/path/PathCreator.h"
 #include "engine/physics/MeshCollider.h"
-#include "engine/render/Mesh.h"
-#include "engine/render/MeshRenderer.h"
 
 namespace engine {
 

@@ -2,7 +2,7 @@
 
 #include "engine/core/Log.h"
 #include "engine/render/Renderer.h"
-#include "engine/render/Window.h"
+#include "engine/render/sdl/Window.h"
 
 #include <SDL.h>
 #include <backends/imgui_impl_opengl3.h>

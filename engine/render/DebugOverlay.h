@@ -1,24 +1,17 @@
 #pragma once
 
+#include "engine/core/EditableValue.h"
+
 #include <functional>
 #include <memory>
 #include <string>
 #include <unordered_map>
-#include <variant>
 #include <vector>
 
 namespace engine {
 
 class Window;
 struct RenderStats;
-
-// A value the overlay shows and edits; its type is the alternative that `get` returns.
-using EditableScalar = std::variant<bool, int, float, std::string>;
-struct EditableValue {
-    std::string name;
-    std::function<EditableScalar()> get;
-    std::function<void(const EditableScalar&)> set;
-};
 
 // A Dear ImGui panel over the game, toggled with F1: the frame-time graph, the renderer's
 // counts and a list of editable values (the app passes the remote values). While it shows,

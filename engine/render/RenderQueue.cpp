@@ -1,8 +1,8 @@
 #include "engine/render/RenderQueue.h"
 
 #include "engine/core/Scene.h"
-#include "engine/render/Camera.h"
-#include "engine/render/MeshRenderer.h"
+#include "engine/graphics/Camera.h"
+#include "engine/graphics/MeshRenderer.h"
 
 #include <algorithm>
 #include <numeric>

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "engine/render/BlobShadow.h"
-#include "engine/render/Material.h"
-#include "engine/render/Mesh.h"
+#include "engine/graphics/BlobShadow.h"
+#include "engine/graphics/Material.h"
+#include "engine/graphics/Mesh.h"
 
 #include <glm/mat4x4.hpp>
 #include <glm/vec4.hpp>

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "engine/render/Bitmap.h"
-#include "engine/render/BitmapLibrary.h"
+#include "engine/graphics/Bitmap.h"
+#include "engine/graphics/BitmapLibrary.h"
 #include "engine/render/RenderQueue.h"
 #include "engine/render/UiPainter.h"
 #include "engine/render/UiPass.h"

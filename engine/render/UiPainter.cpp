@@ -1,7 +1,7 @@
 #include "engine/render/UiPainter.h"
 
 #include "engine/core/Log.h"
-#include "engine/render/BitmapLibrary.h"
+#include "engine/graphics/BitmapLibrary.h"
 #include "engine/render/Font.h"
 #include "engine/render/gl/GlyphCache.h"
 #include "engine/render/gl/NamedTextures.h"

@@ -19,9 +19,6 @@ class HapticDevice {
     virtual void Pulse(HapticKind kind) = 0;
 };
 
-// SDL rumble on the first haptic device, if the machine has one; null otherwise.
-std::unique_ptr<HapticDevice> OpenSdlRumble();
-
 // The haptics package: plays one pulse of a kind and counts what it played.
 class Haptics {
   public:

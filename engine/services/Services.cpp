@@ -17,10 +17,11 @@ std::unique_ptr<Services> Services::Recording() {
 }
 
 std::unique_ptr<Services> Services::Desktop(const std::filesystem::path& dataDir,
-                                            const std::filesystem::path& remoteConfig) {
+                                            const std::filesystem::path& remoteConfig,
+                                            std::unique_ptr<HapticDevice> rumble) {
     auto services =
         std::unique_ptr<Services>(new Services(std::make_unique<EventJournal>(dataDir / "events.jsonl"),
-                                               OpenSdlRumble(), std::make_unique<Preferences>(dataDir)));
+                                               std::move(rumble), std::make_unique<Preferences>(dataDir)));
     const std::filesystem::path remote = remoteConfig.empty() ? dataDir / "remote_config.json" : remoteConfig;
     if (!remoteConfig.empty() || std::filesystem::exists(remote)) services->Remote().LoadFile(remote);
     return services;

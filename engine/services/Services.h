@@ -23,9 +23,10 @@ class Services final : public SceneSystem {
     // Everything in memory; nothing touches the disk.
     static std::unique_ptr<Services> Recording();
     // Preferences and events.jsonl in the data folder, remote values from `remoteConfig`
-    // (or DATA_DIR/remote_config.json when that exists).
+    // (or DATA_DIR/remote_config.json when that exists); pulses go to `rumble` when there is one.
     static std::unique_ptr<Services> Desktop(const std::filesystem::path& dataDir,
-                                             const std::filesystem::path& remoteConfig = {});
+                                             const std::filesystem::path& remoteConfig = {},
+                                             std::unique_ptr<HapticDevice> rumble = nullptr);
 
     // Makes these the scene's services: time stamps follow its clock, preferences
     // flush at the end of each frame, the remote file is watched.

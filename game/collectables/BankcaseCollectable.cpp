@@ -1,9 +1,9 @@
 #include "game/collectables/BankcaseCollectable.h"
 
 #include "engine/core/SceneObject.h"
+#include "engine/graphics/MeshRenderer.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/RigidBody.h"
-#include "engine/render/MeshRenderer.h"
 #include "engine/tween/TransformTweens.h"
 #include "game/collectables/HopAndBurst.h"
 #include "game/collectables/KnockAway.h"

@@ -1,13 +1,13 @@
 #include "game/collectables/CollectableBase.h"
 
 #include "engine/core/SceneObject.h"
+#include "engine/graphics/MeshRenderer.h"
 #include "engine/physics/Collider.h"
-#include "engine/render/MeshRenderer.h"
 #include "game/collectables/CollectableLooks.h"
 #include "game/core/CoroutineHelper.h"
-#include "game/core/GameManager.h"
 #include "game/core/RemoteValues.h"
 #include "game/economy/ShopManager.h"
+#include "game/flow/GameManager.h"
 
 namespace game {
 

@@ -1,10 +1,10 @@
 #include "game/collectables/CollectableLooks.h"
 
 #include "engine/core/SceneObject.h"
-#include "engine/render/MeshRenderer.h"
-#include "game/core/CameraManager.h"
+#include "engine/graphics/MeshRenderer.h"
 #include "game/core/RemoteValues.h"
-#include "game/core/SmoothFollow.h"
+#include "game/flow/CameraManager.h"
+#include "game/flow/SmoothFollow.h"
 
 namespace game {
 

@@ -1,8 +1,8 @@
 #include "game/collectables/FallingMoneyBase.h"
 
 #include "engine/core/SceneObject.h"
-#include "game/core/LevelManager.h"
 #include "game/economy/MoneyUI.h"
+#include "game/flow/LevelManager.h"
 
 namespace game {
 

@@ -2,8 +2,8 @@
 
 #include "engine/anim/Animator.h"
 #include "engine/core/SceneObject.h"
+#include "engine/graphics/MeshRenderer.h"
 #include "engine/physics/Collider.h"
-#include "engine/render/MeshRenderer.h"
 #include "game/collectables/CollectableLooks.h"
 #include "game/collectables/RotateSelf.h"
 #include "game/device/VibrationsManager.h"

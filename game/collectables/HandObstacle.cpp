@@ -5,8 +5,8 @@
 #include "engine/tween/TransformTweens.h"
 #include "engine/tween/TweenAwait.h"
 #include "game/core/CoroutineHelper.h"
-#include "game/core/GameManager.h"
 #include "game/core/capture/TransformDataCapture.h"
+#include "game/flow/GameManager.h"
 
 namespace game {
 namespace {

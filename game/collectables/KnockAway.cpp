@@ -1,9 +1,9 @@
 #include "game/collectables/KnockAway.h"
 
 #include "engine/core/Scene.h"
+#include "engine/graphics/Material.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/RigidBody.h"
-#include "engine/render/Material.h"
 #include "engine/tween/ColorTweens.h"
 #include "game/core/RemoteValues.h"
 

@@ -1,6 +1,6 @@
 #include "game/collectables/PlatformBase.h"
 
-#include "game/core/GameManager.h"
+#include "game/flow/GameManager.h"
 
 namespace game {
 

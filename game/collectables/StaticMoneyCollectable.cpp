@@ -1,8 +1,8 @@
 #include "game/collectables/StaticMoneyCollectable.h"
 
 #include "engine/core/SceneObject.h"
-#include "game/core/LevelManager.h"
 #include "game/device/VibrationsManager.h"
+#include "game/flow/LevelManager.h"
 
 namespace game {
 namespace {

@@ -1,8 +1,8 @@
 #pragma once
 
 #include "engine/core/Component.h"
+#include "engine/graphics/Camera.h"
 #include "engine/physics/PhysicsWorld.h"
-#include "engine/render/Camera.h"
 
 namespace game {
 

@@ -1,17 +1,17 @@
 #include "game/economy/MoneyUI.h"
 
 #include "engine/core/Scene.h"
-#include "engine/render/Camera.h"
+#include "engine/graphics/Camera.h"
 #include "engine/services/Services.h"
 #include "engine/tween/TransformTweens.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "game/analytics/AnalyticsManager.h"
 #include "game/core/CoroutineHelper.h"
-#include "game/core/GameManager.h"
-#include "game/core/LevelManager.h"
 #include "game/core/RemoteValues.h"
 #include "game/economy/Wallet.h"
+#include "game/flow/GameManager.h"
+#include "game/flow/LevelManager.h"
 
 #include <string>
 

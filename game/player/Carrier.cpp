@@ -1,9 +1,9 @@
 #include "game/player/Carrier.h"
 
 #include "engine/core/Scene.h"
-#include "engine/render/MeshRenderer.h"
+#include "engine/graphics/MeshRenderer.h"
 #include "engine/tween/TransformTweens.h"
-#include "game/core/LevelManager.h"
+#include "game/flow/LevelManager.h"
 #include "game/player/PlayerController.h"
 #include "game/player/PlayerMovement.h"
 

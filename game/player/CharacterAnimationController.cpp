@@ -6,8 +6,8 @@
 #include "engine/tween/TransformTweens.h"
 #include "engine/tween/ValueTween.h"
 #include "game/core/CoroutineHelper.h"
-#include "game/core/GameManager.h"
 #include "game/core/RemoteValues.h"
+#include "game/flow/GameManager.h"
 #include "game/player/Character.h"
 #include "game/player/PlayerMovement.h"
 

@@ -1,7 +1,7 @@
 #include "game/player/LookAtCamera.h"
 
 #include "engine/core/Scene.h"
-#include "engine/render/Camera.h"
+#include "engine/graphics/Camera.h"
 
 namespace game {
 

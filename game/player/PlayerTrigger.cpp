@@ -3,8 +3,8 @@
 #include "engine/core/SceneObject.h"
 #include "engine/physics/Collider.h"
 #include "engine/tween/TransformTweens.h"
-#include "game/core/LevelManager.h"
 #include "game/core/capture/JumpAreaDataCapture.h"
+#include "game/flow/LevelManager.h"
 #include "game/player/PlayerController.h"
 #include "game/player/PlayerMovement.h"
 

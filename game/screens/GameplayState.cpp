@@ -6,8 +6,8 @@
 #include "engine/ui/Text.h"
 #include "engine/ui/UiTweens.h"
 #include "game/analytics/AnalyticsManager.h"
-#include "game/core/LevelManager.h"
 #include "game/core/RemoteValues.h"
+#include "game/flow/LevelManager.h"
 
 namespace game {
 namespace {

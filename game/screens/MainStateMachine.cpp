@@ -2,7 +2,7 @@
 
 #include "engine/core/Scene.h"
 #include "engine/services/Services.h"
-#include "game/core/LevelManager.h"
+#include "game/flow/LevelManager.h"
 #include "game/screens/EndUI.h"
 #include "game/screens/GameplayState.h"
 #include "game/screens/MenuStateMachine.h"

@@ -3,8 +3,8 @@
 #include "engine/core/Scene.h"
 #include "engine/services/Services.h"
 #include "engine/ui/Button.h"
-#include "game/core/GameManager.h"
-#include "game/core/LevelManager.h"
+#include "game/flow/GameManager.h"
+#include "game/flow/LevelManager.h"
 #include "game/screens/MainStateMachine.h"
 
 namespace game {

@@ -1,8 +1,8 @@
 #include "RunnerProcess.h"
 
+#include "engine/graphics/Bitmap.h"
 #include "engine/path/BezierPath.h"
 #include "engine/path/VertexPath.h"
-#include "engine/render/Bitmap.h"
 #include "game/core/level/LevelJson.h"
 
 #include <fstream>

@@ -1,6 +1,6 @@
 #include "RunnerProcess.h"
 
-#include "engine/render/Bitmap.h"
+#include "engine/graphics/Bitmap.h"
 
 #include <fstream>
 

@@ -53,7 +53,7 @@ class Observer final : public engine::Component {
 
 // An awkward finger: presses and releases within one frame, drags along odd fractions, holds a key whose
 // name has a space, and rests for stretches of frames.
-class ErraticPlayer final : public app::Autoplayer {
+class ErraticPlayer final : public host::Autoplayer {
   public:
     void BeforeFrame(engine::Scene&, engine::QueuedInputSource& finger) override {
         const int f = m_frame++;
@@ -72,16 +72,16 @@ class ErraticPlayer final : public app::Autoplayer {
     int m_frame = 0;
 };
 
-class ObservedHost final : public app::GameHost {
+class ObservedHost final : public host::GameHost {
   public:
     explicit ObservedHost(engine::Scene& scene)
         : observer(scene.CreateObject("Observer").AddComponent<Observer>()) {}
-    app::Autoplayer* GetAutoplayer() override { return &player; }
+    host::Autoplayer* GetAutoplayer() override { return &player; }
     bool ClickWidget(std::string_view name) override {
         observer.pendingClick = name;
         return true;
     }
-    static std::unique_ptr<app::GameHost> Build(app::GameSetup& setup) {
+    static std::unique_ptr<host::GameHost> Build(host::GameSetup& setup) {
         return std::make_unique<ObservedHost>(setup.scene);
     }
     Observer& observer;

@@ -1,5 +1,5 @@
 #include "engine/core/Scene.h"
-#include "engine/render/SdlInputSource.h"
+#include "engine/render/sdl/SdlInputSource.h"
 
 #include <gtest/gtest.h>
 

@@ -14,7 +14,7 @@
 namespace {
 
 // A game that records the clicks it gets; it knows one widget.
-class RecordingHost final : public app::GameHost {
+class RecordingHost final : public host::GameHost {
   public:
     bool ClickWidget(std::string_view name) override {
         clicks.emplace_back(name);
@@ -22,7 +22,9 @@ class RecordingHost final : public app::GameHost {
     }
     std::vector<std::string> clicks;
 
-    static std::unique_ptr<app::GameHost> Build(app::GameSetup&) { return std::make_unique<RecordingHost>(); }
+    static std::unique_ptr<host::GameHost> Build(host::GameSetup&) {
+        return std::make_unique<RecordingHost>();
+    }
 };
 
 struct FrameSeen {
@@ -61,7 +63,7 @@ class ScriptPlayerTest : public testing::Test {
     engine::Scene& scene = session.GetScene();
     RecordingHost& host = static_cast<RecordingHost&>(session.GetHost());
     engine::QueuedInputSource finger;
-    app::StateDump dump;
+    host::StateDump dump;
     app::Script script;
     app::ScriptPlayer::Status status = app::ScriptPlayer::Status::Running;
     int exitCode = 0;

@@ -8,7 +8,7 @@
 namespace {
 
 // Touches the screen on every other frame and counts what the scene's input showed it.
-class TappingAutoplayer final : public app::Autoplayer {
+class TappingAutoplayer final : public host::Autoplayer {
   public:
     void BeforeFrame(engine::Scene& scene, engine::QueuedInputSource& finger) override {
         if (scene.GetInput().Pointer().pressedThisFrame) ++pressesSeen;
@@ -23,12 +23,14 @@ class TappingAutoplayer final : public app::Autoplayer {
     int pressesSeen = 0;
 };
 
-class AutoplayHost final : public app::GameHost {
+class AutoplayHost final : public host::GameHost {
   public:
-    app::Autoplayer* GetAutoplayer() override { return &player; }
+    host::Autoplayer* GetAutoplayer() override { return &player; }
     TappingAutoplayer player;
 
-    static std::unique_ptr<app::GameHost> Build(app::GameSetup&) { return std::make_unique<AutoplayHost>(); }
+    static std::unique_ptr<host::GameHost> Build(host::GameSetup&) {
+        return std::make_unique<AutoplayHost>();
+    }
 };
 
 struct AutoplayCase {

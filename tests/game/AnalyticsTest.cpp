@@ -2,7 +2,7 @@
 
 #include "game/analytics/AnalyticsManager.h"
 #include "game/analytics/ServiceAnalyticsController.h"
-#include "game/core/LevelManager.h"
+#include "game/flow/LevelManager.h"
 
 #include <set>
 #include <thread>

@@ -1,6 +1,6 @@
 #include "RoadObjectScene.h"
-#include "engine/render/Material.h"
-#include "engine/render/MeshRenderer.h"
+#include "engine/graphics/Material.h"
+#include "engine/graphics/MeshRenderer.h"
 #include "game/collectables/BagCollectable.h"
 #include "game/collectables/BankcaseCollectable.h"
 #include "game/collectables/GuardCollectable.h"

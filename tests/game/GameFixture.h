@@ -1,10 +1,10 @@
 #pragma once
 
-#include "app/GameHost.h"
-#include "app/RunOptions.h"
 #include "content/RunnerGame.h"
 #include "engine/core/Scene.h"
 #include "engine/services/Services.h"
+#include "host/GameHost.h"
+#include "host/GameOptions.h"
 
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
@@ -20,7 +20,7 @@ struct GameFixture : ::testing::Test {
                                        ::testing::UnitTest::GetInstance()->current_test_info()->name());
     std::unique_ptr<engine::Services> services = engine::Services::Recording();
     engine::Scene scene{7};
-    std::unique_ptr<app::GameHost> host;
+    std::unique_ptr<host::GameHost> host;
 
     GameFixture() { std::filesystem::create_directories(levelsDir); }
     ~GameFixture() override {
@@ -37,10 +37,9 @@ struct GameFixture : ::testing::Test {
 
     void Build() {
         services->Attach(scene);
-        app::RunOptions options;
-        options.headless = true;
+        host::GameOptions options;
         options.levelsDir = levelsDir;
-        app::GameSetup setup{options, scene, *services};
+        host::GameSetup setup{options, scene, *services};
         host = content::BuildRunnerGame(setup);
     }
 

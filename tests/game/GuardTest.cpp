@@ -1,9 +1,9 @@
 #include "RoadObjectScene.h"
 #include "content/templates/RoadObjectPictures.h"
 #include "engine/anim/Animator.h"
+#include "engine/graphics/Material.h"
+#include "engine/graphics/MeshRenderer.h"
 #include "engine/physics/Collider.h"
-#include "engine/render/Material.h"
-#include "engine/render/MeshRenderer.h"
 #include "game/collectables/GuardCollectable.h"
 
 #include <gtest/gtest.h>

@@ -2,11 +2,11 @@
 
 #include "engine/core/Log.h"
 #include "game/collectables/CivilCollectable.h"
-#include "game/core/GameManager.h"
-#include "game/core/LevelManager.h"
 #include "game/core/capture/DataCapturePrefabInfo.h"
 #include "game/core/capture/TransformDataCapture.h"
 #include "game/economy/OwnedCivils.h"
+#include "game/flow/GameManager.h"
+#include "game/flow/LevelManager.h"
 
 namespace {
 

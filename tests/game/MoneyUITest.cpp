@@ -3,8 +3,8 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "game/analytics/AnalyticsManager.h"
-#include "game/core/LevelManager.h"
 #include "game/economy/MoneyUI.h"
+#include "game/flow/LevelManager.h"
 
 #include "GameTestScene.h"
 

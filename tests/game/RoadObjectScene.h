@@ -9,12 +9,12 @@
 #include "engine/core/Scene.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/RectTransform.h"
-#include "game/core/GameManager.h"
-#include "game/core/LevelManager.h"
 #include "game/core/capture/DataCaptureMain.h"
 #include "game/core/capture/DataCapturePrefabInfo.h"
 #include "game/device/VibrationsManager.h"
 #include "game/economy/MoneyUI.h"
+#include "game/flow/GameManager.h"
+#include "game/flow/LevelManager.h"
 
 #include <glm/glm.hpp>
 

@@ -3,11 +3,11 @@
 #include "engine/core/Log.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
-#include "game/core/CameraManager.h"
 #include "game/core/Extensions.h"
-#include "game/core/GameManager.h"
 #include "game/device/TutorialManager.h"
 #include "game/device/VibrationsManager.h"
+#include "game/flow/CameraManager.h"
+#include "game/flow/GameManager.h"
 #include "game/screens/GameplayState.h"
 #include "game/screens/MainStateMachine.h"
 

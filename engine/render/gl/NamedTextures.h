@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/render/BitmapLibrary.h"
+#include "engine/graphics/BitmapLibrary.h"
 #include "engine/render/gl/Texture.h"
 
 #include <set>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/render/Bitmap.h"
+#include "engine/graphics/Bitmap.h"
 #include "engine/render/ShelfPacker.h"
 
 #include <epoxy/gl.h>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/render/SdlInputSource.h"
+#include "engine/render/sdl/SdlInputSource.h"
 
 #include <glm/vec2.hpp>
 

@@ -1,4 +1,4 @@
-#include "engine/render/ProceduralBitmaps.h"
+#include "engine/graphics/ProceduralBitmaps.h"
 
 #include <glm/common.hpp>
 #include <glm/geometric.hpp>

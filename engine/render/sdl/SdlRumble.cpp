@@ -1,5 +1,6 @@
+#include "engine/render/sdl/SdlRumble.h"
+
 #include "engine/core/Log.h"
-#include "engine/services/Haptics.h"
 
 #include <SDL.h>
 

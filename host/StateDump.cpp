@@ -1,4 +1,4 @@
-#include "app/StateDump.h"
+#include "host/StateDump.h"
 
 #include "engine/core/Log.h"
 #include "engine/core/Scene.h"
@@ -6,7 +6,7 @@
 
 #include <fstream>
 
-namespace app {
+namespace host {
 
 void StateDump::Add(std::string key, Provider provider) {
     m_providers[std::move(key)] = std::move(provider);
@@ -57,18 +57,4 @@ void AddPreferenceKeys(StateDump& dump, const engine::Preferences& prefs) {
     });
 }
 
-void AddNeutralGameKeys(StateDump& dump) {
-    const auto zero = [] { return nlohmann::json::array({0.0, 0.0, 0.0}); };
-    dump.Add("gameState", [] { return "Start"; });
-    dump.Add("screen", [] { return "tap_to_start"; });
-    dump.Add("level", [] { return nlohmann::json{{"rawIndex", 0}, {"number", 1}, {"id", 0}}; });
-    dump.Add("wallet", [] { return 0; });
-    dump.Add("characters", [] { return nlohmann::json::array(); });
-    dump.Add("player", [zero] {
-        return nlohmann::json{
-            {"position", zero()}, {"distanceTravelled", 0.0}, {"isMoving", false}, {"isPath", false}};
-    });
-    dump.Add("activeWidgets", [] { return nlohmann::json::array(); });
-}
-
-}  // namespace app
+}  // namespace host

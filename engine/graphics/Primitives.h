@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/render/Mesh.h"
+#include "engine/graphics/Mesh.h"
 
 #include <memory>
 #include <string_view>

@@ -1,4 +1,4 @@
-#include "engine/render/Primitives.h"
+#include "engine/graphics/Primitives.h"
 
 #include <glm/geometric.hpp>
 #include <glm/gtc/constants.hpp>

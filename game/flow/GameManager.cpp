@@ -1,12 +1,12 @@
-#include "game/core/GameManager.h"
+#include "game/flow/GameManager.h"
 
 #include "engine/anim/ParticleEffect.h"
 #include "engine/core/Scene.h"
 #include "engine/ui/Button.h"
 #include "game/analytics/AnalyticsManager.h"
-#include "game/core/LevelManager.h"
 #include "game/core/RemoteValues.h"
 #include "game/device/TutorialManager.h"
+#include "game/flow/LevelManager.h"
 #include "game/player/PlayerTrigger.h"
 #include "game/screens/MainStateMachine.h"
 

@@ -1,7 +1,7 @@
-#include "engine/render/BitmapLibrary.h"
+#include "engine/graphics/BitmapLibrary.h"
 
 #include "engine/core/Log.h"
-#include "engine/render/ProceduralBitmaps.h"
+#include "engine/graphics/ProceduralBitmaps.h"
 #include "engine/ui/SpriteRegistry.h"
 
 #include <filesystem>

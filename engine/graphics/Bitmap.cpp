@@ -1,4 +1,4 @@
-#include "engine/render/Bitmap.h"
+#include "engine/graphics/Bitmap.h"
 
 #include "engine/core/Log.h"
 

@@ -1,4 +1,4 @@
-#include "engine/render/SdlInputSource.h"
+#include "engine/render/sdl/SdlInputSource.h"
 
 #include <SDL_keyboard.h>
 #include <SDL_touch.h>

@@ -1,8 +1,8 @@
-#include "game/core/CameraManager.h"
+#include "game/flow/CameraManager.h"
 
 #include "engine/core/Scene.h"
-#include "engine/render/Camera.h"
-#include "game/core/GameManager.h"
+#include "engine/graphics/Camera.h"
+#include "game/flow/GameManager.h"
 
 #include <cmath>
 

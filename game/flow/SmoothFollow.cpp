@@ -1,12 +1,12 @@
-#include "game/core/SmoothFollow.h"
+#include "game/flow/SmoothFollow.h"
 
 #include "engine/core/Scene.h"
 #include "engine/path/PathCreator.h"
 #include "engine/tween/TransformTweens.h"
 #include "engine/tween/ValueTween.h"
-#include "game/core/GameManager.h"
-#include "game/core/LevelManager.h"
 #include "game/core/RemoteValues.h"
+#include "game/flow/GameManager.h"
+#include "game/flow/LevelManager.h"
 #include "game/player/PlayerController.h"
 #include "game/player/PlayerMovement.h"
 

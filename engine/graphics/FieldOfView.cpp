@@ -1,4 +1,4 @@
-#include "engine/render/FieldOfView.h"
+#include "engine/graphics/FieldOfView.h"
 
 #include <glm/glm.hpp>
 

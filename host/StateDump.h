@@ -13,7 +13,7 @@ class Preferences;
 class Scene;
 }  // namespace engine
 
-namespace app {
+namespace host {
 
 // The JSON snapshot of the game that scripts test and runs leave behind: one provider per top-level key,
 // asked only when the key is wanted.
@@ -41,8 +41,4 @@ void AddFrameKeys(StateDump& dump, const engine::Scene& scene);
 // prefs: every stored key with its value.
 void AddPreferenceKeys(StateDump& dump, const engine::Preferences& prefs);
 
-// Neutral values for the keys the game fills in: a game that registers nothing dumps a level 1 that has
-// not started, an empty wallet, no characters and no widgets.
-void AddNeutralGameKeys(StateDump& dump);
-
-}  // namespace app
+}  // namespace host

@@ -1,7 +1,7 @@
-#include "engine/render/BlobShadow.h"
+#include "engine/graphics/BlobShadow.h"
 
 #include "engine/core/SceneObject.h"
-#include "engine/render/MeshRenderer.h"
+#include "engine/graphics/MeshRenderer.h"
 
 #include <glm/common.hpp>
 

@@ -1,6 +1,8 @@
 #pragma once
 
-#include "engine/render/DebugOverlay.h"
+#include "engine/core/EditableValue.h"
+#include "host/Autoplayer.h"
+#include "host/GameOptions.h"
 
 #include <memory>
 #include <string_view>
@@ -10,21 +12,11 @@ namespace engine {
 class BitmapLibrary;
 class Scene;
 class Services;
-class QueuedInputSource;
 }  // namespace engine
 
-namespace app {
+namespace host {
 
-struct RunOptions;
 class StateDump;
-
-// The built-in player of --autoplay.
-class Autoplayer {
-  public:
-    virtual ~Autoplayer() = default;
-    // Before every frame: looks at the scene and pushes what a player's finger would do.
-    virtual void BeforeFrame(engine::Scene& scene, engine::QueuedInputSource& finger) = 0;
-};
 
 // What the game adds to the executable beyond its scene: its dump keys, its built-in player and its
 // widgets. The frame loop, the script and the dump reach the game only through this and the scene.
@@ -32,7 +24,7 @@ class GameHost {
   public:
     virtual ~GameHost() = default;
 
-    // Once, before the first frame: the game's dump keys, in place of the neutral ones.
+    // Once, before the first frame: the game's own dump keys.
     virtual void AddStateKeys(StateDump& /*dump*/) {}
     // Null when the game has no built-in player.
     virtual Autoplayer* GetAutoplayer() { return nullptr; }
@@ -44,10 +36,10 @@ class GameHost {
     virtual std::vector<engine::EditableValue> OverlayValues() { return {}; }
 };
 
-// What a game builder gets: the run's options and a scene whose services are attached already, so
+// What a game builder gets: the options the game reads and a scene whose services are attached already, so
 // components may use them from their first hook.
 struct GameSetup {
-    const RunOptions& options;
+    const GameOptions& options;
     engine::Scene& scene;
     engine::Services& services;
 };
@@ -55,4 +47,4 @@ struct GameSetup {
 // Fills the scene with the game and returns its hooks.
 using GameBuilder = std::unique_ptr<GameHost> (*)(GameSetup& setup);
 
-}  // namespace app
+}  // namespace host

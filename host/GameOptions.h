@@ -1,0 +1,14 @@
+#pragma once
+
+#include <filesystem>
+
+namespace host {
+
+// What the game itself reads of the run's command line; the executable keeps the rest.
+struct GameOptions {
+    std::filesystem::path levelsDir;  // empty: the levels that come with the game
+    bool debugKeys = false;
+    bool touchCursor = false;  // a cursor where the finger is; on in every --record run
+};
+
+}  // namespace host
