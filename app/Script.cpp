@@ -61,12 +61,22 @@ std::string_view AfterWords(std::string_view text, std::size_t count) {
     return Trim(text);
 }
 
-std::optional<double> Number(std::string_view word) {
-    double value = 0.0;
+// Floats are read as floats straight away, so a recorded position comes back bit for bit.
+template <typename T>
+std::optional<T> FiniteNumber(std::string_view word) {
+    T value = 0;
     const auto [last, status] = std::from_chars(word.data(), word.data() + word.size(), value);
     if (status != std::errc() || last != word.data() + word.size() || !std::isfinite(value))
         return std::nullopt;
     return value;
+}
+
+std::optional<double> Number(std::string_view word) {
+    return FiniteNumber<double>(word);
+}
+
+std::optional<float> FloatNumber(std::string_view word) {
+    return FiniteNumber<float>(word);
 }
 
 std::optional<double> Seconds(std::string_view word) {
@@ -79,15 +89,6 @@ std::optional<std::int64_t> Count(std::string_view word) {
     std::int64_t value = 0;
     const auto [last, status] = std::from_chars(word.data(), word.data() + word.size(), value);
     if (status != std::errc() || last != word.data() + word.size() || value < 0) return std::nullopt;
-    return value;
-}
-
-// Read as float straight away, so a recorded position comes back bit for bit.
-std::optional<float> FloatNumber(std::string_view word) {
-    float value = 0.0f;
-    const auto [last, status] = std::from_chars(word.data(), word.data() + word.size(), value);
-    if (status != std::errc() || last != word.data() + word.size() || !std::isfinite(value))
-        return std::nullopt;
     return value;
 }
 
