@@ -13,6 +13,10 @@
 #include <utility>
 #include <vector>
 
+namespace engine {
+class RecordingAdService;
+}
+
 namespace app {
 
 // What a script acts on.
@@ -77,6 +81,8 @@ class ScriptPlayer {
     Step Run(const script::Step& command, const ScriptLine& line);
     Step Run(const script::Focus& command, const ScriptLine& line);
     Step Run(const script::Remote& command, const ScriptLine& line);
+    // The scripted ad backend of a headless run; none when house ads play.
+    engine::RecordingAdService* ScriptedAds();
     Step Run(const script::RewardedAd& command, const ScriptLine& line);
     Step Run(const script::InterstitialAd& command, const ScriptLine& line);
     Step Run(const script::Screenshot& command, const ScriptLine& line);

@@ -57,8 +57,9 @@ int main(int argc, char** argv) {
     engine::Log::Info("couple-runner: {} at {} fps, screen {}x{}, seed {}",
                       options.headless ? "headless" : (options.offscreen ? "offscreen" : "window"),
                       options.fps, options.screen.x, options.screen.y, options.seed);
-    app::GameSession session(
-        options, engine::Services::Desktop(options.dataDir, options.remoteConfig, engine::OpenSdlRumble()),
-        content::BuildRunnerGame);
+    app::GameSession session(options,
+                             engine::Services::Desktop(options.dataDir, options.remoteConfig,
+                                                       engine::OpenSdlRumble(), !options.headless),
+                             content::BuildRunnerGame);
     return app::FrameLoop(session, options, script ? &*script : nullptr, presenter.get()).Run();
 }

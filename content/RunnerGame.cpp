@@ -6,6 +6,7 @@
 #include "content/PlayerState.h"
 #include "content/RunnerAutoplayer.h"
 #include "content/TemplateTable.h"
+#include "content/scene/AdCard.h"
 #include "content/scene/CameraRig.h"
 #include "content/scene/Environment.h"
 #include "content/scene/Managers.h"
@@ -94,6 +95,14 @@ void RunnerGameHost::AddStateKeys(host::StateDump& dump) {
     dump.Add("remote", [this] { return game::RemoteValues(m_services.Remote()).InForce(); });
     dump.Add("events", [this] { return m_services.Journal().LineCount(); });
     dump.Add("finishLineReached", [this] { return m_finishLineReached; });
+    dump.Add("ads", [this] {
+        const engine::AdService& ads = m_services.Ads();
+        const auto& shown = ads.Shown();
+        return nlohmann::json{{"showing", shown ? nlohmann::json(engine::ToString(shown->format)) : nullptr},
+                              {"interstitials", ads.InterstitialsShown()},
+                              {"rewarded", ads.RewardedShown()},
+                              {"banner", ads.BannerShown()}};
+    });
     AddPlayerStateKeys(dump);
 }
 
@@ -146,7 +155,6 @@ std::unique_ptr<host::GameHost> BuildRunnerGame(host::GameSetup& setup) {
     engine::Scene& scene = setup.scene;
     auto data = std::make_shared<const GameData>(GameData::Load(kDataDir));
     const GameSettingsFile& settings = data->settings;
-    setup.services.Ads().Start(settings.rewardedUnits, settings.interstitialUnits, settings.bannerUnits);
 
     Managers managers = CreateManagers(scene, *data);
     {
@@ -177,6 +185,7 @@ std::unique_ptr<host::GameHost> BuildRunnerGame(host::GameSetup& setup) {
     ScreenRefs screens = BuildScreens(scene, wiring);
     levels.LevelText = screens.levelText;
     BuildMoneyCounter(screens.hud->GetTransform());
+    BuildAdCard(screens.canvas->GetTransform());
 
     BuildEnvironment(scene);
     managers.object->SetActive(true);

@@ -4,6 +4,7 @@
 #include "engine/core/Component.h"
 
 #include "engine/core/Scene.h"
+#include "engine/services/RecordingAdService.h"
 
 #include <gtest/gtest.h>
 
@@ -137,7 +138,7 @@ TEST_F(ScriptPlayerTest, ClickGoesToTheHostAndAnUnknownWidgetFails) {
 }
 
 TEST_F(ScriptPlayerTest, ServiceCommandsReachTheServices) {
-    engine::AdSdk& ads = session.GetServices().Ads();
+    auto& ads = dynamic_cast<engine::RecordingAdService&>(session.GetServices().Ads());
     Play("remote Speed 7.5\nads rewarded unavailable\nads interstitial notready\n");
     EXPECT_EQ(session.GetServices().Remote().GetFloat("Speed", 0.0f), 7.5f);
     EXPECT_FALSE(ads.IsRewardedAvailable());
@@ -149,7 +150,7 @@ TEST_F(ScriptPlayerTest, ServiceCommandsReachTheServices) {
     EXPECT_TRUE(ads.IsInterstitialReady());
     std::optional<engine::RewardedResult> result;
     ads.ShowRewarded("test", [&](engine::RewardedResult r) { result = r; });
-    ads.CloseShownAd();
+    ads.Update(0.0f);
     EXPECT_EQ(result, engine::RewardedResult::Skipped);
 }
 
