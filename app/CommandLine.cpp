@@ -7,6 +7,7 @@
 
 #include <cstdlib>
 #include <fstream>
+#include <map>
 #include <regex>
 #include <string>
 
@@ -79,6 +80,11 @@ CommandLineResult ParseCommandLine(int argc, const char* const* argv) {
                                  ->check(CLI::PositiveNumber);
     cli.add_option("--screenshot-dir", screenshotDir, "Folder of the script's screenshots");
     cli.add_option("--record", recordDir, "Write every frame as a PNG into this folder");
+    const std::map<std::string, engine::RuntimePlatform> platforms{
+        {"desktop", engine::RuntimePlatform::Desktop}, {"android", engine::RuntimePlatform::Android}};
+    cli.add_option("--platform", options.platform,
+                   "The platform the quality decision assumes: desktop or android")
+        ->transform(CLI::CheckedTransformer(platforms, CLI::ignore_case));
     cli.add_option("--record-input", recordInput,
                    "Write the run's finger and keys here as a script that replays it frame for frame");
     cli.add_flag("--touch-cursor", options.game.touchCursor, "Show a cursor where the finger touches");

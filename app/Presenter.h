@@ -49,12 +49,16 @@ class Presenter {
   private:
     Presenter(std::unique_ptr<engine::Window> window, std::filesystem::path recordDir);
 
+    // The game's render settings may turn vertical sync off (weak devices).
+    void FollowVSync(engine::Scene& scene);
+
     std::unique_ptr<engine::Window> m_window;
     std::unique_ptr<engine::Renderer> m_renderer;
     std::unique_ptr<engine::DebugOverlay> m_overlay;
     std::filesystem::path m_recordDir;
     std::int64_t m_recorded = 0;
     bool m_quit = false;
+    bool m_vsync = false;  // as the window has it now
 };
 
 }  // namespace app

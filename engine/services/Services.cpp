@@ -35,6 +35,7 @@ std::unique_ptr<Services> Services::Desktop(const std::filesystem::path& dataDir
                      std::make_unique<Preferences>(dataDir), std::move(ads)));
     const std::filesystem::path remote = remoteConfig.empty() ? dataDir / "remote_config.json" : remoteConfig;
     if (!remoteConfig.empty() || std::filesystem::exists(remote)) services->Remote().LoadFile(remote);
+    services->Device() = DeviceInfo::OfThisMachine();
     return services;
 }
 

@@ -4,6 +4,7 @@
 #include "engine/services/AdService.h"
 #include "engine/services/AnalyticsService.h"
 #include "engine/services/AttributionService.h"
+#include "engine/services/DeviceInfo.h"
 #include "engine/services/EventJournal.h"
 #include "engine/services/Haptics.h"
 #include "engine/services/PublisherSdk.h"
@@ -48,6 +49,8 @@ class Services final : public SceneSystem {
     Haptics& GetHaptics() { return m_haptics; }
     AdService& Ads() { return *m_ads; }
     StoreService& Store() { return m_store; }
+    // The recording set reports a strong desktop; the desktop set this machine's figures.
+    DeviceInfo& Device() { return m_device; }
 
   private:
     Services(std::unique_ptr<EventJournal> journal, std::unique_ptr<HapticDevice> rumble,
@@ -64,6 +67,7 @@ class Services final : public SceneSystem {
     Haptics m_haptics;
     std::unique_ptr<AdService> m_ads;
     StoreService m_store;
+    DeviceInfo m_device{8192, 3000, RuntimePlatform::Desktop};
 };
 
 }  // namespace engine

@@ -83,6 +83,7 @@ class RemoteValues {
     float shop_character_rotate_speed() const;
     bool land_to_shop_after_character_popup() const;
     bool spawn_particles_active() const;
+    bool is_fps_profiler_on() const;
     int civil_offer_show_startlevel() const;
     int civil_offer_show_level_interval() const;
     bool civil_offer_popup_active() const;
