@@ -95,9 +95,8 @@ class InputRecording : public testing::Test {
     // Runs the loop headless with the script (if any) and returns what the game saw in each frame.
     std::vector<Seen> RunLoop(app::RunOptions options, const std::string& scriptText) {
         options.headless = true;
-        std::string error;
-        const auto script = app::ParseScript(scriptText, error);
-        EXPECT_TRUE(script) << error;
+        const auto script = app::ParseScript(scriptText);
+        EXPECT_TRUE(script) << script.Error();
         app::GameSession session(options, engine::Services::Recording(), ObservedHost::Build);
         EXPECT_EQ(app::FrameLoop(session, options, scriptText.empty() ? nullptr : &*script).Run(), 0);
         return static_cast<ObservedHost&>(session.GetHost()).observer.frames;
@@ -195,9 +194,8 @@ void PrintTo(const VerbCase& verb, std::ostream* out) {
 class RecordingVerbs : public testing::TestWithParam<VerbCase> {};
 
 TEST_P(RecordingVerbs, ParseToTheirCommands) {
-    std::string error;
-    const auto script = app::ParseScript(GetParam().line, error);
-    ASSERT_TRUE(script) << error;
+    const auto script = app::ParseScript(GetParam().line);
+    ASSERT_TRUE(script) << script.Error();
     ASSERT_EQ(script->lines.size(), 1u);
     const app::ScriptCommand& got = script->lines[0].command;
     ASSERT_EQ(got.index(), GetParam().command.index());
@@ -222,9 +220,9 @@ INSTANTIATE_TEST_SUITE_P(
 class RecordingVerbsBad : public testing::TestWithParam<const char*> {};
 
 TEST_P(RecordingVerbsBad, AreRefused) {
-    std::string error;
-    EXPECT_FALSE(app::ParseScript(GetParam(), error));
-    EXPECT_NE(error.find(GetParam()), std::string::npos) << error;
+    const auto script = app::ParseScript(GetParam());
+    ASSERT_FALSE(script);
+    EXPECT_NE(script.Error().find(GetParam()), std::string::npos) << script.Error();
 }
 
 INSTANTIATE_TEST_SUITE_P(Lines, RecordingVerbsBad,
