@@ -45,22 +45,13 @@ std::unique_ptr<Services> Services::Desktop(const std::filesystem::path& dataDir
     } else {
         ads = std::make_unique<RecordingAdService>();
     }
-<<<<<<< HEAD
-    auto services = std::unique_ptr<Services>(
-        new Services(std::make_unique<EventJournal>(dataDir / "events.jsonl"), std::move(rumble),
-                     std::make_unique<Preferences>(dataDir), std::move(ads)));
-    const std::filesystem::path remote = remoteConfig.empty() ? dataDir / "remote_config.json" : remoteConfig;
-    services->Device() = DeviceInfo::OfThisMachine();
-    if (remoteConfig.empty() && !std::filesystem::exists(remote)) return services;
-    if (auto loaded = services->Remote().LoadFile(remote); !loaded) Log::Error("{}", loaded.Error());
-    return services;
-=======
     Backends backends{std::move(publisher), std::make_unique<DesktopAttribution>(*journal),
                       std::make_unique<DesktopAnalytics>(*journal), std::move(ads),
                       std::make_unique<DesktopStore>()};
-    return std::unique_ptr<Services>(new Services(std::move(journal), std::make_unique<Preferences>(dataDir),
-                                                  std::move(backends), std::move(rumble)));
->>>>>>> main
+    auto services = std::unique_ptr<Services>(new Services(
+        std::move(journal), std::make_unique<Preferences>(dataDir), std::move(backends), std::move(rumble)));
+    services->Device() = DeviceInfo::OfThisMachine();
+    return services;
 }
 
 void Services::Attach(Scene& scene) {

@@ -49,13 +49,9 @@ class Services final : public SceneSystem {
     AnalyticsService& Analytics() { return *m_analytics; }
     Haptics& GetHaptics() { return m_haptics; }
     AdService& Ads() { return *m_ads; }
-<<<<<<< HEAD
-    StoreService& Store() { return m_store; }
+    StoreService& Store() { return *m_store; }
     // The recording set reports a strong desktop; the desktop set this machine's figures.
     DeviceInfo& Device() { return m_device; }
-=======
-    StoreService& Store() { return *m_store; }
->>>>>>> main
 
   private:
     // The services' backends; the ones that report to the journal hold it.
@@ -76,12 +72,8 @@ class Services final : public SceneSystem {
     std::unique_ptr<AnalyticsService> m_analytics;
     Haptics m_haptics;
     std::unique_ptr<AdService> m_ads;
-<<<<<<< HEAD
-    StoreService m_store;
-    DeviceInfo m_device{8192, 3000, RuntimePlatform::Desktop};
-=======
     std::unique_ptr<StoreService> m_store;
->>>>>>> main
+    DeviceInfo m_device{8192, 3000, RuntimePlatform::Desktop};
 };
 
 }  // namespace engine
