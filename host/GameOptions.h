@@ -8,6 +8,8 @@ namespace host {
 struct GameOptions {
     std::filesystem::path levelsDir;  // empty: the levels that come with the game
     bool debugKeys = false;
+    // The built-in player lets the minigames time out instead of winning them.
+    bool autoplayLoseMinigames = false;
 };
 
 }  // namespace host

@@ -63,6 +63,9 @@ class Builder {
         std::stable_sort(ordered.begin(), ordered.end(),
                          [](const Placement* a, const Placement* b) { return a->distance < b->distance; });
         for (const Placement* placement : ordered) level.CapturedDatas.push_back(Object(*placement));
+        for (const StationPlacement& station : m_description.stations) {
+            level.CapturedDatas.push_back(Placed(station.prefabId, station.distance, 0.0f));
+        }
         level.CapturedDatas.push_back(Placed(kFinishLineTemplate, m_length, 0.0f));
         return {std::move(level), {}};
     }
