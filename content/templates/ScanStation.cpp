@@ -23,8 +23,8 @@ using engine::PrimitiveKind;
 constexpr glm::vec4 kSafe{0.42f, 0.36f, 0.52f, 1.0f};
 constexpr glm::vec4 kDevice{0.2f, 0.22f, 0.3f, 1.0f};
 constexpr float kBeamLength = 6.0f;
-constexpr glm::vec3 kScannerAt{0.9f, 1.2f, 2.0f};
-constexpr glm::vec3 kGuardAt{1.9f, 0.0f, 6.2f};
+constexpr glm::vec3 kScannerAt{0.9f, 1.2f, 0.75f};
+constexpr glm::vec3 kGuardAt{1.9f, 0.0f, 4.95f};
 
 // The beam swings about its device; it starts on the guard, so the first touch finds him.
 void AddScanner(game::MinigameScan& station, engine::Transform& t) {
@@ -77,10 +77,10 @@ void AddHint(game::MinigameScan& station, engine::Transform& t) {
 void BuildScan(engine::SceneObject& root) {
     auto& station = root.AddComponent<game::MinigameScan>();
     AddStationBase(root, TemplateIds::kScanStation, station,
-                   {.thiefStop = {-1.1f, 0.0f, 3.5f}, .beautyStop = {1.2f, 0.0f, 1.6f}, .guard = kGuardAt},
+                   {.thiefStop = {-1.1f, 0.0f, 2.25f}, .beautyStop = {1.2f, 0.0f, 0.35f}, .guard = kGuardAt},
                    ContainerLook::Make("ScanSafe", kSafe));
     engine::Transform& t = root.GetTransform();
-    const SafeParts safe = AddStationSafe(station, t, {-1.1f, 0.0f, 4.6f});
+    const SafeParts safe = AddStationSafe(station, t, {-1.1f, 0.0f, 3.35f});
     station.box = safe.box;
     station.safeBoxDoor = safe.door;
     station.safeboxWheel = safe.wheel;

@@ -25,7 +25,9 @@ class Minigame;
 namespace content {
 
 // Where a station's people stand, local to the station: the couple reaches its
-// start volume at z = 0 with the beauty on the right (+x).
+// start volume at z = 0 with the beauty on the right (+x). The group enters the volume
+// 0.8 before it and runs 6 units a second until the kind's stop delay: the stop line
+// lies within that run, so the couple stops exactly on it.
 struct StationLayout {
     glm::vec3 thiefStop{0.0f};
     glm::vec3 beautyStop{0.0f};

@@ -13,10 +13,10 @@ constexpr glm::vec4 kSafe{0.36f, 0.42f, 0.52f, 1.0f};
 void BuildTapHold(engine::SceneObject& root) {
     auto& station = root.AddComponent<game::MinigameTapHold>();
     AddStationBase(root, TemplateIds::kTapHoldStation, station,
-                   {.thiefStop = {-0.9f, 0.0f, 1.6f}, .beautyStop = {1.4f, 0.0f, 1.6f}, .guard = {2.3f, 0.0f, 3.8f}},
+                   {.thiefStop = {-0.9f, 0.0f, 0.6f}, .beautyStop = {1.4f, 0.0f, 0.6f}, .guard = {2.3f, 0.0f, 2.8f}},
                    ContainerLook::Make("StationSafe", kSafe));
     engine::Transform& t = root.GetTransform();
-    const SafeParts safe = AddStationSafe(station, t, {-0.9f, 0.0f, 2.9f});
+    const SafeParts safe = AddStationSafe(station, t, {-0.9f, 0.0f, 1.9f});
     station.box = safe.box;
     station.safeBoxDoor = safe.door;
     station.safeboxWheel = safe.wheel;
@@ -24,7 +24,7 @@ void BuildTapHold(engine::SceneObject& root) {
     station.sliderValMin = 0.62f;
     station.sliderValMax = 0.9f;
 
-    const ProgressWidget progress = AddProgressWidget(t, {0.0f, 3.4f, 4.2f});
+    const ProgressWidget progress = AddProgressWidget(t, {0.0f, 3.4f, 3.2f});
     station.sliderBase = progress.base;
     station.slider = progress.slider;
     station.itemImage = progress.itemImage;

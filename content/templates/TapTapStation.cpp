@@ -18,7 +18,7 @@ using engine::PrimitiveKind;
 constexpr glm::vec4 kPedestal{0.92f, 0.9f, 0.96f, 1.0f};
 constexpr glm::vec4 kGlass{0.7f, 0.9f, 1.0f, 0.35f};
 constexpr glm::vec4 kCrane{0.98f, 0.62f, 0.2f, 1.0f};
-constexpr glm::vec3 kCase{-1.0f, 0.0f, 3.4f};
+constexpr glm::vec3 kCase{-1.0f, 0.0f, 3.0f};
 constexpr float kGlassCentreY = 1.3f;
 constexpr float kArmY = 3.2f;
 // From the arm down to the grip resting on the glass.
@@ -75,7 +75,7 @@ void AddHook(game::MinigameTapTap& station, engine::Transform& t) {
 void BuildTapTap(engine::SceneObject& root) {
     auto& station = root.AddComponent<game::MinigameTapTap>();
     AddStationBase(root, TemplateIds::kTapTapStation, station,
-                   {.thiefStop = {-1.0f, 0.0f, 1.6f}, .beautyStop = {1.3f, 0.0f, 1.6f}, .guard = {2.3f, 0.0f, 3.8f}},
+                   {.thiefStop = {-1.0f, 0.0f, 1.2f}, .beautyStop = {1.3f, 0.0f, 1.2f}, .guard = {2.3f, 0.0f, 3.4f}},
                    ContainerLook::Make("Pedestal", kPedestal));
     engine::Transform& t = root.GetTransform();
 
@@ -90,7 +90,7 @@ void BuildTapTap(engine::SceneObject& root) {
     station.awardParent = &AddGroup(caseRoot, "AwardSpot", {{0.0f, 1.15f, 0.0f}}).GetTransform();
     AddHook(station, t);
 
-    const ProgressWidget progress = AddProgressWidget(t, {0.0f, 3.6f, 4.2f});
+    const ProgressWidget progress = AddProgressWidget(t, {0.0f, 3.6f, 3.8f});
     station.sliderBase = progress.base;
     station.slider = progress.slider;
     station.itemImage = progress.itemImage;
