@@ -23,7 +23,8 @@ void AddMinigameStateKeys(host::StateDump& dump) {
     dump.Add("minigame", [] {
         const game::Minigame* station = LastEnteredStation();
         if (!station) {
-            return nlohmann::json{{"kind", nullptr}, {"state", nullptr}, {"progress", 0.0}, {"timeLeft", nullptr}};
+            return nlohmann::json{
+                {"kind", nullptr}, {"state", nullptr}, {"progress", 0.0}, {"timeLeft", nullptr}};
         }
         const auto left = station->TimeLeft();
         return nlohmann::json{{"kind", game::ToString(station->Kind())},

@@ -37,9 +37,15 @@ bool StationAutoplayer::BeforeFrame(engine::Scene& scene, engine::QueuedInputSou
         m_position = {scene.ScreenSize().x * 0.5f, scene.ScreenSize().y * 0.4f};
     }
     switch (station->Kind()) {
-        case game::MinigameType::taptap: TapTap(finger); break;
-        case game::MinigameType::taphold: TapHold(*station, finger); break;
-        case game::MinigameType::scan: Scan(finger); break;
+        case game::MinigameType::taptap:
+            TapTap(finger);
+            break;
+        case game::MinigameType::taphold:
+            TapHold(*station, finger);
+            break;
+        case game::MinigameType::scan:
+            Scan(finger);
+            break;
     }
     ++m_frame;
     return true;

@@ -48,9 +48,10 @@ void AddScanner(game::MinigameScan& station, engine::Transform& t) {
 }
 
 void AddBar(game::MinigameScan& station, engine::Transform& t) {
-    engine::SceneObject& panel = AddWorldPanel(t, "ScanBar", {kGuardAt.x - 0.6f, 3.4f, kGuardAt.z}, {280, 60});
-    UiImage(panel.GetTransform(), "ScanBarBack", {{0.5f, 0.5f}, {260, 44}, {0, 0}}, {0.1f, 0.1f, 0.16f, 0.75f},
-            "rounded")
+    engine::SceneObject& panel =
+        AddWorldPanel(t, "ScanBar", {kGuardAt.x - 0.6f, 3.4f, kGuardAt.z}, {280, 60});
+    UiImage(panel.GetTransform(), "ScanBarBack", {{0.5f, 0.5f}, {260, 44}, {0, 0}},
+            {0.1f, 0.1f, 0.16f, 0.75f}, "rounded")
         .raycastTarget = false;
     engine::Image& fill = UiImage(panel.GetTransform(), "ScanBarFill", {{0.5f, 0.5f}, {248, 34}, {0, 0}},
                                   glm::vec4(1.0f), "rounded");
@@ -63,11 +64,12 @@ void AddBar(game::MinigameScan& station, engine::Transform& t) {
 }
 
 void AddHint(game::MinigameScan& station, engine::Transform& t) {
-    engine::SceneObject& hint = AddWorldPanel(t, "ScanToDistract", {kGuardAt.x - 0.6f, 4.3f, kGuardAt.z}, {420, 200});
-    UiLabel(hint.GetTransform(), "ScanToDistractText", {{0.5f, 1.0f}, {420, 70}, {0, -35}}, "SCAN THE GUARD!", 44,
-            Colors::kGold);
-    engine::Image& arrow =
-        UiImage(hint.GetTransform(), "ScanToDistractArrow", {{0.5f, 0.0f}, {90, 90}, {0, 55}}, Colors::kGold, "hand");
+    engine::SceneObject& hint =
+        AddWorldPanel(t, "ScanToDistract", {kGuardAt.x - 0.6f, 4.3f, kGuardAt.z}, {420, 200});
+    UiLabel(hint.GetTransform(), "ScanToDistractText", {{0.5f, 1.0f}, {420, 70}, {0, -35}}, "SCAN THE GUARD!",
+            44, Colors::kGold);
+    engine::Image& arrow = UiImage(hint.GetTransform(), "ScanToDistractArrow",
+                                   {{0.5f, 0.0f}, {90, 90}, {0, 55}}, Colors::kGold, "hand");
     arrow.raycastTarget = false;
     arrow.GetTransform().SetLocalEulerAngles({0.0f, 0.0f, 180.0f});
     station.scanToDistract = &hint;
@@ -94,7 +96,8 @@ void BuildScan(engine::SceneObject& root) {
 }  // namespace
 
 void AddScanStation(TemplateTable& table) {
-    table.Add(TemplateIds::kScanStation, std::make_shared<engine::ObjectTemplate>("ScanStation", BuildScan), 2);
+    table.Add(TemplateIds::kScanStation, std::make_shared<engine::ObjectTemplate>("ScanStation", BuildScan),
+              2);
 }
 
 }  // namespace content

@@ -33,7 +33,8 @@ engine::Transform& AddPoint(engine::Transform& parent, const std::string& name, 
 }  // namespace
 
 ContainerLook ContainerLook::Make(const std::string& name, glm::vec4 color) {
-    ContainerLook look{engine::Material::Create(name, color), engine::Material::Create(name + "Faded", color)};
+    ContainerLook look{engine::Material::Create(name, color),
+                       engine::Material::Create(name + "Faded", color)};
     look.faded->color.a = 0.3f;
     look.faded->transparent = true;
     return look;
@@ -110,14 +111,17 @@ ProgressWidget AddProgressWidget(engine::Transform& parent, glm::vec3 position) 
 SafeParts AddStationSafe(game::Minigame& station, engine::Transform& parent, glm::vec3 position) {
     constexpr float kSize = 1.1f;
     engine::Transform& box = AddGroup(parent, "Safe", {position}).GetTransform();
-    AddContainerPart(station, box, "SafeBody", PrimitiveKind::Cube, {{0.0f, kSize / 2, 0.0f}, glm::vec3(kSize)})
+    AddContainerPart(station, box, "SafeBody", PrimitiveKind::Cube,
+                     {{0.0f, kSize / 2, 0.0f}, glm::vec3(kSize)})
         .castBlobShadow = true;
     // The door turns on a hinge at its left edge; the wheel sits on it, its axle towards the couple.
-    engine::Transform& door = AddGroup(box, "SafeDoor", {{-kSize / 2, kSize / 2, -kSize / 2 - 0.03f}}).GetTransform();
+    engine::Transform& door =
+        AddGroup(box, "SafeDoor", {{-kSize / 2, kSize / 2, -kSize / 2 - 0.03f}}).GetTransform();
     AddContainerPart(station, door, "DoorPanel", PrimitiveKind::Cube,
                      {{kSize / 2, 0.0f, 0.0f}, {kSize * 0.9f, kSize * 0.9f, 0.06f}});
     engine::Transform& wheel = AddGroup(door, "Wheel", {{kSize / 2, 0.0f, -0.06f}}).GetTransform();
-    AddPart(wheel, "WheelRim", PrimitiveKind::Cylinder, kSteel, {{}, {0.55f, 0.04f, 0.55f}, {90.0f, 0.0f, 0.0f}});
+    AddPart(wheel, "WheelRim", PrimitiveKind::Cylinder, kSteel,
+            {{}, {0.55f, 0.04f, 0.55f}, {90.0f, 0.0f, 0.0f}});
     for (const float angle : {0.0f, 60.0f, 120.0f}) {
         AddPart(wheel, "Spoke" + std::to_string(static_cast<int>(angle)), PrimitiveKind::Cube, Colors::kGold,
                 {{0.0f, 0.0f, -0.03f}, {0.5f, 0.05f, 0.04f}, {0.0f, 0.0f, angle}});

@@ -12,9 +12,10 @@ constexpr glm::vec4 kSafe{0.36f, 0.42f, 0.52f, 1.0f};
 
 void BuildTapHold(engine::SceneObject& root) {
     auto& station = root.AddComponent<game::MinigameTapHold>();
-    AddStationBase(root, TemplateIds::kTapHoldStation, station,
-                   {.thiefStop = {-0.9f, 0.0f, 0.6f}, .beautyStop = {1.4f, 0.0f, 0.6f}, .guard = {2.3f, 0.0f, 2.8f}},
-                   ContainerLook::Make("StationSafe", kSafe));
+    AddStationBase(
+        root, TemplateIds::kTapHoldStation, station,
+        {.thiefStop = {-0.9f, 0.0f, 0.6f}, .beautyStop = {1.4f, 0.0f, 0.6f}, .guard = {2.3f, 0.0f, 2.8f}},
+        ContainerLook::Make("StationSafe", kSafe));
     engine::Transform& t = root.GetTransform();
     const SafeParts safe = AddStationSafe(station, t, {-0.9f, 0.0f, 1.9f});
     station.box = safe.box;

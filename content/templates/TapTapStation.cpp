@@ -74,13 +74,15 @@ void AddHook(game::MinigameTapTap& station, engine::Transform& t) {
 
 void BuildTapTap(engine::SceneObject& root) {
     auto& station = root.AddComponent<game::MinigameTapTap>();
-    AddStationBase(root, TemplateIds::kTapTapStation, station,
-                   {.thiefStop = {-1.0f, 0.0f, 1.2f}, .beautyStop = {1.3f, 0.0f, 1.2f}, .guard = {2.3f, 0.0f, 3.4f}},
-                   ContainerLook::Make("Pedestal", kPedestal));
+    AddStationBase(
+        root, TemplateIds::kTapTapStation, station,
+        {.thiefStop = {-1.0f, 0.0f, 1.2f}, .beautyStop = {1.3f, 0.0f, 1.2f}, .guard = {2.3f, 0.0f, 3.4f}},
+        ContainerLook::Make("Pedestal", kPedestal));
     engine::Transform& t = root.GetTransform();
 
     engine::Transform& caseRoot = AddGroup(t, "Case", {kCase}).GetTransform();
-    AddContainerPart(station, caseRoot, "Pedestal", PrimitiveKind::Cube, {{0.0f, 0.42f, 0.0f}, {0.9f, 0.84f, 0.9f}})
+    AddContainerPart(station, caseRoot, "Pedestal", PrimitiveKind::Cube,
+                     {{0.0f, 0.42f, 0.0f}, {0.9f, 0.84f, 0.9f}})
         .castBlobShadow = true;
     station.glassParent = &caseRoot;
     engine::MeshRenderer& glass = AddPart(caseRoot, "Glass", PrimitiveKind::Cube, kGlass,
@@ -99,8 +101,8 @@ void BuildTapTap(engine::SceneObject& root) {
 }  // namespace
 
 void AddTapTapStation(TemplateTable& table) {
-    table.Add(TemplateIds::kTapTapStation, std::make_shared<engine::ObjectTemplate>("TapTapStation", BuildTapTap),
-              2);
+    table.Add(TemplateIds::kTapTapStation,
+              std::make_shared<engine::ObjectTemplate>("TapTapStation", BuildTapTap), 2);
 }
 
 }  // namespace content

@@ -47,21 +47,30 @@ void SetCarriers(PlayerController& player, const std::shared_ptr<engine::Materia
 
 const char* ToString(MinigameState state) {
     switch (state) {
-        case MinigameState::Ready: return "Ready";
-        case MinigameState::Entering: return "Entering";
-        case MinigameState::Playing: return "Playing";
-        case MinigameState::Won: return "Won";
-        case MinigameState::Done: return "Done";
-        case MinigameState::Failed: return "Failed";
+        case MinigameState::Ready:
+            return "Ready";
+        case MinigameState::Entering:
+            return "Entering";
+        case MinigameState::Playing:
+            return "Playing";
+        case MinigameState::Won:
+            return "Won";
+        case MinigameState::Done:
+            return "Done";
+        case MinigameState::Failed:
+            return "Failed";
     }
     return "Ready";
 }
 
 const char* ToString(MinigameType type) {
     switch (type) {
-        case MinigameType::taptap: return "taptap";
-        case MinigameType::taphold: return "taphold";
-        case MinigameType::scan: return "scan";
+        case MinigameType::taptap:
+            return "taptap";
+        case MinigameType::taphold:
+            return "taphold";
+        case MinigameType::scan:
+            return "scan";
     }
     return "taptap";
 }
@@ -107,11 +116,12 @@ void Minigame::OnCreate() {
 }
 
 void Minigame::OnEnable() {
-    if (GameManager::Instance) m_levelCreated = GameManager::Instance->OnLevelCreated.Add([this] {
-        m_enteredAt = -1.0f;
-        OnLevelCreated();
-        m_state = MinigameState::Ready;
-    });
+    if (GameManager::Instance)
+        m_levelCreated = GameManager::Instance->OnLevelCreated.Add([this] {
+            m_enteredAt = -1.0f;
+            OnLevelCreated();
+            m_state = MinigameState::Ready;
+        });
     if (!LevelManager::Instance) return;
     engine::Handle<Minigame> self(this);
     CoroutineHelper::Delayed(
@@ -217,9 +227,15 @@ void Minigame::Slide(Character& character, float x, const engine::Transform& sto
             CharacterAnimationController* animation = character.animationController;
             if (!animation) return;
             switch (pose) {
-                case Pose::Idle: animation->PlayIdle(); break;
-                case Pose::Minigame1: animation->PlayMinigame1Animation(); break;
-                case Pose::Minigame3: animation->PlayMinigame3Animation(); break;
+                case Pose::Idle:
+                    animation->PlayIdle();
+                    break;
+                case Pose::Minigame1:
+                    animation->PlayMinigame1Animation();
+                    break;
+                case Pose::Minigame3:
+                    animation->PlayMinigame3Animation();
+                    break;
             }
         });
 }

@@ -1,8 +1,8 @@
 #include "game/minigames/MinigameScan.h"
 
 #include "engine/core/Scene.h"
-#include "engine/physics/Collider.h"
 #include "engine/graphics/MeshRenderer.h"
+#include "engine/physics/Collider.h"
 #include "engine/services/Services.h"
 #include "engine/storage/Preferences.h"
 #include "engine/tween/ColorTweens.h"
@@ -129,8 +129,8 @@ void MinigameScan::TintBar(glm::vec4 color, float duration, const char* id, engi
     if (scannerRenderer) {
         engine::MeshRenderer* beam = scannerRenderer;
         engine::TweenColor(
-            GetScene().Tweens(), [beam] { return beam->tint; }, [beam](const glm::vec4& c) { beam->tint = c; },
-            color, duration)
+            GetScene().Tweens(), [beam] { return beam->tint; },
+            [beam](const glm::vec4& c) { beam->tint = c; }, color, duration)
             .SetEase(ease)
             .SetId(id)
             .SetTarget(beam, beam->Token());

@@ -122,7 +122,8 @@ engine::Sequence MinigameTapHold::OpenMinigameBoxAnim() {
     GetScene().Tweens().Kill(kHold);
     tw = {};
     holdStarted = false;
-    if (Character* thief = Thief(); thief && thief->animationController) thief->animationController->PlayIdle();
+    if (Character* thief = Thief(); thief && thief->animationController)
+        thief->animationController->PlayIdle();
     if (sliderBase) sliderBase->SetActive(false);
     award = StationAwards::TakeNext(box);
     if (award) {

@@ -34,8 +34,8 @@ void SwipeOffTheGuard(StationFixture& t) {
 }
 
 const Kind kKinds[] = {
-    {"taptap", ids::kTapTapStation, 5.0f, true, false, [](const game::GameplayState& s) { return s.taptapCanvas; },
-     LetGo},
+    {"taptap", ids::kTapTapStation, 5.0f, true, false,
+     [](const game::GameplayState& s) { return s.taptapCanvas; }, LetGo},
     {"taphold", ids::kTapHoldStation, 6.0f, true, false,
      [](const game::GameplayState& s) { return s.tapHoldCanvas; }, LetGo},
     {"scan", ids::kScanStation, 5.0f, false, true, [](const game::GameplayState& s) { return s.scanCanvas; },
@@ -62,7 +62,8 @@ TEST_P(Stations, StopTheCoupleAtTheStopLineAndWaitForTheFirstTouch) {
     const auto* stopLine = GetParam().stopsOnBeautysPoint ? station.beautyStopPoint : station.thiefStopPoint;
     EXPECT_FALSE(Movement().IsMoving);
     EXPECT_NEAR(Player().GetTransform().Position().z, stopLine->Position().z, 1e-3f);
-    EXPECT_NEAR(Player().characters[1]->GetTransform().Position().x, station.thiefStopPoint->Position().x, 1e-3f);
+    EXPECT_NEAR(Player().characters[1]->GetTransform().Position().x, station.thiefStopPoint->Position().x,
+                1e-3f);
     EXPECT_NEAR(Player().characters[0]->GetTransform().Position().x, station.beautyStopPoint->Position().x,
                 1e-3f);
     EXPECT_FALSE(Player().rings[0]->ActiveSelf());
@@ -124,6 +125,8 @@ TEST_P(Stations, CloseTheirOverlayAndStartOverWhenTheLevelIsBuiltAgain) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Kinds, Stations, testing::ValuesIn(kKinds),
-                         [](const testing::TestParamInfo<Kind>& info) { return std::string(info.param.name); });
+                         [](const testing::TestParamInfo<Kind>& info) {
+                             return std::string(info.param.name);
+                         });
 
 }  // namespace

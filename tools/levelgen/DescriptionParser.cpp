@@ -202,7 +202,8 @@ class Parser {
         if (!prefabId) return Error(line, "a station is taptap, taphold or scan, not '{}'", words[2]);
         if (!at) return;
         m_level.stations.push_back({*prefabId, *at, line});
-        m_level.reservations.push_back({*at, *at + kStationLength, fmt::format("{} station", words[2]), line});
+        m_level.reservations.push_back(
+            {*at, *at + kStationLength, fmt::format("{} station", words[2]), line});
     }
 
     // "3.5", "beauty", "thief", "beauty:1.2", "centre": the offset across the road.

@@ -48,6 +48,7 @@ class Builder {
     Checked<game::Level> Run() {
         CheckRoad();
         for (const Reservation& space : m_description.reservations) CheckReservation(space);
+        for (const StationPlacement& station : m_description.stations) CheckStation(station);
         for (const Placement& placement : m_description.placements) CheckPlacement(placement);
         CheckOverlaps();
         if (!m_errors.empty()) return engine::Fail(std::move(m_errors));
@@ -109,6 +110,15 @@ class Builder {
                   "the last {} units of the road must run straight along +z for the finish; they turn {:.1f} "
                   "degrees away",
                   kFinishRoom, turn);
+        }
+    }
+
+    void CheckStation(const StationPlacement& station) {
+        const float finishRoom = m_length - kFinishRoom;
+        if (station.distance + kStationLength > finishRoom) {
+            Error(station.line,
+                  "station at {}: it takes {} units of road, which must end before the finish at {:.1f}",
+                  station.distance, kStationLength, finishRoom);
         }
     }
 
