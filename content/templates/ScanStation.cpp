@@ -82,10 +82,7 @@ void BuildScan(engine::SceneObject& root) {
                    {.thiefStop = {-1.1f, 0.0f, 2.25f}, .beautyStop = {1.2f, 0.0f, 0.35f}, .guard = kGuardAt},
                    ContainerLook::Make("ScanSafe", kSafe));
     engine::Transform& t = root.GetTransform();
-    const SafeParts safe = AddStationSafe(station, t, {-1.1f, 0.0f, 3.35f});
-    station.box = safe.box;
-    station.safeBoxDoor = safe.door;
-    station.safeboxWheel = safe.wheel;
+    AddSafe(station, t, {-1.1f, 0.0f, 3.35f});
     // A full swipe of 10 pixels a frame turns the beam 1.5 degrees.
     station.left_right_speed = 0.3f;
     AddScanner(station, t);

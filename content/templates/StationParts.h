@@ -63,6 +63,14 @@ struct ProgressWidget {
     engine::Image* itemImage = nullptr;
 };
 ProgressWidget AddProgressWidget(engine::Transform& parent, glm::vec3 position);
+// The same, handed to a station kind that shows one.
+template <typename Station>
+void AddProgressWidget(Station& station, engine::Transform& parent, glm::vec3 position) {
+    const ProgressWidget progress = AddProgressWidget(parent, position);
+    station.sliderBase = progress.base;
+    station.slider = progress.slider;
+    station.itemImage = progress.itemImage;
+}
 
 // A safe with its door on a hinge and a dial wheel on the door, its front towards the couple.
 struct SafeParts {
@@ -71,5 +79,13 @@ struct SafeParts {
     engine::Transform* wheel = nullptr;
 };
 SafeParts AddStationSafe(game::Minigame& station, engine::Transform& parent, glm::vec3 position);
+// The same, handed to a station kind that opens one.
+template <typename Station>
+void AddSafe(Station& station, engine::Transform& parent, glm::vec3 position) {
+    const SafeParts safe = AddStationSafe(station, parent, position);
+    station.box = safe.box;
+    station.safeBoxDoor = safe.door;
+    station.safeboxWheel = safe.wheel;
+}
 
 }  // namespace content

@@ -17,18 +17,12 @@ void BuildTapHold(engine::SceneObject& root) {
         {.thiefStop = {-0.9f, 0.0f, 0.6f}, .beautyStop = {1.4f, 0.0f, 0.6f}, .guard = {2.3f, 0.0f, 2.8f}},
         ContainerLook::Make("StationSafe", kSafe));
     engine::Transform& t = root.GetTransform();
-    const SafeParts safe = AddStationSafe(station, t, {-0.9f, 0.0f, 1.9f});
-    station.box = safe.box;
-    station.safeBoxDoor = safe.door;
-    station.safeboxWheel = safe.wheel;
+    AddSafe(station, t, {-0.9f, 0.0f, 1.9f});
     // Let go in the last third of the bar's fill, short of the end.
     station.sliderValMin = 0.62f;
     station.sliderValMax = 0.9f;
 
-    const ProgressWidget progress = AddProgressWidget(t, {0.0f, 3.4f, 3.2f});
-    station.sliderBase = progress.base;
-    station.slider = progress.slider;
-    station.itemImage = progress.itemImage;
+    AddProgressWidget(station, t, {0.0f, 3.4f, 3.2f});
 }
 
 }  // namespace

@@ -92,10 +92,7 @@ void BuildTapTap(engine::SceneObject& root) {
     station.awardParent = &AddGroup(caseRoot, "AwardSpot", {{0.0f, 1.15f, 0.0f}}).GetTransform();
     AddHook(station, t);
 
-    const ProgressWidget progress = AddProgressWidget(t, {0.0f, 3.6f, 3.8f});
-    station.sliderBase = progress.base;
-    station.slider = progress.slider;
-    station.itemImage = progress.itemImage;
+    AddProgressWidget(station, t, {0.0f, 3.6f, 3.8f});
 }
 
 }  // namespace

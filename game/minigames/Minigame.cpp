@@ -269,6 +269,26 @@ engine::Tween& Minigame::TweenSlider(engine::Slider& slider, float to, float dur
         .SetTarget(&slider, slider.Token());
 }
 
+engine::Sequence Minigame::OpenSafe(engine::Transform* box, engine::Transform* door) {
+    award = StationAwards::TakeNext(box);
+    if (award) {
+        engine::Transform& t = award->GetTransform();
+        t.SetLocalScale(glm::vec3(1.2f));
+        t.SetLocalPosition({0.0f, 1.5f, 0.0f});
+        t.SetLocalEulerAngles(glm::vec3(0.0f));
+    }
+    if (box) {
+        engine::PunchScale(*box, {0.2f, 0.0f, 0.2f}, 0.35f, 10, 1.0f);
+        engine::ShakeRotation(*box, 0.35f, {30.0f, 0.0f, 0.0f}, 10, 90.0f, true);
+    }
+    co_await engine::WaitSeconds(0.35f);
+    if (door) {
+        const glm::vec3 angles = door->LocalEulerAngles();
+        engine::LocalRotate(*door, {angles.x, angles.y + 150.0f, angles.z}, 0.5f);
+    }
+    co_await engine::WaitSeconds(0.5f);
+}
+
 void Minigame::FlyToThief(engine::SceneObject& flying) {
     Character* thief = Thief();
     if (!thief) return;

@@ -93,6 +93,8 @@ class Minigame : public engine::Component {
     void StopAutoFail();
     bool AutoFailStarted() const { return checkAutoFailRoutine.Id() != 0; }
     virtual void OnTimeUp() { Failed(); }
+    // A safe opens: the next award appears over it, the safe bounces and its door swings open.
+    engine::Sequence OpenSafe(engine::Transform* box, engine::Transform* door);
     // The award flies to the thief, shrinking on its way.
     void FlyToThief(engine::SceneObject& award);
     void DestroyAward();

@@ -194,23 +194,8 @@ engine::Sequence MinigameScan::ScanCompleted() {
     }
     co_await engine::WaitSeconds(0.7f);
     if (animation) animation->PlayIdle();
-    award = StationAwards::TakeNext(box);
-    if (award) {
-        engine::Transform& t = award->GetTransform();
-        t.SetLocalScale(glm::vec3(1.2f));
-        t.SetLocalPosition({0.0f, 1.5f, 0.0f});
-        t.SetLocalEulerAngles(glm::vec3(0.0f));
-    }
-    if (box) {
-        engine::PunchScale(*box, {0.2f, 0.0f, 0.2f}, 0.35f, 10, 1.0f);
-        engine::ShakeRotation(*box, 0.35f, {30.0f, 0.0f, 0.0f}, 10, 90.0f, true);
-    }
-    co_await engine::WaitSeconds(0.35f);
-    if (safeBoxDoor) {
-        const glm::vec3 door = safeBoxDoor->LocalEulerAngles();
-        engine::LocalRotate(*safeBoxDoor, {door.x, door.y + 150.0f, door.z}, 0.5f);
-    }
-    co_await engine::WaitSeconds(0.5f);
+    engine::Sequence opening = OpenSafe(box, safeBoxDoor);
+    co_await std::move(opening);
     if (award) FlyToThief(*award);
     co_await engine::WaitSeconds(0.25f);
     ShowAwardOnThief();
