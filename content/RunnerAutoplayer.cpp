@@ -51,6 +51,12 @@ void RunnerAutoplayer::BeforeFrame(engine::Scene& scene, engine::QueuedInputSour
         Tap(scene, finger);
         return;
     }
+    if (m_down && StationAutoplayer::StationPlaying()) {
+        // The steering finger leaves before the station's play takes it.
+        Lift(finger);
+        return;
+    }
+    if (m_stations.BeforeFrame(scene, finger)) return;
     game::PlayerController* player =
         game::LevelManager::Instance ? game::LevelManager::Instance->currentPlayer() : nullptr;
     const auto* movement = player ? player->PlayerMovement : nullptr;
@@ -62,9 +68,12 @@ void RunnerAutoplayer::BeforeFrame(engine::Scene& scene, engine::QueuedInputSour
         Lift(finger);
         return;
     }
-    if (game::GameManager::State() == game::GameState::Endgame ||
-        game::GameManager::State() == game::GameState::Shop)
-        ContinueThroughMenus(scene);
+    const bool inMenus = game::GameManager::State() == game::GameState::Endgame ||
+                         game::GameManager::State() == game::GameState::Shop;
+    // The first tap waits a moment too: a player reads the screen before pressing on.
+    if (inMenus && !m_inMenus) m_lastMenuClick = scene.GetClock().FrameCount();
+    m_inMenus = inMenus;
+    if (inMenus) ContinueThroughMenus(scene);
 }
 
 void RunnerAutoplayer::Tap(engine::Scene& scene, engine::QueuedInputSource& finger) {

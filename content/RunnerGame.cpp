@@ -5,6 +5,7 @@
 #include "content/GameData.h"
 #include "content/GamePictures.h"
 #include "content/GameTemplates.h"
+#include "content/MinigameState.h"
 #include "content/PlayerState.h"
 #include "content/RunnerAutoplayer.h"
 #include "content/TemplateTable.h"
@@ -44,8 +45,9 @@ const std::filesystem::path kDataDir = COUPLE_RUNNER_CONTENT_DIR "/data";
 
 class RunnerGameHost final : public host::GameHost {
   public:
-    RunnerGameHost(engine::Scene& scene, engine::Services& services, std::shared_ptr<const GameData> data)
-        : m_scene(scene), m_services(services), m_data(std::move(data)) {
+    RunnerGameHost(engine::Scene& scene, engine::Services& services, std::shared_ptr<const GameData> data,
+                   bool loseMinigames)
+        : m_scene(scene), m_services(services), m_data(std::move(data)), m_autoplayer(loseMinigames) {
         // True from crossing the finish line until the next level is built.
         m_finish = game::PlayerTrigger::OnFinishLineReached().Add([this] { m_finishLineReached = true; });
         m_created = game::GameManager::Instance->OnLevelCreated.Add([this] { m_finishLineReached = false; });
@@ -118,6 +120,7 @@ void RunnerGameHost::AddStateKeys(host::StateDump& dump) {
     });
     AddPlayerStateKeys(dump);
     AddEndScreenStateKeys(dump);
+    AddMinigameStateKeys(dump);
     AddEconomyStateKeys(dump, m_services.Prefs());
 }
 
@@ -210,7 +213,7 @@ std::unique_ptr<host::GameHost> BuildRunnerGame(host::GameSetup& setup) {
     scene.CreateObject("Raycasts").AddComponent<game::RaycastManager>();
     screens.canvas->GetTransform().Find("Screens")->Object().SetActive(true);
     if (setup.options.touchCursor) BuildTouchCursor(scene);
-    return std::make_unique<RunnerGameHost>(scene, setup.services, data);
+    return std::make_unique<RunnerGameHost>(scene, setup.services, data, setup.options.autoplayLoseMinigames);
 }
 
 }  // namespace content
