@@ -13,9 +13,13 @@
 #include "game/analytics/AnalyticsManager.h"
 #include "game/core/CoroutineHelper.h"
 #include "game/core/RemoteValues.h"
+#include "game/economy/CharacterOfferPopUp.h"
 #include "game/economy/CivilRewardedPopUp.h"
 #include "game/economy/MoneyShopManager.h"
 #include "game/economy/MoneyUI.h"
+#include "game/economy/ShopCharacterProggression.h"
+#include "game/economy/ShopCharactersUI.h"
+#include "game/economy/ShopManager.h"
 #include "game/flow/GameManager.h"
 #include "game/flow/LevelManager.h"
 #include "game/leaderboard/LocalLeaderboard.h"
@@ -24,12 +28,16 @@
 #include "game/levelend/LevelEndLadder.h"
 #include "game/screens/MainStateMachine.h"
 
+#include <fmt/format.h>
+
 #include <algorithm>
+#include <string>
 
 namespace game {
 namespace {
 
 constexpr float kInterAfterContinueDelay = 0.1f;
+constexpr float kProgressFillSeconds = 1.0f;
 
 int LevelId() {
     return LevelManager::Instance ? LevelManager::Instance->GetCurrentLevelID() : 0;
@@ -197,8 +205,55 @@ void EndUI::ProcessCivilProgress() {
     civilPopUp->Open(*civil);
 }
 
+std::string EndUI::ProgressText(double percent) {
+    return "%" + fmt::format("{:.15g}", percent);
+}
+
 void EndUI::ProcessCharacterProgress() {
-    if (characterProgressPanel) characterProgressPanel->SetActive(false);
+    ShopCharacterProggression* progression = ShopCharacterProggression::instance;
+    const int id = progression ? progression->GetCurrentProggressingItemId() : -1;
+    if (id == -1 || !characterProgressPanel || !characterImage) {
+        if (characterProgressPanel) characterProgressPanel->SetActive(false);
+        return;
+    }
+    characterProgressPanel->SetActive(true);
+    ShopManager* shop = ShopManager::instance;
+    if (const ShopCharacterItemDataDetail* set =
+            shop && shop->charactersUI ? shop->charactersUI->GetCharacterItemData(id) : nullptr) {
+        if (characterShioultteImage) {
+            characterShioultteImage->sprite = set->bigPPDark;
+            characterShioultteImage->SetNativeSize();
+        }
+        characterImage->sprite = set->bigPP;
+        characterImage->SetNativeSize();
+    }
+    const double interval = std::max(progression->Interval(), 1);
+    const double before = progression->GetCharacterProgress(id) / interval;
+    characterImage->SetFillAmount(static_cast<float>(before));
+    if (characterProgressText) characterProgressText->text = ProgressText(100.0 * before);
+    progression->SetCharacterProgress(id);
+    const auto after = static_cast<float>(progression->GetCharacterProgress(id) / interval);
+    engine::Image* image = characterImage;
+    engine::Text* text = characterProgressText;
+    engine::Handle<EndUI> self(this);
+    engine::TweenValue<float>(
+        GetScene().Tweens(), [image] { return image->FillAmount(); },
+        [image, text](const float& fill) {
+            image->SetFillAmount(fill);
+            if (text) text->text = "%" + std::to_string(static_cast<int>(100.0f * fill));
+        },
+        after, kProgressFillSeconds)
+        .SetEase(engine::Ease::Linear)
+        .SetTarget(this, Token())
+        .OnComplete([self, id] {
+            ShopCharacterProggression* progression = ShopCharacterProggression::instance;
+            ShopManager* shop = ShopManager::instance;
+            if (!self || !progression || !progression->IsCharacterReachedToLevel(id) || !shop ||
+                !shop->charactersUI || !CharacterOfferPopUp::instance)
+                return;
+            if (const ShopCharacterItemDataDetail* set = shop->charactersUI->GetCharacterItemData(id))
+                CharacterOfferPopUp::instance->Open(*set);
+        });
 }
 
 void EndUI::OnNoThanksClicked() {
@@ -247,6 +302,7 @@ void EndUI::Continue() {
     m_continued = true;
     PayLevelEndTotal();
     isBusted = false;
+    OpenCharacterShopWhenDue();
     if (GameManager* game = GameManager::Instance) {
         if (game->LevelEndConfetti) game->LevelEndConfetti->Stop(true);
         if (game->MainStateMachine) game->MainStateMachine->SetMenuState(MenuStates::StartUI);
@@ -261,6 +317,15 @@ void EndUI::Continue() {
             },
             kInterAfterContinueDelay);
     }
+}
+
+void EndUI::OpenCharacterShopWhenDue() {
+    ShopCharacterProggression* progression = ShopCharacterProggression::instance;
+    if (!progression || !ShopManager::instance || !progression->AllCharactersReachedToLevel() ||
+        progression->AllCharactersOwned() || LevelNumber() % 5 != 0)
+        return;
+    GetScene().GetServices().Publisher().CustomEvent("character_shop_landed_auto", LevelId());
+    ShopManager::instance->Open();
 }
 
 void EndUI::SkipLevel_OnClick() {

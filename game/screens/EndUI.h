@@ -6,6 +6,7 @@
 #include "game/core/GameTypes.h"
 
 #include <array>
+#include <string>
 #include <vector>
 
 namespace engine {
@@ -74,6 +75,8 @@ class EndUI : public engine::Component {
     // What this opening of the screen shows, for the state dump.
     bool MultiplierShown() const { return m_multiplierShown; }
 
+    // The progress label: "%" and the percentage as a general number ("%25", "%33.3333333333333").
+    static std::string ProgressText(double percent);
     // Whether the civilian offer is due after a win that moved the counter to `levelNumber`.
     static bool CivilOfferDue(int levelNumber, int startLevel, int interval, int storedCounter);
 
@@ -82,6 +85,9 @@ class EndUI : public engine::Component {
     void SetButtonsLocked(bool locked);
     void PayLevelEndTotal();
     void OpenLeaderboard();
+    // After the fifth, tenth... level, while every set in progress has reached its unlock and some
+    // remain to be bought.
+    void OpenCharacterShopWhenDue();
     engine::Sequence CountCharacterProgress(int id, float from, float to);
 
     GameResult mCurrentResult = GameResult::Win;
