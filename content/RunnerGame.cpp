@@ -3,6 +3,7 @@
 #include "content/GameData.h"
 #include "content/GamePictures.h"
 #include "content/GameTemplates.h"
+#include "content/LevelEndState.h"
 #include "content/PlayerState.h"
 #include "content/RunnerAutoplayer.h"
 #include "content/TemplateTable.h"
@@ -103,6 +104,7 @@ void RunnerGameHost::AddStateKeys(host::StateDump& dump) {
                               {"banner", ads.BannerShown()}};
     });
     AddPlayerStateKeys(dump);
+    AddLevelEndStateKeys(dump, m_scene);
 }
 
 std::vector<engine::EditableValue> RunnerGameHost::OverlayValues() {

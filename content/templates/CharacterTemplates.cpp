@@ -12,9 +12,11 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
+#include "game/levelend/MoneyLabel.h"
 #include "game/player/Carrier.h"
 #include "game/player/CharacterAnimationController.h"
 #include "game/player/CharacterTrigger.h"
+#include "game/player/LookAtCamera.h"
 #include "game/player/NormalCharacter.h"
 #include "game/player/ThiefCharacter.h"
 
@@ -174,9 +176,14 @@ game::Character& BuildCharacter(engine::SceneObject& group, game::CharacterType 
     auto& shade = panel.AddComponent<engine::Image>();
     shade.sprite = "rounded";
     shade.color = kLabelShade;
-    Label(panel.GetTransform(), "MoneyText", {320.0f, 110.0f}, {0.0f, 0.0f}, "0", 80, Colors::kGold)
-        .Object()
-        .SetActive(true);
+    engine::RectTransform& moneyText =
+        Label(panel.GetTransform(), "MoneyText", {320.0f, 110.0f}, {0.0f, 0.0f}, "0", 80, Colors::kGold);
+    moneyText.Object().SetActive(true);
+    auto& ladderLabel = money.Object().AddComponent<game::LevelEndLadderMoneyCanvas>();
+    ladderLabel.moneyText = moneyText.Object().GetComponent<engine::Text>();
+    ladderLabel.panel = &panel;
+    money.Object().AddComponent<game::LookAtCamera>().opposite = true;
+    character.levelEndLadderMoneyCanvas = &ladderLabel;
 
     character.moneyfallParticle = &Effect(t, "MoneyFall", {0.0f, 1.2f, 0.3f}, MoneyFall());
     character.spawnEffect = &Effect(t, "SpawnEffect", {0.0f, 0.8f, 0.0f}, Sparkles());

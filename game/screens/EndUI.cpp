@@ -5,8 +5,10 @@
 namespace game {
 
 bool EndUI::isBusted = false;
+EndUI* EndUI::Instance = nullptr;
 
 void EndUI::Initialize() {
+    Instance = this;
     isBusted = false;
     if (GameManager::Instance) {
         m_levelEnded = GameManager::Instance->OnLevelEnded.Add([this](GameResult r) { result = r; });
@@ -18,6 +20,7 @@ void EndUI::OnEnable() {
 }
 
 void EndUI::OnDestroy() {
+    if (Instance == this) Instance = nullptr;
     m_levelEnded.Reset();
 }
 
