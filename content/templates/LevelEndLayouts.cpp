@@ -97,13 +97,16 @@ void BuildLadder(engine::SceneObject& ladderObject) {
         t, "LeadIn", {{0.0f, 0.0625f - 0.25f, -1.5f}, glm::vec3(1.0f), {-glm::degrees(slope), 0.0f, 0.0f}});
     leadIn.AddComponent<engine::BoxCollider>().SetSize({kLadderWidth, 0.5f, 1.8f});
 
-    // The platform beyond the top; the ladder moves it there once its steps are built.
-    engine::SceneObject& circle = AddGroup(t, "Circle", {{0.0f, 0.0f, -8.0f}});
+    // The platform beyond the top; the ladder moves it there once its steps are built, which
+    // puts its front edge at the top step's back edge whatever the number of steps.
+    constexpr float kCircleHalf = 7.0f;
+    const float circleZ = kCircleHalf - kLadderDepth / 2 + 1.0f - 3.0f * kLadderDepth - kLadderDepth;
+    engine::SceneObject& circle = AddGroup(t, "Circle", {{0.0f, 0.0f, circleZ}});
     auto& ground = circle.AddComponent<engine::BoxCollider>();
-    ground.SetSize({14.0f, 0.5f, 14.0f});
+    ground.SetSize({2.0f * kCircleHalf, 0.5f, 2.0f * kCircleHalf});
     ground.SetCenter({0.0f, 0.125f, 0.0f});
     AddPart(circle.GetTransform(), "Disc", PrimitiveKind::Cylinder, glm::vec4(0.98f, 0.85f, 0.45f, 1.0f),
-            {{0.0f, 0.125f, 0.0f}, {14.0f, 0.25f, 14.0f}});
+            {{0.0f, 0.125f, 0.0f}, {2.0f * kCircleHalf, 0.25f, 2.0f * kCircleHalf}});
     ladder.circle = &circle.GetTransform();
     ladder.levelEndBoxes = {&BuildPrizeBox(circle.GetTransform(), "PrizeBox", PrizeBoxLook::Chest),
                             &BuildPrizeBox(circle.GetTransform(), "PrizeBox2", PrizeBoxLook::Gift)};

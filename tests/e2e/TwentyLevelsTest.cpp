@@ -4,7 +4,7 @@
 
 namespace {
 
-// The built-in player runs each shipped level to its finish line, one seed.
+// The built-in player runs each shipped level through its finish to the end screen, one seed.
 class TwentyLevels : public e2e::RunnerTest, public testing::WithParamInterface<int> {
   protected:
     std::vector<nlohmann::json> Events() const {
@@ -15,16 +15,20 @@ class TwentyLevels : public e2e::RunnerTest, public testing::WithParamInterface<
     }
 };
 
-TEST_P(TwentyLevels, AutoplayCrossesTheFinishLine) {
+TEST_P(TwentyLevels, AutoplayEndsTheLevelOnTheLadder) {
     const int id = GetParam();
     const auto remote =
         WriteFile("remote.json", nlohmann::json{{"level_IDs_2.7", std::to_string(id)}}.dump());
-    const auto run = RunScript("until finishLineReached == true 120\nframes 1\n",
+    const auto run = RunScript("until finishLineReached == true 120\nuntil gameState == Endgame 40\n",
                                "--autoplay --seed 5 --remote-config " + remote.string());
     ASSERT_EQ(run.exitCode, 0) << run.Stderr();
     const auto dump = ReadJson(DumpFile());
     EXPECT_EQ(dump["level"]["id"], id);
     EXPECT_TRUE(dump["finishLineReached"]);
+    EXPECT_EQ(dump["gameState"], "Endgame");
+    EXPECT_EQ(dump["levelEnd"]["finish"], "ladder");
+    EXPECT_GE(dump["levelEnd"]["prize"].get<int>(), 100);
+    EXPECT_EQ(dump["levelEnd"]["stopped"].size(), 2u) << dump["levelEnd"];
     for (const auto& line : dump["log"])
         EXPECT_EQ(line.get<std::string>().find("rror"), std::string::npos) << line;
 
