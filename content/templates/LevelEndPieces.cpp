@@ -98,10 +98,10 @@ void BuildLadderCube(engine::SceneObject& root) {
     cube.col = &trigger;
     // Both labels lie on the step, read from behind the couple.
     engine::Text& multiplier =
-        AddWorldLabel(t, "Multiplier", {0.0f, 0.27f, 0.5f}, {400.0f, 130.0f}, "1x", 120, kWhite);
+        AddWorldLabel(t, "Multiplier", {0.0f, 0.27f, 0.5f}, {500.0f, 200.0f}, "1x", 120, kWhite);
     multiplier.GetTransform().Parent()->SetLocalEulerAngles({90.0f, 0.0f, 0.0f});
     engine::Text& threshold =
-        AddWorldLabel(t, "Threshold", {0.0f, 0.27f, -0.8f}, {500.0f, 90.0f}, "$0", 70, kInk);
+        AddWorldLabel(t, "Threshold", {0.0f, 0.27f, -0.8f}, {500.0f, 140.0f}, "$0", 70, kInk);
     threshold.GetTransform().Parent()->SetLocalEulerAngles({90.0f, 0.0f, 0.0f});
     cube.xText = &multiplier;
     cube.moneyText = &threshold;
