@@ -48,7 +48,7 @@ void BuildTowerCube(engine::SceneObject& root) {
     trigger.SetSize({3.0f, 0.9f, 5.0f});
     trigger.SetCenter({0.0f, kTowerCubeHeight / 2, -1.5f});
     cube.col = &trigger;
-    cube.xText = &AddWorldLabel(t, "Multiplier", {0.0f, kTowerCubeHeight / 2, -1.02f}, {280.0f, 90.0f}, "x1",
+    cube.xText = &AddWorldLabel(t, "Multiplier", {0.0f, kTowerCubeHeight / 2, -1.3f}, {280.0f, 140.0f}, "x1",
                                 70, kInk);
     engine::SceneObject& marker = AddGroup(t, "BestMarker", {{-2.2f, kTowerCubeHeight / 2, -0.6f}});
     AddPart(marker.GetTransform(), "Arrow", PrimitiveKind::Cube, Colors::kHeart,
@@ -98,10 +98,10 @@ void BuildLadderCube(engine::SceneObject& root) {
     cube.col = &trigger;
     // Both labels lie on the step, read from behind the couple.
     engine::Text& multiplier =
-        AddWorldLabel(t, "Multiplier", {0.0f, 0.27f, 0.5f}, {500.0f, 200.0f}, "1x", 120, kWhite);
+        AddWorldLabel(t, "Multiplier", {0.0f, 0.65f, 0.5f}, {500.0f, 115.0f}, "1x", 100, kWhite);
     multiplier.GetTransform().Parent()->SetLocalEulerAngles({90.0f, 0.0f, 0.0f});
     engine::Text& threshold =
-        AddWorldLabel(t, "Threshold", {0.0f, 0.27f, -0.8f}, {500.0f, 140.0f}, "$0", 70, kInk);
+        AddWorldLabel(t, "Threshold", {0.0f, 0.55f, -0.85f}, {500.0f, 90.0f}, "$0", 70, kInk);
     threshold.GetTransform().Parent()->SetLocalEulerAngles({90.0f, 0.0f, 0.0f});
     cube.xText = &multiplier;
     cube.moneyText = &threshold;
