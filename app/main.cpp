@@ -36,12 +36,12 @@ int main(int argc, char** argv) {
 
     std::optional<app::Script> script;
     if (!options.script.empty()) {
-        std::string error;
-        script = app::LoadScript(options.script, error);
-        if (!script) {
-            engine::Log::Error("{}", error);
+        auto loaded = app::LoadScript(options.script);
+        if (!loaded) {
+            engine::Log::Error("{}", loaded.Error());
             return app::kExitBadInput;
         }
+        script = std::move(*loaded);
     }
     std::unique_ptr<app::Presenter> presenter;
     if (options.headless) {

@@ -26,6 +26,7 @@
 #include "game/economy/MoneyUI.h"
 #include "game/flow/GameManager.h"
 #include "game/flow/LevelManager.h"
+#include "game/flow/RunWideState.h"
 #include "game/player/PlayerTrigger.h"
 #include "game/screens/MainStateMachine.h"
 #include "host/StateDump.h"
@@ -110,34 +111,26 @@ void RunnerGameHost::AddStateKeys(host::StateDump& dump) {
 std::vector<engine::EditableValue> RunnerGameHost::OverlayValues() {
     std::vector<engine::EditableValue> values;
     engine::RemoteConfig& remote = m_services.Remote();
-    for (const game::RemoteKey& key : game::RemoteValues::Keys()) {
+    for (const engine::RemoteKeySpec& key : game::RemoteValues::Keys()) {
         const std::string name = key.key;
-        const nlohmann::json fallback = key.fallback;
         engine::EditableValue value{name, {}, [&remote, name](const engine::EditableScalar& v) {
                                         std::visit([&](const auto& x) { remote.Set(name, x); }, v);
                                     }};
-        switch (key.type) {
-            case game::RemoteType::Bool:
-                value.get = [&remote, name, fallback] {
-                    return engine::EditableScalar(remote.GetBool(name, fallback));
-                };
-                break;
-            case game::RemoteType::Int:
-                value.get = [&remote, name, fallback] {
-                    return engine::EditableScalar(remote.GetInt(name, fallback));
-                };
-                break;
-            case game::RemoteType::Float:
-                value.get = [&remote, name, fallback] {
-                    return engine::EditableScalar(remote.GetFloat(name, fallback));
-                };
-                break;
-            case game::RemoteType::String:
-                value.get = [&remote, name, fallback] {
-                    return engine::EditableScalar(remote.GetString(name, fallback.get<std::string>()));
-                };
-                break;
-        }
+        value.get = [&remote, index = values.size()] {
+            const engine::RemoteKeySpec& spec = game::RemoteValues::Keys()[index];
+            const nlohmann::json held = game::RemoteValues(remote).InForce(index);
+            switch (spec.type) {
+                case engine::RemoteType::Bool:
+                    return engine::EditableScalar(held.get<bool>());
+                case engine::RemoteType::Int:
+                    return engine::EditableScalar(held.get<int>());
+                case engine::RemoteType::Float:
+                    return engine::EditableScalar(held.get<float>());
+                case engine::RemoteType::String:
+                    break;
+            }
+            return engine::EditableScalar(held.get<std::string>());
+        };
         values.push_back(std::move(value));
     }
     return values;
@@ -153,7 +146,9 @@ void LoadLevels(game::LevelManager& levels, const std::filesystem::path& folder)
 }  // namespace
 
 std::unique_ptr<host::GameHost> BuildRunnerGame(host::GameSetup& setup) {
+    game::ResetRunWideState();
     engine::Scene& scene = setup.scene;
+    game::RemoteValues::Declare(setup.services.Remote());
     auto data = std::make_shared<const GameData>(GameData::Load(kDataDir));
     const GameSettingsFile& settings = data->settings;
 

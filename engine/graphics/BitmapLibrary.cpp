@@ -21,11 +21,11 @@ void BitmapLibrary::Add(const std::string& name, Bitmap image) {
     m_images[name] = {std::make_shared<const Bitmap>(std::move(image)), m_nextVersion++};
 }
 
-bool BitmapLibrary::LoadPng(const std::string& name, const std::string& path) {
-    std::optional<Bitmap> image = Bitmap::LoadPng(path);
-    if (!image) return false;
+Result<void> BitmapLibrary::LoadPng(const std::string& name, const std::string& path) {
+    Result<Bitmap> image = Bitmap::LoadPng(path);
+    if (!image) return Fail(image.Error());
     Add(name, std::move(*image));
-    return true;
+    return {};
 }
 
 int BitmapLibrary::LoadFolder(const std::string& folder) {
@@ -38,7 +38,10 @@ int BitmapLibrary::LoadFolder(const std::string& folder) {
     int loaded = 0;
     for (const auto& entry : it) {
         if (!entry.is_regular_file() || entry.path().extension() != ".png") continue;
-        if (LoadPng(entry.path().stem().string(), entry.path().string())) ++loaded;
+        if (auto image = LoadPng(entry.path().stem().string(), entry.path().string()))
+            ++loaded;
+        else
+            Log::Error("{}", image.Error());
     }
     return loaded;
 }

@@ -25,8 +25,9 @@ class BitmapLibrary {
 
     // Replaces any picture of the same name.
     void Add(const std::string& name, Bitmap image);
-    bool LoadPng(const std::string& name, const std::string& path);
-    // Every .png file of a folder, named by its file name without the extension.
+    Result<void> LoadPng(const std::string& name, const std::string& path);
+    // Every .png file of a folder, named by its file name without the extension; each that cannot be
+    // loaded is logged.
     int LoadFolder(const std::string& folder);
 
     const NamedBitmap* Find(std::string_view name) const;

@@ -1,5 +1,6 @@
 #include "engine/services/Services.h"
 
+#include "engine/core/Log.h"
 #include "engine/services/HouseAdService.h"
 #include "engine/services/RecordingAdService.h"
 
@@ -34,7 +35,8 @@ std::unique_ptr<Services> Services::Desktop(const std::filesystem::path& dataDir
         new Services(std::make_unique<EventJournal>(dataDir / "events.jsonl"), std::move(rumble),
                      std::make_unique<Preferences>(dataDir), std::move(ads)));
     const std::filesystem::path remote = remoteConfig.empty() ? dataDir / "remote_config.json" : remoteConfig;
-    if (!remoteConfig.empty() || std::filesystem::exists(remote)) services->Remote().LoadFile(remote);
+    if (remoteConfig.empty() && !std::filesystem::exists(remote)) return services;
+    if (auto loaded = services->Remote().LoadFile(remote); !loaded) Log::Error("{}", loaded.Error());
     return services;
 }
 

@@ -9,7 +9,6 @@ EndUI* EndUI::Instance = nullptr;
 
 void EndUI::Initialize() {
     Instance = this;
-    isBusted = false;
     if (GameManager::Instance) {
         m_levelEnded = GameManager::Instance->OnLevelEnded.Add([this](GameResult r) { result = r; });
     }

@@ -43,9 +43,8 @@ class ScriptPlayerTest : public testing::Test {
 
     // Plays the script to its end at 60 fps and returns what the scene saw in each frame.
     std::vector<FrameSeen> Play(const std::string& text) {
-        std::string error;
-        auto parsed = app::ParseScript(text, error);
-        EXPECT_TRUE(parsed) << error;
+        auto parsed = app::ParseScript(text);
+        EXPECT_TRUE(parsed) << parsed.Error();
         script = std::move(*parsed);
         app::ScriptPlayer player(script, app::ScriptContext{session, finger, dump, 60, {}, {}});
         std::vector<FrameSeen> frames;
