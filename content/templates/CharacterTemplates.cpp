@@ -81,21 +81,6 @@ engine::ParticleSettings MoneyFall() {
     return s;
 }
 
-engine::ParticleSettings Sparkles() {
-    engine::ParticleSettings s;
-    s.emissionRate = 0.0f;
-    s.bursts = {{0.0f, 45}};
-    s.duration = 0.8f;
-    s.looping = false;
-    s.startLifetime = {0.4f, 0.8f};
-    s.startSpeed = {2.0f, 4.5f};
-    s.startSize = {0.08f, 0.18f};
-    s.startColor = {glm::vec4(1.0f), Colors::kGold};
-    s.shape = engine::ParticleShape::Sphere;
-    s.radius = 0.5f;
-    return s;
-}
-
 void AddAwards(game::ThiefCharacter& thief, engine::Transform& character) {
     engine::SceneObject& holder = AddGroup(character, "AwardsOnBack", {{0.0f, 1.15f, -0.2f}});
     thief.awardsOnBack = &holder.GetTransform();
@@ -187,7 +172,7 @@ game::Character& BuildCharacter(engine::SceneObject& group, game::CharacterType 
     character.levelEndLadderMoneyCanvas = &ladderLabel;
 
     character.moneyfallParticle = &Effect(t, "MoneyFall", {0.0f, 1.2f, 0.3f}, MoneyFall());
-    character.spawnEffect = &Effect(t, "SpawnEffect", {0.0f, 0.8f, 0.0f}, Sparkles());
+    character.spawnEffect = &Effect(t, "SpawnEffect", {0.0f, 0.8f, 0.0f}, GoldBurst(45, 0.8f, 0.5f));
 
     if (auto* asThief = dynamic_cast<game::ThiefCharacter*>(&character)) {
         AddAwards(*asThief, t);

@@ -59,22 +59,6 @@ void BuildTowerCube(engine::SceneObject& root) {
     cube.indicator = &marker;
 }
 
-engine::ParticleSettings StepSparks() {
-    engine::ParticleSettings s;
-    s.emissionRate = 0.0f;
-    s.bursts = {{0.0f, 24}};
-    s.duration = 0.5f;
-    s.looping = false;
-    s.playOnAwake = false;
-    s.startLifetime = {0.3f, 0.6f};
-    s.startSpeed = {2.0f, 4.0f};
-    s.startSize = {0.1f, 0.2f};
-    s.startColor = {glm::vec4(1.0f), Colors::kGold};
-    s.shape = engine::ParticleShape::Sphere;
-    s.radius = 0.6f;
-    return s;
-}
-
 void BuildLadderCube(engine::SceneObject& root) {
     auto& cube = root.AddComponent<game::FinishLadderCube>();
     engine::Transform& t = root.GetTransform();
@@ -107,7 +91,9 @@ void BuildLadderCube(engine::SceneObject& root) {
     cube.moneyText = &threshold;
     engine::SceneObject& sparks =
         AddGroup(t, "Sparks", {{0.0f, 0.4f, 0.0f}, glm::vec3(1.0f), {-90.0f, 0.0f, 0.0f}});
-    cube.effects.push_back(&sparks.AddComponent<engine::ParticleEffect>(StepSparks()));
+    engine::ParticleSettings burst = GoldBurst(24, 0.5f, 0.6f);
+    burst.playOnAwake = false;
+    cube.effects.push_back(&sparks.AddComponent<engine::ParticleEffect>(burst));
 }
 
 }  // namespace

@@ -3,7 +3,6 @@
 #include "engine/core/Scene.h"
 #include "engine/physics/PhysicsWorld.h"
 #include "engine/services/Services.h"
-#include "engine/time/Delayed.h"
 #include "engine/tween/TransformTweens.h"
 #include "engine/tween/TweenAwait.h"
 #include "game/ads/AdvertisementManager.h"
@@ -21,7 +20,6 @@
 #include "game/player/Character.h"
 #include "game/player/PlayerController.h"
 #include "game/player/PlayerMovement.h"
-#include "game/player/PlayerTrigger.h"
 
 #include <algorithm>
 #include <cmath>
@@ -33,22 +31,9 @@ void LevelEnd::OnCreate() {
 }
 
 void LevelEnd::OnEnable() {
-    if (GameManager::Instance)
-        m_levelCreated = GameManager::Instance->OnLevelCreated.Add([this] { OnLevelCreated(); });
+    Finish::OnEnable();
     incrementer = 0.1f;
     incrementer2 = 0.0f;
-    engine::RunDelayed(
-        *this,
-        [this] {
-            player = LevelManager::Instance ? LevelManager::Instance->currentPlayer() : nullptr;
-            m_finishLine = PlayerTrigger::OnFinishLineReached().Add([this] { OnFinishLineReached(); });
-        },
-        0.1f);
-}
-
-void LevelEnd::OnDisable() {
-    m_levelCreated.Reset();
-    m_finishLine.Reset();
 }
 
 int LevelEnd::CubeIndex() const {

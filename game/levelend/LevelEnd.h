@@ -1,8 +1,7 @@
 #pragma once
 
-#include "engine/core/Component.h"
-#include "engine/core/Event.h"
 #include "engine/time/Sequence.h"
+#include "game/levelend/Finish.h"
 
 #include <glm/glm.hpp>
 
@@ -18,12 +17,11 @@ namespace game {
 
 class Character;
 class FinishCube;
-class PlayerController;
 
 // The tower finish: the couple's cube stacks are unloaded, their money becomes a
 // pile of bills that rises for three seconds beside a tower of 150 multiplier
 // cubes, and the highest cube the pile reaches multiplies the run's money.
-class LevelEnd : public engine::Component {
+class LevelEnd : public Finish {
   public:
     static constexpr int kCubeCount = 150;
     static constexpr int kCubeTemplateId = 25;
@@ -37,7 +35,6 @@ class LevelEnd : public engine::Component {
     engine::Transform* normalCharPoint = nullptr;
     engine::Transform* thiefCharPoint = nullptr;
     engine::Transform* cubePoint = nullptr;
-    PlayerController* player = nullptr;
     float incrementer = 0.1f;
     float incrementer2 = 0.0f;
     std::vector<FinishCube*> finishCubes;
@@ -56,13 +53,14 @@ class LevelEnd : public engine::Component {
 
     void OnCreate() override;
     void OnEnable() override;
-    void OnDisable() override;
 
-    void OnFinishLineReached();
     void CreateCubes();
 
+  protected:
+    void OnLevelCreated() override;
+    void OnFinishLineReached() override;
+
   private:
-    void OnLevelCreated();
     void PlaceBills(int count);
     void Pay(int total);
     engine::Sequence PlaylevelEnd();
@@ -70,7 +68,6 @@ class LevelEnd : public engine::Component {
     engine::Sequence MovePos(engine::Transform& cube);
 
     std::optional<int> m_reachedCube;
-    engine::Subscription m_levelCreated, m_finishLine;
 };
 
 }  // namespace game

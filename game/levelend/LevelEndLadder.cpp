@@ -2,7 +2,6 @@
 
 #include "engine/core/Scene.h"
 #include "engine/physics/Collider.h"
-#include "engine/time/Delayed.h"
 #include "engine/tween/TransformTweens.h"
 #include "game/ads/AdvertisementManager.h"
 #include "game/collectables/PlatformBase.h"
@@ -20,7 +19,6 @@
 #include "game/player/Character.h"
 #include "game/player/PlayerController.h"
 #include "game/player/PlayerMovement.h"
-#include "game/player/PlayerTrigger.h"
 
 #include <algorithm>
 
@@ -75,22 +73,13 @@ void LevelEndLadder::CreateCubes() {
 }
 
 void LevelEndLadder::OnEnable() {
-    if (GameManager::Instance)
-        m_levelCreated = GameManager::Instance->OnLevelCreated.Add([this] { OnLevelCreated(); });
+    Finish::OnEnable();
     m_keyCollected = KeyColected().Add([this](bool isLeft) { OnKeyCollected(isLeft); });
-    engine::RunDelayed(
-        *this,
-        [this] {
-            player = LevelManager::Instance ? LevelManager::Instance->currentPlayer() : nullptr;
-            m_finishLine = PlayerTrigger::OnFinishLineReached().Add([this] { OnFinishLineReached(); });
-        },
-        0.1f);
 }
 
 void LevelEndLadder::OnDisable() {
-    m_levelCreated.Reset();
+    Finish::OnDisable();
     m_keyCollected.Reset();
-    m_finishLine.Reset();
 }
 
 void LevelEndLadder::PlaceKey(Key* key, engine::Transform* base) {

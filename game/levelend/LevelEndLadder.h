@@ -1,8 +1,7 @@
 #pragma once
 
-#include "engine/core/Component.h"
 #include "engine/core/Event.h"
-#include "engine/time/Sequence.h"
+#include "game/levelend/Finish.h"
 #include "game/levelend/LadderCubeData.h"
 
 #include <glm/glm.hpp>
@@ -22,11 +21,10 @@ class FinishLadderCube;
 class Key;
 class LevelEndBox;
 class PlatformBase;
-class PlayerController;
 
 // The ladder finish: a staircase of multiplier cubes that the couple climbs as far
 // as each one's money allows, two keys on the way and the prize box at the top.
-class LevelEndLadder : public engine::Component {
+class LevelEndLadder : public Finish {
   public:
     static constexpr int kCubeTemplateId = 28;
     static constexpr const char* kKeyTag = "LevelEndKey";
@@ -45,7 +43,6 @@ class LevelEndLadder : public engine::Component {
     static engine::Event<bool>& KeyColected();
 
     engine::Transform* circle = nullptr;
-    PlayerController* player = nullptr;
     std::vector<FinishLadderCube*> cubes;
     std::vector<PlatformBase*> currentPlatforms;
     std::vector<LadderCubeData> ladderCubeDatas;
@@ -79,14 +76,16 @@ class LevelEndLadder : public engine::Component {
     const std::vector<Stop>& Stops() const { return m_stops; }
     bool BoxOpened() const;
 
+  protected:
+    void OnLevelCreated() override;
+    void OnFinishLineReached() override;
+
   private:
-    void OnLevelCreated();
-    void OnFinishLineReached();
     void PlaceKey(Key* key, engine::Transform* base);
     void Win();
 
     std::vector<Stop> m_stops;
-    engine::Subscription m_levelCreated, m_keyCollected, m_finishLine;
+    engine::Subscription m_keyCollected;
 };
 
 }  // namespace game
