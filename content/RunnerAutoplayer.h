@@ -11,11 +11,8 @@ namespace content {
 
 // The built-in player: taps to start, then holds a finger down and drags it
 // sideways as the couple's steering asks, re-centring the finger at the screen's
-<<<<<<< HEAD
-// edge like a player would; taps the prize box's button and closes house ads.
-=======
-// edge like a player would, and plays the minigame stations on the way.
->>>>>>> main
+// edge like a player would, plays the minigame stations on the way, taps the
+// prize box's button and closes house ads.
 class RunnerAutoplayer final : public host::Autoplayer {
   public:
     explicit RunnerAutoplayer(bool loseMinigames) : m_stations(loseMinigames) {}

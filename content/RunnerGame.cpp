@@ -4,11 +4,8 @@
 #include "content/GameData.h"
 #include "content/GamePictures.h"
 #include "content/GameTemplates.h"
-<<<<<<< HEAD
 #include "content/LevelEndState.h"
-=======
 #include "content/MinigameState.h"
->>>>>>> main
 #include "content/PlayerState.h"
 #include "content/RunnerAutoplayer.h"
 #include "content/TemplateTable.h"
@@ -121,12 +118,9 @@ void RunnerGameHost::AddStateKeys(host::StateDump& dump) {
                               {"banner", ads.BannerShown()}};
     });
     AddPlayerStateKeys(dump);
-<<<<<<< HEAD
     AddLevelEndStateKeys(dump, m_scene);
-=======
     AddMinigameStateKeys(dump);
     AddEconomyStateKeys(dump, m_services.Prefs());
->>>>>>> main
 }
 
 std::vector<engine::EditableValue> RunnerGameHost::OverlayValues() {

@@ -17,18 +17,12 @@ TEST_F(HeadlessRun, DumpAfterOneSecondHoldsEveryKeyTheTimeAndTheLog) {
 
     std::set<std::string> keys;
     for (const auto& [key, value] : dump.items()) keys.insert(key);
-<<<<<<< HEAD
-    EXPECT_EQ(keys,
-              (std::set<std::string>{"time", "frame", "gameState", "screen", "timeScale", "level", "wallet",
-                                     "characters", "player", "prefs", "activeWidgets", "log", "haptics",
-                                     "remote", "events", "finishLineReached", "levelEnd", "ads"}));
-=======
     EXPECT_EQ(keys, (std::set<std::string>{"time",      "frame",    "gameState",     "screen",
                                            "timeScale", "level",    "wallet",        "characters",
                                            "player",    "prefs",    "activeWidgets", "log",
                                            "haptics",   "remote",   "events",        "finishLineReached",
-                                           "ads",       "upgrades", "quality",       "minigame"}));
->>>>>>> main
+                                           "ads",       "levelEnd", "upgrades",      "quality",
+                                           "minigame"}));
 
     EXPECT_EQ(dump["frame"], 60);
     EXPECT_EQ(
