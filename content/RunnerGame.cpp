@@ -9,6 +9,7 @@
 #include "content/scene/AdCard.h"
 #include "content/scene/CameraRig.h"
 #include "content/scene/Environment.h"
+#include "content/scene/LevelPalette.h"
 #include "content/scene/Managers.h"
 #include "content/scene/Screens.h"
 #include "content/templates/MoneyCounterTemplates.h"
@@ -179,8 +180,10 @@ std::unique_ptr<host::GameHost> BuildRunnerGame(host::GameSetup& setup) {
     BuildMoneyCounter(screens.hud->GetTransform());
     BuildAdCard(screens.canvas->GetTransform());
 
-    BuildEnvironment(scene);
+    engine::RenderSettings& renderSettings = BuildEnvironment(scene);
     managers.object->SetActive(true);
+    levels.Palettes = MakePalettes();
+    scene.CreateObject("LevelPalette").AddComponent<LevelPalette>().settings = &renderSettings;
     game.CameraManager = &BuildCameraRig(scene);
     scene.CreateObject("Raycasts").AddComponent<game::RaycastManager>();
     screens.canvas->GetTransform().Find("Screens")->Object().SetActive(true);

@@ -8,7 +8,7 @@
 
 namespace content {
 
-void BuildEnvironment(engine::Scene& scene) {
+engine::RenderSettings& BuildEnvironment(engine::Scene& scene) {
     engine::SceneObject& sun = scene.CreateObject("Sun");
     sun.GetTransform().SetEulerAngles({50.0f, -30.0f, 0.0f});
     auto& light = sun.AddComponent<engine::Light>();
@@ -25,12 +25,15 @@ void BuildEnvironment(engine::Scene& scene) {
     auto& settings = scene.CreateObject("RenderSettings").AddComponent<engine::RenderSettings>();
     settings.skyTopColor = Look::kSkyTop;
     settings.skyBottomColor = Look::kSkyBottom;
+    // The camera sees some 15 degrees above the horizon: the gradient spans that.
+    settings.skyBlendHeight = 0.26f;
     settings.clearColor = Look::kSkyBottom;
     settings.ambientColor = Look::kAmbient;
     settings.fog = true;
-    settings.fogColor = Look::kFog;
+    settings.fogColor = Look::kSkyBottom;
     settings.fogStart = 35.0f;
     settings.fogEnd = 110.0f;
+    return settings;
 }
 
 }  // namespace content

@@ -1,12 +1,13 @@
 #pragma once
 
 namespace engine {
+class RenderSettings;
 class Scene;
-}
+}  // namespace engine
 
 namespace content {
 
 // The sun, the sky gradient, ambient light and distance fog.
-void BuildEnvironment(engine::Scene& scene);
+engine::RenderSettings& BuildEnvironment(engine::Scene& scene);
 
 }  // namespace content

@@ -96,12 +96,13 @@ ScreenRefs BuildScreens(engine::Scene& scene, ScreenWiring& wiring) {
                                    {{0.5f, 0.5f}, {1080, 1920}, {0, 0}}, "", glm::vec4(0.0f));
     tap.Object().GetComponent<engine::RectTransform>()->Stretch();
     start.TapToStartButton = &tap;
-    UiLabel(startObject.GetTransform(), "TapToStartText", {{0.5f, 0.22f}, {900, 140}, {0, 0}}, "TAP TO START",
+    // In the sky: the couple stands in the lower third and the road ahead stays clear.
+    UiLabel(startObject.GetTransform(), "TapToStartText", {{0.5f, 0.76f}, {900, 140}, {0, 0}}, "TAP TO START",
             96, kWhite);
-    UiLabel(startObject.GetTransform(), "SwipeHint", {{0.5f, 0.16f}, {900, 90}, {0, 0}},
+    UiLabel(startObject.GetTransform(), "SwipeHint", {{0.5f, 0.715f}, {900, 90}, {0, 0}},
             "swipe to steer the couple", 52, glm::vec4(1.0f, 1.0f, 1.0f, 0.85f));
     engine::Button& moneyShop = UiButton(startObject.GetTransform(), "MoneyShopButton",
-                                         {{0.0f, 0.0f}, {300, 150}, {190, 140}}, "CIVILS", kTeal);
+                                         {{0.0f, 0.0f}, {300, 150}, {190, 140}}, "PEOPLE", kTeal);
     engine::Button& shop = UiButton(startObject.GetTransform(), "ShopButton",
                                     {{1.0f, 0.0f}, {300, 150}, {-190, 140}}, "SHOP", kPink);
     engine::Button& hapticOn = UiButton(startObject.GetTransform(), "HapticOnButton",

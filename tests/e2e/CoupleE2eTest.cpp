@@ -82,9 +82,9 @@ TEST_F(CoupleE2e, OffscreenShotShowsBothCharactersOnTheRoad) {
     ASSERT_EQ(run.exitCode, 0) << run.Stderr();
     const auto shot = engine::Bitmap::LoadPng((Dir() / "couple.png").string());
     ASSERT_TRUE(shot);
-    // The couple stands in the lower middle: the thief's dark suit and the beauty's red dress.
+    // The couple stands in the lower third: the thief's dark suit and the beauty's red dress.
     int dark = 0, red = 0;
-    for (int y = 440; y < 560; ++y) {
+    for (int y = 620; y < 740; ++y) {
         for (int x = 160; x < 380; ++x) {
             const glm::u8vec4 p = shot->Pixel(x, y);
             if (p.r < 70 && p.g < 70 && p.b < 90) ++dark;
