@@ -180,7 +180,11 @@ Result<ScriptCommand> ParseSimple(const std::vector<std::string_view>& words) {
                          : usage("click WIDGET_NAME");
     }
     if (name == "key") {
-        return args == 1 ? Result<ScriptCommand>(script::Key{Upper(words[1])}) : usage("key NAME");
+        using Action = script::Key::Action;
+        if (args == 1) return script::Key{Upper(words[1]), Action::Tap};
+        if (args == 2 && (words[2] == "down" || words[2] == "up"))
+            return script::Key{Upper(words[1]), words[2] == "down" ? Action::Down : Action::Up};
+        return usage("key NAME [down|up]");
     }
     if (name == "focus") {
         if (args == 1 && (words[1] == "lost" || words[1] == "gained"))

@@ -43,7 +43,9 @@ struct Click {
     std::string widget;
 };
 struct Key {
-    std::string name;  // upper case, as the input names keys
+    enum class Action { Tap, Down, Up };  // down, then up a frame later; or only one of the two
+    std::string name;                     // upper case, as the input names keys
+    Action action = Action::Tap;
 };
 struct Focus {
     bool gained = false;

@@ -129,8 +129,14 @@ ScriptPlayer::Step ScriptPlayer::Run(const script::Click& command, const ScriptL
 }
 
 ScriptPlayer::Step ScriptPlayer::Run(const script::Key& command, const ScriptLine&) {
+    using Action = script::Key::Action;
+    if (command.action == Action::Up) {
+        m_context.finger.KeyUp(command.name);
+        return Step::Block;
+    }
     m_context.finger.KeyDown(command.name);
-    m_nextFrame.push_back({engine::InputEvent::Kind::KeyUp, {}, command.name});
+    if (command.action == Action::Tap)
+        m_nextFrame.push_back({engine::InputEvent::Kind::KeyUp, {}, command.name});
     return Step::Block;
 }
 
