@@ -69,6 +69,18 @@ game::MinigameTimerUI MakeTimer(engine::Transform& parent, const char* name, glm
     return {&frame.Object(), &fill};
 }
 
+// The vibration switch: a phone shaking, or crossed out, over the word for its state.
+engine::Button& HapticButton(engine::Transform& parent, const char* name, const char* icon, const char* state,
+                             glm::vec4 color) {
+    engine::Button& button = UiButton(parent, name, {{1.0f, 1.0f}, {150, 170}, {-110, -340}}, "", color);
+    UiImage(button.GetTransform(), std::string(name) + "Icon", {{0.5f, 0.62f}, {96, 96}, {0, 0}}, kWhite,
+            icon)
+        .raycastTarget = false;
+    UiLabel(button.GetTransform(), std::string(name) + "State", {{0.5f, 0.18f}, {150, 50}, {0, 0}}, state, 36,
+            kWhite);
+    return button;
+}
+
 }  // namespace
 
 ScreenRefs BuildScreens(engine::Scene& scene, ScreenWiring& wiring) {
@@ -105,10 +117,10 @@ ScreenRefs BuildScreens(engine::Scene& scene, ScreenWiring& wiring) {
                                          {{0.0f, 0.0f}, {300, 150}, {190, 140}}, "PEOPLE", kTeal);
     engine::Button& shop = UiButton(startObject.GetTransform(), "ShopButton",
                                     {{1.0f, 0.0f}, {300, 150}, {-190, 140}}, "SHOP", kPink);
-    engine::Button& hapticOn = UiButton(startObject.GetTransform(), "HapticOnButton",
-                                        {{1.0f, 1.0f}, {150, 150}, {-110, -330}}, "ON", kTeal, 44);
-    engine::Button& hapticOff = UiButton(startObject.GetTransform(), "HapticOffButton",
-                                         {{1.0f, 1.0f}, {150, 150}, {-110, -330}}, "OFF", kShade, 44);
+    engine::Button& hapticOn =
+        HapticButton(startObject.GetTransform(), "HapticOnButton", "vibrate", "ON", kTeal);
+    engine::Button& hapticOff =
+        HapticButton(startObject.GetTransform(), "HapticOffButton", "vibrate_off", "OFF", kShade);
     hapticOn.onClick.Add([&v = wiring.vibrations] { v.CloseHaptic(); }).Release();
     hapticOff.onClick.Add([&v = wiring.vibrations] { v.OpenHaptic(); }).Release();
     wiring.vibrations.EnabledButton = &hapticOn.Object();
