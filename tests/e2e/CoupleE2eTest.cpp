@@ -62,8 +62,8 @@ TEST_F(CoupleE2e, KeysPlayAsAFingerDoes) {
     // Space taps the start; a held right arrow drags right, moving the beauty out as far as a
     // finger dragging for as long would (a tenth of the screen's width a second); a held A drags her back.
     const auto run = RunScript("frames 2\nkey SPACE\nframes 3\n" + Dump("started.json") + "wait 1\n" +
-                               Dump("a.json") + "key RIGHT down\nwait 0.15\nkey RIGHT up\nframes 3\n" +
-                               Dump("b.json") + "key A down\nwait 0.15\nkey A up\nframes 3\n");
+                               Dump("a.json") + "keydown RIGHT\nwait 0.15\nkeyup RIGHT\nframes 3\n" +
+                               Dump("b.json") + "keydown A\nwait 0.15\nkeyup A\nframes 3\n");
     ASSERT_EQ(run.exitCode, 0) << run.Stderr();
     EXPECT_EQ(ReadJson(Dir() / "started.json")["gameState"], "Ingame");
     // Her side of the pair's midpoint: the road bends, the pair stays level across it.

@@ -80,38 +80,10 @@ nlohmann::json RunnerTest::ReadJson(const std::filesystem::path& file) const {
     return nlohmann::json::parse(in, nullptr, false);
 }
 
-}  // namespace e2e
-
-namespace e2e {
-
-nlohmann::json Placed(int prefab, float x, float z, int type) {
-    // Platforms sit just below the road's surface, the couple half a unit above it.
-    const float y = prefab == 1 ? 0.5f : (prefab == 4 ? -0.05f : 0.0f);
-    nlohmann::json record{{"PrefabID", prefab},
-                          {"TransformData",
-                           {{"CachePosition", true},
-                            {"CacheRotation", true},
-                            {"CacheScale", false},
-                            {"Position", {x, y, z}},
-                            {"Rotation", {0, 0, 0, 1}},
-                            {"Scale", {0, 0, 0}}}}};
-    if (type >= 0) record["collectableData"] = {{"type", type}};
-    return record;
-}
-
 std::string RunnerTest::WriteStraightLevel(nlohmann::json records, float length) const {
     const std::filesystem::path folder = m_dir / "levels";
     std::filesystem::create_directories(folder);
-    nlohmann::json all = nlohmann::json::array({Placed(1, 0.0f, 8.0f)});
-    for (float z = 5.0f; z < length; z += 10.0f) all.push_back(Placed(4, 0.0f, z));
-    for (auto& record : records) all.push_back(std::move(record));
-    all.push_back(Placed(5, 0.0f, length - 5.0f));
-    const nlohmann::json level{
-        {"LevelID", 1},
-        {"CapturedDatas", std::move(all)},
-        {"pathPointsData",
-         {{"points", {{0, 0, 0}, {0, 0, length / 3}, {0, 0, 2 * length / 3}, {0, 0, length}}}}}};
-    std::ofstream(folder / "level_1.json") << level.dump();
+    std::ofstream(folder / "level_1.json") << testlevel::StraightLevel(std::move(records), length).dump();
     return "--levels-dir " + folder.string();
 }
 

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "common/RoadLevel.h"
+
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 
@@ -45,7 +47,6 @@ class RunnerTest : public testing::Test {
     std::filesystem::path m_dir;
 };
 
-// A level record placing template `prefab` at (x, z), of collectable `type` when that is given.
-nlohmann::json Placed(int prefab, float x, float z, int type = -1);
+using testlevel::Placed;
 
 }  // namespace e2e
