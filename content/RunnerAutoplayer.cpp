@@ -2,6 +2,8 @@
 
 #include "engine/core/Scene.h"
 #include "engine/ui/EventSystem.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Selectable.h"
 #include "game/flow/GameManager.h"
 #include "game/flow/LevelManager.h"
 #include "game/player/AutoSteer.h"
@@ -16,39 +18,29 @@ namespace content {
 namespace {
 
 // The way through the menus after a level, the first that shows wins: pop-ups before the panels
-// beneath them, the plain payout before the continue buttons.
+// beneath them, the plain payout before the continue buttons, the shops' back buttons last.
 constexpr std::array kMenuPath = {
     "RateUsLaterButton",         "CharacterOfferLoseButton", "CivilLoseButton",    "NoThanksButton",
-    "LeaderboardContinueButton", "WinContinueButton",        "FailContinueButton",
+    "LeaderboardContinueButton", "WinContinueButton",        "FailContinueButton", "ShopBackButton",
+    "CivilShopBackButton",
 };
 // A player takes a moment between two taps; the panels' animations run meanwhile.
 constexpr std::uint64_t kFramesBetweenMenuTaps = 30;
 
 }  // namespace
 
-bool RunnerAutoplayer::ContinueThroughMenus(engine::Scene& scene) {
-    const std::uint64_t frame = scene.GetClock().FrameCount();
-    if (frame < m_lastMenuClick + kFramesBetweenMenuTaps) return true;
-    engine::EventSystem* events = engine::EventSystem::Current(scene);
-    if (!events) return false;
-    for (const char* name : kMenuPath) {
-        if (events->ClickByName(name)) {
-            m_lastMenuClick = frame;
-            return true;
-        }
-    }
-    return false;
-}
-
 void RunnerAutoplayer::BeforeFrame(engine::Scene& scene, engine::QueuedInputSource& finger) {
     if (m_releaseNext) {
         Lift(finger);
         return;
     }
+    for (const char* button : {"HouseAdCloseButton", "OpenBoxButton"}) {
+        if (TapButton(scene, button, finger)) return;
+    }
     game::StartUI* start = game::StartUI::Instance;
     if (game::GameManager::State() == game::GameState::Start && start &&
         start->Object().ActiveInHierarchy()) {
-        Tap(scene, finger);
+        Tap(glm::vec2(scene.ScreenSize()) * 0.5f, finger);
         return;
     }
     if (m_down && StationAutoplayer::StationPlaying()) {
@@ -60,27 +52,48 @@ void RunnerAutoplayer::BeforeFrame(engine::Scene& scene, engine::QueuedInputSour
     game::PlayerController* player =
         game::LevelManager::Instance ? game::LevelManager::Instance->currentPlayer() : nullptr;
     const auto* movement = player ? player->PlayerMovement : nullptr;
-    if (game::GameManager::State() == game::GameState::Ingame && movement && movement->IsMoving) {
-        Steer(scene, finger);
-        return;
-    }
-    if (m_down) {
-        Lift(finger);
-        return;
-    }
-    const bool inMenus = game::GameManager::State() == game::GameState::Endgame ||
-                         game::GameManager::State() == game::GameState::Shop;
+    const game::GameState state = game::GameManager::State();
+    const bool inMenus = state == game::GameState::Endgame || state == game::GameState::Shop;
     // The first tap waits a moment too: a player reads the screen before pressing on.
-    if (inMenus && !m_inMenus) m_lastMenuClick = scene.GetClock().FrameCount();
+    if (inMenus && !m_inMenus) m_lastMenuTap = scene.GetClock().FrameCount();
     m_inMenus = inMenus;
-    if (inMenus) ContinueThroughMenus(scene);
+    if (state == game::GameState::Ingame && movement && movement->IsMoving) {
+        Steer(scene, finger);
+    } else if (m_down) {
+        Lift(finger);
+    } else if (inMenus) {
+        ContinueThroughMenus(scene, finger);
+    }
 }
 
-void RunnerAutoplayer::Tap(engine::Scene& scene, engine::QueuedInputSource& finger) {
-    const glm::vec2 centre = glm::vec2(scene.ScreenSize()) * 0.5f;
-    finger.Press(centre);
+void RunnerAutoplayer::ContinueThroughMenus(engine::Scene& scene, engine::QueuedInputSource& finger) {
+    const std::uint64_t frame = scene.GetClock().FrameCount();
+    if (frame < m_lastMenuTap + kFramesBetweenMenuTaps) return;
+    for (const char* name : kMenuPath) {
+        if (TapButton(scene, name, finger)) {
+            m_lastMenuTap = frame;
+            return;
+        }
+    }
+}
+
+void RunnerAutoplayer::Tap(glm::vec2 pixel, engine::QueuedInputSource& finger) {
+    finger.Press(pixel);
     m_down = true;
     m_releaseNext = true;
+}
+
+bool RunnerAutoplayer::TapButton(engine::Scene& scene, std::string_view name,
+                                 engine::QueuedInputSource& finger) {
+    engine::EventSystem* events = engine::EventSystem::Current(scene);
+    engine::Selectable* button = events ? events->FindInteractable(name) : nullptr;
+    if (!button) return false;
+    if (m_down) {
+        Lift(finger);  // a steering finger comes up first
+    } else {
+        Tap(button->Rect().GetScreenRect().Center(), finger);
+    }
+    return true;
 }
 
 void RunnerAutoplayer::Lift(engine::QueuedInputSource& finger) {

@@ -5,6 +5,7 @@
 #include "content/GameData.h"
 #include "content/GamePictures.h"
 #include "content/GameTemplates.h"
+#include "content/LevelEndState.h"
 #include "content/MinigameState.h"
 #include "content/PlayerState.h"
 #include "content/RunnerAutoplayer.h"
@@ -13,6 +14,7 @@
 #include "content/scene/CameraRig.h"
 #include "content/scene/DeviceQuality.h"
 #include "content/scene/Environment.h"
+#include "content/scene/LevelPalette.h"
 #include "content/scene/Managers.h"
 #include "content/scene/Screens.h"
 #include "content/scene/TouchCursor.h"
@@ -119,6 +121,7 @@ void RunnerGameHost::AddStateKeys(host::StateDump& dump) {
                               {"banner", ads.BannerShown()}};
     });
     AddPlayerStateKeys(dump);
+    AddLevelEndStateKeys(dump, m_scene);
     AddEndScreenStateKeys(dump);
     AddMinigameStateKeys(dump);
     AddEconomyStateKeys(dump, m_services.Prefs());
@@ -208,6 +211,9 @@ std::unique_ptr<host::GameHost> BuildRunnerGame(host::GameSetup& setup) {
 
     engine::SceneObject& buildings = BuildEnvironment(scene);
     managers.object->SetActive(true);
+    levels.Palettes = MakePalettes();
+    scene.CreateObject("LevelPalette").AddComponent<LevelPalette>().settings =
+        scene.FindObjectOfType<engine::RenderSettings>();
     game.CameraManager = &BuildCameraRig(scene);
     BuildDeviceQuality(scene, buildings, screens.hud->GetTransform());
     scene.CreateObject("Raycasts").AddComponent<game::RaycastManager>();

@@ -12,9 +12,11 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
+#include "game/levelend/MoneyLabel.h"
 #include "game/player/Carrier.h"
 #include "game/player/CharacterAnimationController.h"
 #include "game/player/CharacterTrigger.h"
+#include "game/player/LookAtCamera.h"
 #include "game/player/NormalCharacter.h"
 #include "game/player/ThiefCharacter.h"
 
@@ -76,21 +78,6 @@ engine::ParticleSettings MoneyFall() {
     s.angle = 35.0f;
     s.radius = 0.2f;
     s.simulationSpace = engine::ParticleSpace::World;
-    return s;
-}
-
-engine::ParticleSettings Sparkles() {
-    engine::ParticleSettings s;
-    s.emissionRate = 0.0f;
-    s.bursts = {{0.0f, 45}};
-    s.duration = 0.8f;
-    s.looping = false;
-    s.startLifetime = {0.4f, 0.8f};
-    s.startSpeed = {2.0f, 4.5f};
-    s.startSize = {0.08f, 0.18f};
-    s.startColor = {glm::vec4(1.0f), Colors::kGold};
-    s.shape = engine::ParticleShape::Sphere;
-    s.radius = 0.5f;
     return s;
 }
 
@@ -175,12 +162,17 @@ game::Character& BuildCharacter(engine::SceneObject& group, game::CharacterType 
     auto& shade = panel.AddComponent<engine::Image>();
     shade.sprite = "rounded";
     shade.color = kLabelShade;
-    Label(panel.GetTransform(), "MoneyText", {320.0f, 110.0f}, {0.0f, 0.0f}, "0", 80, Colors::kGold)
-        .Object()
-        .SetActive(true);
+    engine::RectTransform& moneyText =
+        Label(panel.GetTransform(), "MoneyText", {320.0f, 110.0f}, {0.0f, 0.0f}, "0", 80, Colors::kGold);
+    moneyText.Object().SetActive(true);
+    auto& ladderLabel = money.Object().AddComponent<game::LevelEndLadderMoneyCanvas>();
+    ladderLabel.moneyText = moneyText.Object().GetComponent<engine::Text>();
+    ladderLabel.panel = &panel;
+    money.Object().AddComponent<game::LookAtCamera>().opposite = true;
+    character.levelEndLadderMoneyCanvas = &ladderLabel;
 
     character.moneyfallParticle = &Effect(t, "MoneyFall", {0.0f, 1.2f, 0.3f}, MoneyFall());
-    character.spawnEffect = &Effect(t, "SpawnEffect", {0.0f, 0.8f, 0.0f}, Sparkles());
+    character.spawnEffect = &Effect(t, "SpawnEffect", {0.0f, 0.8f, 0.0f}, GoldBurst(45, 0.8f, 0.5f));
 
     if (auto* asThief = dynamic_cast<game::ThiefCharacter*>(&character)) {
         AddAwards(*asThief, t);

@@ -67,10 +67,12 @@ engine::BoxCollider& AddCollectableTrigger(engine::SceneObject& root, glm::vec3 
     return trigger;
 }
 
-engine::SceneObject& AddFace(engine::Transform& parent, const PartPlace& place) {
+engine::SceneObject& AddFace(engine::Transform& parent, const PartPlace& place, const std::string& sprite) {
     auto material = engine::Material::Create("Face");
     material->unlit = true;
     material->transparent = true;
+    // The first set's portrait until the active set's arrives, so no blank sticker shows.
+    material->mainTexture = sprite;
     engine::MeshRenderer& face = AddPart(parent, "Face", engine::PrimitiveKind::Quad, material, place);
     // A white rim so the portrait reads as a sticker on any body colour.
     AddPart(face.GetTransform(), "Rim", engine::PrimitiveKind::Quad, glm::vec4(1.0f),
@@ -124,6 +126,21 @@ engine::SceneObject& AddMoneyStack(engine::Transform& parent, const std::string&
             {{0.0f, 0.03f * static_cast<float>(notes - 1), 0.0f},
              {0.12f, 0.06f * static_cast<float>(notes) + 0.01f, 0.27f}});
     return stack;
+}
+
+engine::ParticleSettings GoldBurst(int particles, float seconds, float radius) {
+    engine::ParticleSettings s;
+    s.emissionRate = 0.0f;
+    s.bursts = {{0.0f, particles}};
+    s.duration = seconds;
+    s.looping = false;
+    s.startLifetime = {0.4f, 0.8f};
+    s.startSpeed = {2.0f, 4.5f};
+    s.startSize = {0.08f, 0.18f};
+    s.startColor = {glm::vec4(1.0f), Colors::kGold};
+    s.shape = engine::ParticleShape::Sphere;
+    s.radius = radius;
+    return s;
 }
 
 }  // namespace content

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/anim/ParticleSettings.h"
 #include "engine/graphics/Primitives.h"
 
 #include <glm/glm.hpp>
@@ -41,7 +42,7 @@ void MakePlaceable(engine::SceneObject& root, int prefabId, bool collectable);
 engine::BoxCollider& AddCollectableTrigger(engine::SceneObject& root, glm::vec3 size, glm::vec3 center);
 
 // The portrait of the active character set, a square facing the camera.
-engine::SceneObject& AddFace(engine::Transform& parent, const PartPlace& place);
+engine::SceneObject& AddFace(engine::Transform& parent, const PartPlace& place, const std::string& sprite);
 // Three hearts circling over a head, for the charmed look.
 engine::SceneObject& AddHearts(engine::Transform& parent, glm::vec3 position);
 // A rotating ring of light around an object's foot.
@@ -49,6 +50,9 @@ engine::SceneObject& AddOutline(engine::Transform& parent, float radius, glm::ve
 // A green stack of bank notes.
 engine::SceneObject& AddMoneyStack(engine::Transform& parent, const std::string& name, const PartPlace& place,
                                    int notes);
+
+// A one-off burst of white and gold sparks from a sphere of `radius`.
+engine::ParticleSettings GoldBurst(int particles, float seconds, float radius);
 
 // Colours shared by the road objects.
 namespace Colors {

@@ -5,6 +5,7 @@
 #include "game/core/InputManager.h"
 #include "game/flow/GameManager.h"
 #include "game/flow/LevelManager.h"
+#include "game/levelend/LevelEndLadder.h"
 #include "game/player/PlayerTrigger.h"
 #include "game/screens/EndUI.h"
 
@@ -15,6 +16,7 @@ void ResetRunWideState() {
     GameManager::OnStateChangedToStartState().Clear();
     PlayerTrigger::OnFinishLineReached().Clear();
     AdvertisementManager::OnAnyRewardedCompleted().Clear();
+    LevelEndLadder::KeyColected().Clear();
     // Nobody listens any more, so this only sets the state.
     GameManager::SetState(GameState::Start);
     GameManager::IsGameRunning = false;
@@ -23,6 +25,8 @@ void ResetRunWideState() {
     LevelManager::isPath = false;
     EndUI::isBusted = false;
     DynamicRewardedController::onNoThanksClicked = nullptr;
+    LevelEndLadder::collectedKeyCount = 0;
+    LevelEndLadder::totalMoneyOnLevelEnd = 100;
     InputManager::Mouse0KeyState = KeyState::None;
     InputManager::InputEnabled = true;
 }
