@@ -9,6 +9,7 @@
 #include "content/TemplateTable.h"
 #include "content/scene/AdCard.h"
 #include "content/scene/CameraRig.h"
+#include "content/scene/CharacterShop.h"
 #include "content/scene/Environment.h"
 #include "content/scene/Managers.h"
 #include "content/scene/Screens.h"
@@ -17,6 +18,7 @@
 #include "engine/core/Scene.h"
 #include "engine/graphics/BitmapLibrary.h"
 #include "engine/services/Services.h"
+#include "engine/ui/Button.h"
 #include "engine/ui/EventSystem.h"
 #include "game/analytics/AnalyticsManager.h"
 #include "game/analytics/ServiceAnalyticsController.h"
@@ -186,6 +188,8 @@ std::unique_ptr<host::GameHost> BuildRunnerGame(host::GameSetup& setup) {
     ScreenRefs screens = BuildScreens(scene, wiring);
     levels.LevelText = screens.levelText;
     BuildMoneyCounter(screens.hud->GetTransform());
+    BuildCharacterShop(scene, screens.canvas->GetTransform(), *managers.shop,
+                       *game.shopButton->GetComponent<engine::Button>());
     BuildAdCard(screens.canvas->GetTransform());
 
     BuildEnvironment(scene);
