@@ -10,6 +10,7 @@
 #include "content/scene/AdCard.h"
 #include "content/scene/CameraRig.h"
 #include "content/scene/CharacterShop.h"
+#include "content/scene/CivilianShop.h"
 #include "content/scene/Environment.h"
 #include "content/scene/Managers.h"
 #include "content/scene/Screens.h"
@@ -190,6 +191,8 @@ std::unique_ptr<host::GameHost> BuildRunnerGame(host::GameSetup& setup) {
     BuildMoneyCounter(screens.hud->GetTransform());
     BuildCharacterShop(scene, screens.canvas->GetTransform(), *managers.shop,
                        *game.shopButton->GetComponent<engine::Button>());
+    BuildCivilianShop(screens.canvas->GetTransform(), *managers.moneyShop,
+                      *game.moneyShopbutton->GetComponent<engine::Button>());
     BuildAdCard(screens.canvas->GetTransform());
 
     BuildEnvironment(scene);
