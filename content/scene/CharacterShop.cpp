@@ -32,20 +32,6 @@ constexpr glm::vec3 kStagePosition{600.0f, 0.0f, 0.0f};
 // A pixel of drag turns the platform by about half a degree at the remote's default speed.
 constexpr float kDragFactor = 0.05f;
 
-engine::Text& Caption(engine::Transform& parent, const std::string& name, const UiPlace& place,
-                      const std::string& text, int size, glm::vec4 colour) {
-    engine::Text& label = UiLabel(parent, name, place, text, size, colour);
-    label.raycastTarget = false;
-    return label;
-}
-
-engine::Image& Picture(engine::Transform& parent, const std::string& name, const UiPlace& place,
-                       glm::vec4 colour, const std::string& sprite) {
-    engine::Image& image = UiImage(parent, name, place, colour, sprite);
-    image.raycastTarget = false;
-    return image;
-}
-
 // The card of one set; the shop names it and its buttons by the set's id.
 void BuildCard(engine::SceneObject& root) {
     root.AddComponent<engine::RectTransform>().Pin({0.5f, 1.0f}, kCardSize);
@@ -58,46 +44,48 @@ void BuildCard(engine::SceneObject& root) {
     engine::Transform& t = root.GetTransform();
     card.selectButton = &select;
     card.nameText =
-        &Caption(t, "Name", {{0.5f, 1.0f}, {420.0f, 60.0f}, {0.0f, -42.0f}}, "", 40, UiColors::kInk);
+        &UiCaption(t, "Name", {{0.5f, 1.0f}, {420.0f, 60.0f}, {0.0f, -42.0f}}, "", 40, UiColors::kInk);
     // Portraits are drawn large; the card shows them at 60 %.
     const float portrait = static_cast<float>(kPortraitSize) * 0.6f;
-    card.thiefPPImage =
-        &Picture(t, "Thief", {{0.5f, 1.0f}, {portrait, portrait}, {-100.0f, -165.0f}}, UiColors::kWhite, "");
-    card.beautyPPImage =
-        &Picture(t, "Beauty", {{0.5f, 1.0f}, {portrait, portrait}, {100.0f, -165.0f}}, UiColors::kWhite, "");
+    card.thiefPPImage = &UiPicture(t, "Thief", {{0.5f, 1.0f}, {portrait, portrait}, {-100.0f, -165.0f}},
+                                   UiColors::kWhite, "");
+    card.beautyPPImage = &UiPicture(t, "Beauty", {{0.5f, 1.0f}, {portrait, portrait}, {100.0f, -165.0f}},
+                                    UiColors::kWhite, "");
     for (engine::Image* image : {card.thiefPPImage, card.beautyPPImage})
         image->GetTransform().SetLocalScale(glm::vec3(0.6f));
 
     const UiPlace foot{{0.5f, 0.0f}, {400.0f, 90.0f}, {0.0f, 62.0f}};
     engine::SceneObject& locked = UiPanel(t, "Locked");
     card.locked = &locked;
-    card.lockImage = &Picture(t, "Lock", {{0.5f, 1.0f}, {110.0f, 110.0f}, {0.0f, -165.0f}}, UiColors::kGold,
-                              EconomyPictures::kLock);
-    engine::Image& lockFoot = Picture(locked.GetTransform(), "LockedFoot", foot, UiColors::kNight, "rounded");
-    card.reachLevelText = &Caption(lockFoot.GetTransform(), "ReachLevel",
-                                   {{0.0f, 0.5f}, {120.0f, 80.0f}, {70.0f, 0.0f}}, "4", 52, UiColors::kGold);
-    Caption(lockFoot.GetTransform(), "ReachCaption", {{0.5f, 0.5f}, {200.0f, 70.0f}, {10.0f, 0.0f}}, "WINS",
-            40, UiColors::kWhite);
+    card.lockImage = &UiPicture(t, "Lock", {{0.5f, 1.0f}, {110.0f, 110.0f}, {0.0f, -165.0f}}, UiColors::kGold,
+                                EconomyPictures::kLock);
+    engine::Image& lockFoot =
+        UiPicture(locked.GetTransform(), "LockedFoot", foot, UiColors::kNight, "rounded");
+    card.reachLevelText =
+        &UiCaption(lockFoot.GetTransform(), "ReachLevel", {{0.0f, 0.5f}, {120.0f, 80.0f}, {70.0f, 0.0f}}, "4",
+                   52, UiColors::kGold);
+    UiCaption(lockFoot.GetTransform(), "ReachCaption", {{0.5f, 0.5f}, {200.0f, 70.0f}, {10.0f, 0.0f}}, "WINS",
+              40, UiColors::kWhite);
     card.progressText =
-        &Caption(lockFoot.GetTransform(), "Progress", {{1.0f, 0.5f}, {120.0f, 70.0f}, {-70.0f, 0.0f}}, "0/4",
-                 40, UiColors::kWhite);
+        &UiCaption(lockFoot.GetTransform(), "Progress", {{1.0f, 0.5f}, {120.0f, 70.0f}, {-70.0f, 0.0f}},
+                   "0/4", 40, UiColors::kWhite);
 
     engine::SceneObject& selected = UiPanel(t, "Selected");
     card.selected = &selected;
     engine::Image& selectedFoot =
-        Picture(selected.GetTransform(), "SelectedFoot", foot, UiColors::kGold, "rounded");
-    Picture(selectedFoot.GetTransform(), "Tick", {{0.0f, 0.5f}, {64.0f, 64.0f}, {56.0f, 0.0f}},
-            UiColors::kInk, EconomyPictures::kTick);
-    Caption(selectedFoot.GetTransform(), "SelectedText", {{0.5f, 0.5f}, {300.0f, 80.0f}, {30.0f, 0.0f}},
-            "WORN", 46, UiColors::kInk);
+        UiPicture(selected.GetTransform(), "SelectedFoot", foot, UiColors::kGold, "rounded");
+    UiPicture(selectedFoot.GetTransform(), "Tick", {{0.0f, 0.5f}, {64.0f, 64.0f}, {56.0f, 0.0f}},
+              UiColors::kInk, EconomyPictures::kTick);
+    UiCaption(selectedFoot.GetTransform(), "SelectedText", {{0.5f, 0.5f}, {300.0f, 80.0f}, {30.0f, 0.0f}},
+              "WORN", 46, UiColors::kInk);
 
     card.useButton = &UiButton(t, "Use", foot, "USE", UiColors::kTeal, 48);
     card.rewardedButton = &UiButton(t, "Unlock", foot, "", UiColors::kGreen);
     engine::Transform& unlock = card.rewardedButton->GetTransform();
-    Picture(unlock, "Ad", {{0.0f, 0.5f}, {64.0f, 64.0f}, {56.0f, 0.0f}}, UiColors::kWhite,
-            EconomyPictures::kAd);
-    Caption(unlock, "UnlockText", {{0.5f, 0.5f}, {300.0f, 80.0f}, {30.0f, 0.0f}}, "UNLOCK", 46,
-            UiColors::kWhite);
+    UiPicture(unlock, "Ad", {{0.0f, 0.5f}, {64.0f, 64.0f}, {56.0f, 0.0f}}, UiColors::kWhite,
+              EconomyPictures::kAd);
+    UiCaption(unlock, "UnlockText", {{0.5f, 0.5f}, {300.0f, 80.0f}, {30.0f, 0.0f}}, "UNLOCK", 46,
+              UiColors::kWhite);
 }
 
 // The platform and its camera: the couple stands side by side, facing the camera, with the
@@ -149,8 +137,8 @@ void BuildCharacterShop(engine::Scene& scene, engine::Transform& canvas, game::S
         UiImage(t, "CharacterShopBlocker", {{0.5f, 0.5f}, {1080, 1920}, {0, 0}}, glm::vec4(0.0f));
     blocker.GetComponent<engine::RectTransform>()->Stretch();
 
-    Caption(t, "CharacterShopTitle", {{0.5f, 1.0f}, {800.0f, 110.0f}, {0.0f, -270.0f}}, "CHARACTERS", 84,
-            UiColors::kWhite);
+    UiCaption(t, "CharacterShopTitle", {{0.5f, 1.0f}, {800.0f, 110.0f}, {0.0f, -270.0f}}, "CHARACTERS", 84,
+              UiColors::kWhite);
     engine::Button& back =
         UiButton(t, "ShopBackButton", {{0.0f, 1.0f}, {200, 120}, {130, -140}}, "BACK", UiColors::kNight, 44);
     back.onClick.Add([&shop] { shop.BackButton_OnClick(); }).Release();
@@ -176,8 +164,8 @@ void BuildCharacterShop(engine::Scene& scene, engine::Transform& canvas, game::S
                                      {{0.0f, 0.0f}, {160, 100}, {120, 70}}, "<", UiColors::kTeal, 64);
     pages.nextButton = &UiButton(cards.GetTransform(), "ShopNextPage", {{1.0f, 0.0f}, {160, 100}, {-120, 70}},
                                  ">", UiColors::kTeal, 64);
-    pages.pageText = &Caption(cards.GetTransform(), "ShopPageText", {{0.5f, 0.0f}, {300, 90}, {0, 70}}, "1/1",
-                              48, UiColors::kWhite);
+    pages.pageText = &UiCaption(cards.GetTransform(), "ShopPageText", {{0.5f, 0.0f}, {300, 90}, {0, 70}},
+                                "1/1", 48, UiColors::kWhite);
     pages.onPageShown = [&ui] { ui.UpdateUI(); };
     BuildStage(scene, shop, ui);
 }

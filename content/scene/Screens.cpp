@@ -97,9 +97,9 @@ ScreenRefs BuildScreens(engine::Scene& scene, ScreenWiring& wiring) {
                                    {{0.5f, 0.5f}, {1080, 1920}, {0, 0}}, "", glm::vec4(0.0f));
     tap.Object().GetComponent<engine::RectTransform>()->Stretch();
     start.TapToStartButton = &tap;
-    UiLabel(startObject.GetTransform(), "TapToStartText", {{0.5f, 0.35f}, {900, 140}, {0, 0}}, "TAP TO START",
-            96, kWhite);
-    UiLabel(startObject.GetTransform(), "SwipeHint", {{0.5f, 0.29f}, {900, 90}, {0, 0}},
+    UiLabel(startObject.GetTransform(), "TapToStartText", {{0.5f, 0.345f}, {900, 110}, {0, 0}},
+            "TAP TO START", 84, kWhite);
+    UiLabel(startObject.GetTransform(), "SwipeHint", {{0.5f, 0.64f}, {900, 90}, {0, 0}},
             "swipe to steer the couple", 52, glm::vec4(1.0f, 1.0f, 1.0f, 0.85f));
     BuildUpgradeButtons(startObject.GetTransform(), wiring.upgrades);
     engine::Button& moneyShop = UiButton(startObject.GetTransform(), "MoneyShopButton",

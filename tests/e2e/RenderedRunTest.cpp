@@ -39,7 +39,7 @@ TEST_F(RenderedRun, OffscreenScreenshotShowsSkyRoadAndText) {
     // "TAP TO START" is white text over the road, about 65% down the screen, above the upgrade buttons.
     int white = 0;
     for (int x = 120; x < 420; ++x) {
-        const glm::u8vec4 p = shot->Pixel(x, 624);
+        const glm::u8vec4 p = shot->Pixel(x, 629);
         if (p.r > 245 && p.g > 245 && p.b > 245) ++white;
     }
     EXPECT_GT(white, 20) << "the start text";

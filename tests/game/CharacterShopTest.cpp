@@ -19,6 +19,7 @@
 #include "game/flow/LevelManager.h"
 #include "game/player/Character.h"
 #include "game/player/PlayerController.h"
+#include "game/screens/MainStateMachine.h"
 
 namespace {
 
@@ -106,6 +107,21 @@ TEST_F(CharacterShop, WinsReachTheSetsOneAfterAnother) {
     EXPECT_FALSE(Progression().AllCharactersOwned());
     Shop().charactersUI->UpdateUI();
     EXPECT_EQ(States({1, 2}), (std::vector<State>{State::rewarded, State::rewarded}));
+}
+
+TEST_F(CharacterShop, AWonLevelGivesTheSetInProgressAPointALostOneDoesNot) {
+    Start();
+    for (auto [result, points] : {std::pair{game::GameResult::Win, 1}, std::pair{game::GameResult::Fail, 1},
+                                  std::pair{game::GameResult::Win, 2}}) {
+        game::GameManager::Instance->MainStateMachine->SetMenuState(game::MenuStates::StartUI);
+        Frames(1);
+        ASSERT_TRUE(host->ClickWidget("TapToStartButton"));
+        Frames(1);
+        game::GameManager::Instance->GameOver(result);
+        Seconds(3.0f);
+        ASSERT_EQ(game::GameManager::State(), GameState::Endgame);
+        EXPECT_EQ(Progression().GetCharacterProgress(1), points);
+    }
 }
 
 TEST_F(CharacterShop, AReachedSetUnlocksForAFinishedAdAndIsWornAtOnce) {
