@@ -3,6 +3,7 @@
 #include "content/ui/FlagPictures.h"
 
 #include "content/GameData.h"
+#include "content/templates/CivilianTemplates.h"
 #include "content/templates/MoneyCounterTemplates.h"
 #include "content/templates/RoadObjectPictures.h"
 #include "content/ui/EconomyPictures.h"
@@ -17,6 +18,7 @@ void AddGamePictures(engine::BitmapLibrary& library, const GameData& data) {
     AddMoneyCounterPictures(library);
     AddCharacterSprites(data.characterSets, library);
     EconomyPictures::Add(library);
+    AddCivilianPictures(data.civilians, library);
 }
 
 }  // namespace content

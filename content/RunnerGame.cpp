@@ -12,6 +12,8 @@
 #include "content/TemplateTable.h"
 #include "content/scene/AdCard.h"
 #include "content/scene/CameraRig.h"
+#include "content/scene/CharacterShop.h"
+#include "content/scene/CivilianShop.h"
 #include "content/scene/DeviceQuality.h"
 #include "content/scene/Environment.h"
 #include "content/scene/LevelPalette.h"
@@ -24,6 +26,7 @@
 #include "engine/graphics/BitmapLibrary.h"
 #include "engine/graphics/RenderSettings.h"
 #include "engine/services/Services.h"
+#include "engine/ui/Button.h"
 #include "engine/ui/EventSystem.h"
 #include "game/ads/InAppReviewController.h"
 #include "game/analytics/AnalyticsManager.h"
@@ -207,6 +210,10 @@ std::unique_ptr<host::GameHost> BuildRunnerGame(host::GameSetup& setup) {
     levels.LevelText = screens.levelText;
     managers.review->RateUsPanel = screens.rateUsPanel;
     BuildMoneyCounter(screens.hud->GetTransform());
+    BuildCharacterShop(scene, screens.canvas->GetTransform(), *managers.shop,
+                       *game.shopButton->GetComponent<engine::Button>());
+    BuildCivilianShop(screens.canvas->GetTransform(), *managers.moneyShop,
+                      *game.moneyShopbutton->GetComponent<engine::Button>());
     BuildAdCard(screens.canvas->GetTransform());
 
     engine::SceneObject& buildings = BuildEnvironment(scene);

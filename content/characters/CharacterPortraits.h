@@ -7,6 +7,7 @@ namespace content {
 
 constexpr int kPortraitSize = 256;
 constexpr int kUpgradePortraitSize = 160;
+constexpr int kBigPortraitSize = 360;
 
 // A round head-and-shoulders portrait of a look; `dark` gives the locked silhouette.
 engine::Bitmap PortraitBitmap(const CharacterLook& look, int size, bool dark);

@@ -15,6 +15,7 @@
 #include "game/device/VibrationsManager.h"
 #include "game/flow/GameManager.h"
 #include "game/flow/LevelManager.h"
+#include "game/screens/EndUI.h"
 #include "game/screens/GameplayState.h"
 #include "game/screens/MainStateMachine.h"
 #include "game/screens/MenuStateMachine.h"
@@ -176,7 +177,7 @@ ScreenRefs BuildScreens(engine::Scene& scene, ScreenWiring& wiring) {
     engine::Button& openBox = UiButton(hud.GetTransform(), "OpenBoxButton",
                                        {{0.5f, 0.22f}, {560, 180}, {0, 0}}, "OPEN BOX", kPink, 72);
     openBox.Object().SetActive(false);
-    end.openBoxButton = &openBox;
+    menu.EndUI->openBoxButton = &openBox;
     for (const char* name : {"HandHold", "HandSwipe", "HandRotate", "HandSwipeDown", "HandInfinity"}) {
         auto& hand = UiImage(hud.GetTransform(), name, {{0.5f, 0.3f}, {200, 200}, {0, 0}}, kWhite, "hand");
         hand.raycastTarget = false;

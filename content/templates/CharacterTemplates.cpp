@@ -109,6 +109,21 @@ void AddBustedLabels(game::ThiefCharacter& thief, engine::Transform& character) 
 
 }  // namespace
 
+engine::ParticleSettings SpawnSparkles() {
+    engine::ParticleSettings s;
+    s.emissionRate = 0.0f;
+    s.bursts = {{0.0f, 45}};
+    s.duration = 0.8f;
+    s.looping = false;
+    s.startLifetime = {0.4f, 0.8f};
+    s.startSpeed = {2.0f, 4.5f};
+    s.startSize = {0.08f, 0.18f};
+    s.startColor = {glm::vec4(1.0f), Colors::kGold};
+    s.shape = engine::ParticleShape::Sphere;
+    s.radius = 0.5f;
+    return s;
+}
+
 game::Character& BuildCharacter(engine::SceneObject& group, game::CharacterType role, glm::vec3 localPosition,
                                 engine::Transform& positionHandle) {
     const bool thief = role == game::CharacterType::thief;

@@ -13,6 +13,7 @@
 #include "game/core/CoroutineHelper.h"
 #include "game/core/RemoteValues.h"
 #include "game/device/VibrationsManager.h"
+#include "game/economy/ShopCharactersUI.h"
 #include "game/economy/ShopItemData.h"
 #include "game/economy/ShopManager.h"
 #include "game/flow/CameraManager.h"

@@ -230,6 +230,7 @@ TEST_F(EndScreen, CiviliansAreOfferedAfterWinsTwoFiveAndEight) {
             ASSERT_TRUE(Shown(kEnd + "/CivilOfferPanel/CivilLoseButton"));
             ASSERT_TRUE(Click("CivilLoseButton"));
             EXPECT_FALSE(Shown(kEnd + "/CivilOfferPanel"));
+            ASSERT_TRUE(Click("CivilShopBackButton")) << "a declined civilian leads to the civilian shop";
         }
         ASSERT_TRUE(Click("WinContinueButton"));
     }
