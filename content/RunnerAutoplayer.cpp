@@ -18,11 +18,10 @@ namespace content {
 namespace {
 
 // The way through the menus after a level, the first that shows wins: pop-ups before the panels
-// beneath them, the plain payout before the continue buttons, the shops' back buttons last.
+// beneath them, the plain payout before the continue buttons.
 constexpr std::array kMenuPath = {
     "RateUsLaterButton",         "CharacterOfferLoseButton", "CivilLoseButton",    "NoThanksButton",
-    "LeaderboardContinueButton", "WinContinueButton",        "FailContinueButton", "ShopBackButton",
-    "CivilShopBackButton",
+    "LeaderboardContinueButton", "WinContinueButton",        "FailContinueButton",
 };
 // A player takes a moment between two taps; the panels' animations run meanwhile.
 constexpr std::uint64_t kFramesBetweenMenuTaps = 30;
@@ -34,7 +33,9 @@ void RunnerAutoplayer::BeforeFrame(engine::Scene& scene, engine::QueuedInputSour
         Lift(finger);
         return;
     }
-    for (const char* button : {"HouseAdCloseButton", "OpenBoxButton"}) {
+    // A shop may open over any screen (after a level, on continuing): leave it first.
+    for (const char* button :
+         {"HouseAdCloseButton", "OpenBoxButton", "ShopBackButton", "CivilShopBackButton"}) {
         if (TapButton(scene, button, finger)) return;
     }
     game::StartUI* start = game::StartUI::Instance;

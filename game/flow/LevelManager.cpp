@@ -57,7 +57,9 @@ void LevelManager::CreateLevelIDs(const std::string& levelIndexes) {
 }
 
 int LevelManager::GetLevelIndex() const {
-    const int count = static_cast<int>(std::min(Levels.size(), m_levelIDs.size()));
+    // The order's own length: bounding it by the number of level assets would leave the order's
+    // later positions unplayed whenever the order names a level more than once.
+    const int count = static_cast<int>(m_levelIDs.size());
     return LevelOrder::IndexFor(CurrentLevelRawIndex(), count, RepeatLastLevel);
 }
 

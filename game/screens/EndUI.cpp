@@ -302,10 +302,15 @@ void EndUI::Continue() {
     m_continued = true;
     PayLevelEndTotal();
     isBusted = false;
-    OpenCharacterShopWhenDue();
+    const bool landInShop = CharacterShopDue();
     if (GameManager* game = GameManager::Instance) {
         if (game->LevelEndConfetti) game->LevelEndConfetti->Stop(true);
         if (game->MainStateMachine) game->MainStateMachine->SetMenuState(MenuStates::StartUI);
+    }
+    // Over the start screen, so closing the shop goes back to it and its state.
+    if (landInShop) {
+        GetScene().GetServices().Publisher().CustomEvent("character_shop_landed_auto", LevelId());
+        ShopManager::instance->Open();
     }
     if (LevelManager* levels = LevelManager::Instance) {
         CoroutineHelper::Delayed(
@@ -319,13 +324,10 @@ void EndUI::Continue() {
     }
 }
 
-void EndUI::OpenCharacterShopWhenDue() {
-    ShopCharacterProggression* progression = ShopCharacterProggression::instance;
-    if (!progression || !ShopManager::instance || !progression->AllCharactersReachedToLevel() ||
-        progression->AllCharactersOwned() || LevelNumber() % 5 != 0)
-        return;
-    GetScene().GetServices().Publisher().CustomEvent("character_shop_landed_auto", LevelId());
-    ShopManager::instance->Open();
+bool EndUI::CharacterShopDue() const {
+    const ShopCharacterProggression* progression = ShopCharacterProggression::instance;
+    return progression && ShopManager::instance && progression->AllCharactersReachedToLevel() &&
+           !progression->AllCharactersOwned() && LevelNumber() % 5 == 0;
 }
 
 void EndUI::SkipLevel_OnClick() {

@@ -85,9 +85,9 @@ class EndUI : public engine::Component {
     void SetButtonsLocked(bool locked);
     void PayLevelEndTotal();
     void OpenLeaderboard();
-    // After the fifth, tenth... level, while every set in progress has reached its unlock and some
-    // remain to be bought.
-    void OpenCharacterShopWhenDue();
+    // On continuing to the fifth, tenth... level, while every set in progress has reached its
+    // unlock and some remain to be bought.
+    bool CharacterShopDue() const;
     engine::Sequence CountCharacterProgress(int id, float from, float to);
 
     GameResult mCurrentResult = GameResult::Win;

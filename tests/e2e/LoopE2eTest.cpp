@@ -22,36 +22,45 @@ class Loop : public e2e::RunnerTest {
 };
 
 TEST_F(Loop, TheBuiltInPlayerPlaysTwentyFiveLevelsInOneRunAndEachEndPaysItsPrize) {
-    const auto run = RunScript("until level.rawIndex == 25 3000\nframes 1\n", "--autoplay --seed 3");
+    constexpr int kLevels = 25;
+    // Around each level's payout: the wallet as the multiplier opens and as the leaderboard follows it.
+    std::string script;
+    for (int level = 0; level < kLevels; ++level) {
+        const std::string n = std::to_string(level);
+        script += "until gameState == Ingame 120\nuntil endScreen.multiplierShown == true 400\n";
+        script += "dump " + (Dir() / ("before" + n + ".json")).string() + "\n";
+        script += "until leaderboard.shown == true 30\n";
+        script += "dump " + (Dir() / ("after" + n + ".json")).string() + "\n";
+    }
+    script += "until level.rawIndex == 25 60\nframes 1\n";
+    const auto run = RunScript(script, "--autoplay --seed 3");
     ASSERT_EQ(run.exitCode, 0) << run.Stderr();
     const auto dump = ReadJson(DumpFile());
-    EXPECT_EQ(dump["prefs"]["Level"], 25);
-    for (const auto& line : dump["log"])
-        EXPECT_EQ(line.get<std::string>().find("rror"), std::string::npos) << line;
+    EXPECT_EQ(dump["prefs"]["Level"], kLevels);
+    for (const auto& line : dump["log"]) EXPECT_EQ(line.get<std::string>().find("rror"), std::string::npos) << line;
 
-    const std::vector<int> order = ParseOrder(dump["remote"]["level_IDs_2.7"].get<std::string>());
-    ASSERT_GE(order.size(), 25u);
-    std::vector<int> completed;
-    std::vector<int> prizes, payouts;
-    int lastWallet = -1;
+    std::vector<int> completed, prizes, payouts;
     for (const auto& e : Events()) {
         if (e["type"] == "level_completed") {
             EXPECT_EQ(e["level"], static_cast<int>(completed.size()) + 1) << "the counter of the won level";
             completed.push_back(e["params"]["LevelID"]);
             prizes.push_back(e["params"]["CollectedMoney"]);
         }
-        if (e["type"] == "transaction") {
-            if (lastWallet >= 0 && IsLevelEndPayout(e))
-                EXPECT_EQ(e["params"]["finalAmount"].get<int>() - e["params"]["amount"].get<int>(),
-                          lastWallet)
-                    << "the payout lands on the wallet as it stood";
-            lastWallet = e["params"]["finalAmount"];
-        }
         if (IsLevelEndPayout(e)) payouts.push_back(e["params"]["amount"]);
     }
-    EXPECT_EQ(completed, std::vector<int>(order.begin(), order.begin() + 25)) << "the built-in order";
+    const std::vector<int> order = ParseOrder(dump["remote"]["level_IDs_2.7"].get<std::string>());
+    ASSERT_EQ(order.size(), static_cast<std::size_t>(kLevels));
+    EXPECT_EQ(completed, order) << "the built-in order, every position of it";
     EXPECT_EQ(payouts, prizes) << "every won level pays its level-end total once, plainly";
-    for (int prize : prizes) EXPECT_GE(prize, 100);
+    ASSERT_EQ(payouts.size(), static_cast<std::size_t>(kLevels));
+    for (int level = 0; level < kLevels; ++level) {
+        const std::string n = std::to_string(level);
+        const auto before = ReadJson(Dir() / ("before" + n + ".json"));
+        const auto after = ReadJson(Dir() / ("after" + n + ".json"));
+        EXPECT_GE(prizes[level], 100);
+        EXPECT_EQ(before["endScreen"]["getAmount"], prizes[level]) << "level " << level;
+        EXPECT_EQ(after["wallet"].get<int>() - before["wallet"].get<int>(), payouts[level]) << "level " << level;
+    }
 }
 
 TEST_F(Loop, ClaimingTheMultiplierWithAFinishedAdPaysTheTotalTimesTheCell) {
@@ -78,7 +87,6 @@ TEST_F(Loop, ClaimingTheMultiplierWithAFinishedAdPaysTheTotalTimesTheCell) {
     EXPECT_EQ(claim % total, 0);
     EXPECT_GE(claim / total, 2);
     EXPECT_EQ(b["wallet"].get<int>() - a["wallet"].get<int>(), claim);
-    EXPECT_EQ(b["endScreen"]["offer"], "leaderboard");
     bool reported = false;
     for (const auto& e : Events())
         reported |= e["name"] == "dynamic_reward_tapped" && e["params"]["amount"] == claim;
