@@ -1,6 +1,8 @@
 #include "content/scene/EndScreen.h"
 
+#include "content/scene/CoupleStage.h"
 #include "content/scene/LeaderboardPanel.h"
+#include "content/ui/EconomyPictures.h"
 #include "content/ui/UiBuilder.h"
 #include "content/ui/UiColors.h"
 #include "engine/core/Scene.h"
@@ -10,6 +12,7 @@
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
 #include "game/ads/DynamicRewardedController.h"
+#include "game/economy/CharacterOfferPopUp.h"
 #include "game/economy/CivilRewardedPopUp.h"
 #include "game/screens/EndUI.h"
 
@@ -19,6 +22,8 @@ namespace content {
 namespace {
 
 using C = UiColors;
+// Far from every road and from the shop's stage.
+constexpr glm::vec3 kOfferStagePosition{-600.0f, 0.0f, 0.0f};
 const glm::vec4 kRed{0.86f, 0.18f, 0.2f, 1.0f};
 
 engine::SceneObject& WinPanel(engine::Transform& end, game::EndUI& ui) {
@@ -145,6 +150,30 @@ game::CivilRewardedPopUp& CivilOffer(engine::Transform& end) {
     return popUp;
 }
 
+// Over the end screen with an open middle: the stage's camera shows the set's couple there.
+void CharacterOffer(engine::Transform& end) {
+    auto& popUp = end.Object().AddComponent<game::CharacterOfferPopUp>();
+    engine::SceneObject& base = UiPanel(end, "CharacterOfferPanel", false);
+    popUp.basePanel = &base;
+    engine::Transform& b = base.GetTransform();
+    UiLabel(b, "CharacterOfferTitle", {{0.5f, 0.86f}, {1000, 140}, {0, 0}}, "NEW LOOK UNLOCKED!", 84,
+            C::kGold);
+    popUp.descriptionText =
+        &UiLabel(b, "CharacterOfferName", {{0.5f, 0.79f}, {1000, 100}, {0, 0}}, "", 64, C::kWhite);
+    popUp.rewardedButton =
+        &UiButton(b, "CharacterOfferUnlockButton", {{0.5f, 0.22f}, {620, 170}, {0, 0}}, "", C::kGreen);
+    engine::Transform& unlock = popUp.rewardedButton->GetTransform();
+    UiPicture(unlock, "CharacterOfferAd", {{0.0f, 0.5f}, {80, 80}, {80, 0}}, C::kWhite, EconomyPictures::kAd);
+    UiCaption(unlock, "CharacterOfferUnlockText", {{0.5f, 0.5f}, {420, 120}, {40, 0}}, "UNLOCK", 68, C::kWhite);
+    popUp.loseButton = &UiButton(b, "CharacterOfferLoseButton", {{0.5f, 0.12f}, {420, 110}, {0, 0}},
+                                 "NO, THANKS", glm::vec4(0.0f), 52);
+    const CoupleStage stage = BuildCoupleStage(end.Object().GetScene(), "OfferStage", kOfferStagePosition);
+    popUp.stage = stage.root;
+    popUp.platform = stage.platform;
+    popUp.thiefPoint = stage.thiefPoint;
+    popUp.beautyPoint = stage.beautyPoint;
+}
+
 }  // namespace
 
 game::EndUI& BuildEndScreen(engine::Transform& menu, engine::Transform& canvas,
@@ -162,6 +191,7 @@ game::EndUI& BuildEndScreen(engine::Transform& menu, engine::Transform& canvas,
     end.dynamicRewardedController = &MultiplierPanel(win.GetTransform());
     CharacterProgress(win.GetTransform(), end);
     end.civilPopUp = &CivilOffer(root);
+    CharacterOffer(root);
     const LeaderboardButtons board = BuildLeaderboard(canvas, std::move(names));
     end.leaderboardContiuneButton = board.continueButton;
     end.leaderboardCloseButton = board.closeButton;

@@ -22,10 +22,10 @@ struct UiPlace {
     glm::vec2 position{0.0f, 0.0f};
 };
 
-// Small builders for the screens: every widget gets a name, a rect transform and
-// its graphic.
 // A bare rectangle, for grouping and for components of their own.
 engine::SceneObject& UiRect(engine::Transform& parent, const std::string& name, const UiPlace& place);
+// Small builders for the screens: every widget gets a name, a rect transform and
+// its graphic.
 engine::SceneObject& UiPanel(engine::Transform& parent, const std::string& name, bool active = true);
 engine::Image& UiImage(engine::Transform& parent, const std::string& name, const UiPlace& place,
                        glm::vec4 color, const std::string& sprite = {});

@@ -2,6 +2,7 @@
 
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
+#include "game/economy/ShopManager.h"
 #include "game/leaderboard/LocalLeaderboard.h"
 #include "game/screens/MainStateMachine.h"
 
@@ -21,6 +22,11 @@ const std::string kMultiplier = kWin + "/DynamicRewardPanel";
 const std::string kBoard = "Canvas/Leaderboard/LeaderboardBoard";
 
 struct EndScreen : EndScreenFixture {
+    std::string Label(const std::string& path) {
+        const engine::SceneObject* object = scene.Find(path);
+        const engine::Text* text = object ? object->GetComponent<engine::Text>() : nullptr;
+        return text ? text->text : "(no text at " + path + ")";
+    }
     std::string Screen() { return game::GameManager::Instance->MainStateMachine->GetState(); }
     bool OnStartScreen() { return game::GameManager::State() == game::GameState::Start; }
 };
@@ -236,6 +242,53 @@ TEST_F(EndScreen, CiviliansAreOfferedAfterWinsTwoFiveAndEight) {
     }
     EXPECT_EQ(offeredAfter, (std::vector<int>{2, 5, 8}));
 }
+
+struct OfferCase {
+    const char* name;
+    std::optional<Result> ad;  // none: declined
+    bool owned;
+};
+struct CharacterOffer : EndScreen, testing::WithParamInterface<OfferCase> {};
+
+TEST_P(CharacterOffer, ProgressFillsToTheNewShareAndTheReachedSetIsOfferedForAnAd) {
+    Start({{"shop_character_reach_level_interval", 2},
+           {"dynamic_rewarded_active", false},
+           {"civil_offer_popup_active", false},
+           {"leaderboard_active", false}});
+    const auto progress = [&] { return Label(kWin + "/CharacterProgressPanel/CharacterProgressText"); };
+    EndLevel(GameResult::Win);
+    EXPECT_EQ(progress(), "%0") << "the old share first";
+    Seconds(1.1f);
+    EXPECT_EQ(progress(), "%50");
+    EXPECT_FALSE(Shown(kEnd + "/CharacterOfferPanel"));
+    ASSERT_TRUE(Click("WinContinueButton"));
+    game::LevelManager::Instance->CreateLevel();
+    Frames(1);
+    EndLevel(GameResult::Win);
+    Seconds(1.1f);
+    EXPECT_EQ(progress(), "%100");
+    ASSERT_TRUE(Shown(kEnd + "/CharacterOfferPanel"));
+    EXPECT_FALSE(Shown(kEnd + "/CharacterOfferPanel/CharacterOfferLoseButton"));
+    EXPECT_TRUE(Shown("OfferStage")) << "the stage's camera shows the couple";
+    if (GetParam().ad) {
+        Ads().SetNextRewardedResult(*GetParam().ad);
+        ASSERT_TRUE(Click("CharacterOfferUnlockButton"));
+    } else {
+        Seconds(2.6f);
+        ASSERT_TRUE(Click("CharacterOfferLoseButton"));
+    }
+    EXPECT_FALSE(Shown(kEnd + "/CharacterOfferPanel"));
+    EXPECT_FALSE(Shown("OfferStage"));
+    EXPECT_TRUE(Shown("Canvas/CharacterShopPanel")) << "the player lands in the shop";
+    EXPECT_EQ(game::ShopManager::IsItemOwned(Prefs(), game::ShopCategory::main, game::ShopItemType::character, 1),
+              GetParam().owned);
+}
+
+INSTANTIATE_TEST_SUITE_P(Answers, CharacterOffer,
+                         testing::Values(OfferCase{"Declined", std::nullopt, false},
+                                         OfferCase{"AdFinished", Result::Finished, true},
+                                         OfferCase{"AdSkipped", Result::Skipped, false}),
+                         [](const auto& info) { return info.param.name; });
 
 TEST_F(EndScreen, TheFifthWinAsksForARatingOnce) {
     Start({{"dynamic_rewarded_active", false},
