@@ -110,7 +110,7 @@ game::DynamicRewardedController& MultiplierPanel(engine::Transform& win) {
 }
 
 void CharacterProgress(engine::Transform& win, game::EndUI& ui) {
-    engine::SceneObject& panel = UiRect(win, "CharacterProgressPanel", {{0.5f, 0.66f}, {420, 420}, {0, 0}});
+    engine::SceneObject& panel = UiRect(win, "CharacterProgressPanel", {{0.5f, 0.56f}, {420, 420}, {0, 0}});
     ui.characterProgressPanel = &panel;
     ui.characterShioultteImage =
         &UiImage(panel.GetTransform(), "CharacterSilhouette", {{0.5f, 0.5f}, {380, 380}, {0, 0}}, C::kWhite);
@@ -156,10 +156,10 @@ void CharacterOffer(engine::Transform& end) {
     engine::SceneObject& base = UiPanel(end, "CharacterOfferPanel", false);
     popUp.basePanel = &base;
     engine::Transform& b = base.GetTransform();
-    UiLabel(b, "CharacterOfferTitle", {{0.5f, 0.86f}, {1000, 140}, {0, 0}}, "NEW LOOK UNLOCKED!", 84,
+    UiLabel(b, "CharacterOfferTitle", {{0.5f, 0.43f}, {1000, 140}, {0, 0}}, "NEW LOOK UNLOCKED!", 84,
             C::kGold);
     popUp.descriptionText =
-        &UiLabel(b, "CharacterOfferName", {{0.5f, 0.79f}, {1000, 100}, {0, 0}}, "", 64, C::kWhite);
+        &UiLabel(b, "CharacterOfferName", {{0.5f, 0.37f}, {1000, 100}, {0, 0}}, "", 64, C::kWhite);
     popUp.rewardedButton =
         &UiButton(b, "CharacterOfferUnlockButton", {{0.5f, 0.22f}, {620, 170}, {0, 0}}, "", C::kGreen);
     engine::Transform& unlock = popUp.rewardedButton->GetTransform();

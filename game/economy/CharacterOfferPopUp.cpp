@@ -61,6 +61,7 @@ void CharacterOfferPopUp::Open(const ShopCharacterItemDataDetail& set) {
     if (loseButton) loseButton->Object().SetActive(false);
     if (rewardedButton) rewardedButton->SetInteractable(true);
     if (descriptionText) descriptionText->text = set.description;
+    if (platform) platform->SetLocalEulerAngles({0.0f, ShopCharactersUI::kPlatformOpeningYaw, 0.0f});
     AddVisual(set, false);
     AddVisual(set, true);
     if (basePanel) basePanel->SetActive(true);
@@ -82,6 +83,7 @@ void CharacterOfferPopUp::LoseButton_OnClick() {
     if (basePanel) basePanel->SetActive(false);
     for (engine::SceneObject* visual : lastVisuals) GetScene().Destroy(*visual);
     lastVisuals.clear();
+    onClosed.Raise();
     if (RemoteValues(*this).land_to_shop_after_character_popup() && ShopManager::instance)
         ShopManager::instance->Open();
 }

@@ -36,6 +36,8 @@ class CharacterOfferPopUp : public engine::Component {
     const ShopCharacterItemDataDetail* data = nullptr;
     std::vector<engine::SceneObject*> lastVisuals;
     bool isOpen = false;
+    // Raised when the offer closes, whichever way.
+    engine::Event<> onClosed;
     float SwipeStartPosition = 0.0f;
     float CurrentSwipePosition = 0.0f;
     float mDifference = 0.0f;

@@ -130,6 +130,11 @@ void EndUI::SetContent(GameResult result) {
     if (engine::SceneObject* shown = Contents[static_cast<std::size_t>(result)]) shown->SetActive(true);
 }
 
+void EndUI::SetContentShown(bool shown) {
+    if (engine::SceneObject* content = Contents[static_cast<std::size_t>(mCurrentResult)])
+        content->SetActive(shown);
+}
+
 void EndUI::ShowContinueButtons(bool shown) {
     for (engine::Button* button : ContinueButtons) {
         if (button) button->Object().SetActive(shown);
@@ -251,15 +256,22 @@ void EndUI::ProcessCharacterProgress() {
             if (!self || !progression || !progression->IsCharacterReachedToLevel(id) || !shop ||
                 !shop->charactersUI || !CharacterOfferPopUp::instance)
                 return;
-            if (const ShopCharacterItemDataDetail* set = shop->charactersUI->GetCharacterItemData(id))
-                CharacterOfferPopUp::instance->Open(*set);
+            const ShopCharacterItemDataDetail* set = shop->charactersUI->GetCharacterItemData(id);
+            if (!set) return;
+            // The panel steps aside while the couple stands on the offer's stage.
+            self->SetContentShown(false);
+            self->m_offerClosed = CharacterOfferPopUp::instance->onClosed.Add([self] {
+                if (!self) return;
+                self->SetContent(self->mCurrentResult);
+                self->m_offerClosed.Reset();
+            });
+            CharacterOfferPopUp::instance->Open(*set);
         });
 }
 
 void EndUI::OnNoThanksClicked() {
     m_levelEndPaid = true;
-    if (engine::SceneObject* shown = Contents[static_cast<std::size_t>(mCurrentResult)])
-        shown->SetActive(false);
+    SetContentShown(false);
     OpenLeaderboard();
 }
 
@@ -274,8 +286,7 @@ void EndUI::OpenLeaderboard() {
 void EndUI::Continue_OnClick() {
     if (m_continued || m_skipPending) return;
     if (RemoteValues(*this).leaderboard_active() && !isBusted && LocalLeaderboard::instance) {
-        if (engine::SceneObject* shown = Contents[static_cast<std::size_t>(mCurrentResult)])
-            shown->SetActive(false);
+        SetContentShown(false);
         OpenLeaderboard();
         return;
     }

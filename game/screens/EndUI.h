@@ -82,6 +82,7 @@ class EndUI : public engine::Component {
 
   private:
     void ShowContinueButtons(bool shown);
+    void SetContentShown(bool shown);
     void SetButtonsLocked(bool locked);
     void PayLevelEndTotal();
     void OpenLeaderboard();
@@ -91,7 +92,7 @@ class EndUI : public engine::Component {
     engine::Sequence CountCharacterProgress(int id, float from, float to);
 
     GameResult mCurrentResult = GameResult::Win;
-    engine::Subscription m_levelEnded;
+    engine::Subscription m_levelEnded, m_offerClosed;
     std::vector<engine::Subscription> m_buttons;
     // Bumped at every opening, so an ad result from an earlier opening is recognised and dropped.
     int m_opening = 0;
