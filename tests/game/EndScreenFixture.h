@@ -20,7 +20,10 @@ struct EndScreenFixture : GameFixture {
     void SetUp() override {
         for (int id = 1; id <= 8; ++id) WriteLevel(id);
     }
+    // Unless a test says otherwise, no character set reaches its unlock: its offer would cover the panels.
     void Start(nlohmann::json remote = nlohmann::json::object()) {
+        if (!remote.contains("shop_character_reach_level_interval"))
+            remote["shop_character_reach_level_interval"] = 1000;
         for (auto& [key, value] : remote.items()) services->Remote().Set(key, value);
         Build();
         Frames(1);

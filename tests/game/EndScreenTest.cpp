@@ -266,7 +266,8 @@ TEST_P(CharacterOffer, ProgressFillsToTheNewShareAndTheReachedSetIsOfferedForAnA
     Frames(1);
     EndLevel(GameResult::Win);
     Seconds(1.1f);
-    EXPECT_EQ(progress(), "%100");
+    EXPECT_EQ(EndUI::Instance->characterProgressText->text, "%100");
+    EXPECT_FALSE(Shown(kWin)) << "the panel steps aside for the stage";
     ASSERT_TRUE(Shown(kEnd + "/CharacterOfferPanel"));
     EXPECT_FALSE(Shown(kEnd + "/CharacterOfferPanel/CharacterOfferLoseButton"));
     EXPECT_TRUE(Shown("OfferStage")) << "the stage's camera shows the couple";
@@ -280,6 +281,7 @@ TEST_P(CharacterOffer, ProgressFillsToTheNewShareAndTheReachedSetIsOfferedForAnA
     EXPECT_FALSE(Shown(kEnd + "/CharacterOfferPanel"));
     EXPECT_FALSE(Shown("OfferStage"));
     EXPECT_TRUE(Shown("Canvas/CharacterShopPanel")) << "the player lands in the shop";
+    EXPECT_TRUE(Shown(kWin)) << "and finds the panel behind it";
     EXPECT_EQ(game::ShopManager::IsItemOwned(Prefs(), game::ShopCategory::main, game::ShopItemType::character, 1),
               GetParam().owned);
 }
