@@ -19,7 +19,9 @@ bool Showing(const engine::Component* component) {
 
 // The offer in front of the player, the topmost first.
 nlohmann::json Offer(const game::EndUI& end) {
-    if (game::AwardPopUp::Instance && game::AwardPopUp::Instance->IsOpen()) return "award";
+    if (const game::AwardPopUp* award = game::AwardPopUp::instance;
+        award && award->main && award->main->ActiveInHierarchy())
+        return "award";
     if (game::CharacterOfferPopUp::instance && game::CharacterOfferPopUp::instance->isOpen)
         return "character";
     if (end.civilPopUp && end.civilPopUp->IsOpen()) return "civilian";

@@ -20,8 +20,8 @@ namespace {
 // The way through the menus after a level, the first that shows wins: pop-ups before the panels
 // beneath them, the plain payout before the continue buttons.
 constexpr std::array kMenuPath = {
-    "RateUsLaterButton",         "CharacterOfferLoseButton", "CivilLoseButton",    "NoThanksButton",
-    "LeaderboardContinueButton", "WinContinueButton",        "FailContinueButton",
+    "RateUsLaterButton", "AwardContinueButton",       "CharacterOfferLoseButton", "CivilLoseButton",
+    "NoThanksButton",    "LeaderboardContinueButton", "WinContinueButton",        "FailContinueButton",
 };
 // A player takes a moment between two taps; the panels' animations run meanwhile.
 constexpr std::uint64_t kFramesBetweenMenuTaps = 30;

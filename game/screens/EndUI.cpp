@@ -100,14 +100,14 @@ void EndUI::OnEnable() {
     }
     if (AnalyticsManager::instance) AnalyticsManager::instance->SendLevelCompleted();
     const bool allTaken = Awards::instance && Awards::instance->IsAllAwardsTaken();
-    if (!GameManager::awardTaken || allTaken || !AwardPopUp::Instance) {
+    if (!GameManager::awardTaken || allTaken || !AwardPopUp::instance) {
         InitializeOnEnable();
         return;
     }
     for (engine::SceneObject* content : Contents) {
         if (content) content->SetActive(false);
     }
-    AwardPopUp::Instance->Open();
+    AwardPopUp::instance->Open();
 }
 
 void EndUI::OnDisable() {
