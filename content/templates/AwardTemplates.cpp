@@ -59,7 +59,7 @@ std::vector<game::AwardData> MakeAwardDefinitions() {
         const std::string name = id;
         auto award =
             std::make_shared<engine::ObjectTemplate>("Award_" + name, [name](engine::SceneObject& root) {
-                AddAwardLook(root.GetTransform(), name);
+                AddAwardLook(root.GetTransform(), name).GetTransform().SetLocalScale(glm::vec3(0.6f));
                 auto& spin = root.AddComponent<game::RotateSelf>();
                 spin.speed = 90.0f;
                 spin.rotX = true;

@@ -158,12 +158,12 @@ game::Character& BuildCharacter(engine::SceneObject& group, game::CharacterType 
     engine::Transform& money = WorldCanvas(t, "LadderMoneyCanvas", {0.0f, 2.9f, 0.0f}, {360.0f, 140.0f});
     engine::SceneObject& panel = AddGroup(money, "Panel");
     panel.SetActive(false);
-    panel.AddComponent<engine::RectTransform>().Pin({0.5f, 0.5f}, {340.0f, 120.0f});
+    panel.AddComponent<engine::RectTransform>().Pin({0.5f, 0.5f}, {160.0f, 64.0f});
     auto& shade = panel.AddComponent<engine::Image>();
     shade.sprite = "rounded";
     shade.color = kLabelShade;
     engine::RectTransform& moneyText =
-        Label(panel.GetTransform(), "MoneyText", {320.0f, 110.0f}, {0.0f, 0.0f}, "0", 80, Colors::kGold);
+        Label(panel.GetTransform(), "MoneyText", {150.0f, 60.0f}, {0.0f, 0.0f}, "0", 46, Colors::kGold);
     moneyText.Object().SetActive(true);
     auto& ladderLabel = money.Object().AddComponent<game::LevelEndLadderMoneyCanvas>();
     ladderLabel.moneyText = moneyText.Object().GetComponent<engine::Text>();
