@@ -10,6 +10,7 @@
 #include "content/RunnerAutoplayer.h"
 #include "content/TemplateTable.h"
 #include "content/scene/AdCard.h"
+#include "content/scene/AwardPopUpPanel.h"
 #include "content/scene/CameraRig.h"
 #include "content/scene/DeviceQuality.h"
 #include "content/scene/Environment.h"
@@ -202,6 +203,7 @@ std::unique_ptr<host::GameHost> BuildRunnerGame(host::GameSetup& setup) {
     ScreenRefs screens = BuildScreens(scene, wiring);
     levels.LevelText = screens.levelText;
     BuildMoneyCounter(screens.hud->GetTransform());
+    BuildAwardPopUp(screens.canvas->GetTransform());
     BuildAdCard(screens.canvas->GetTransform());
 
     engine::SceneObject& buildings = BuildEnvironment(scene);

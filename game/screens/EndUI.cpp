@@ -15,6 +15,10 @@ void EndUI::Initialize() {
 }
 
 void EndUI::OnEnable() {
+    InitializeOnEnable();
+}
+
+void EndUI::InitializeOnEnable() {
     GameManager::SetState(GameState::Endgame);
 }
 

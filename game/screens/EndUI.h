@@ -23,6 +23,8 @@ class EndUI : public engine::Component {
     // Subscribes to the level result.
     void Initialize();
     void OnEnable() override;
+    // What opening the screen does; the award pop-up's continue does it again.
+    void InitializeOnEnable();
     void OnDestroy() override;
 
   private:
