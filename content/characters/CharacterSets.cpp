@@ -138,19 +138,23 @@ std::shared_ptr<game::ShopCharacterItemData> MakeCharacterSetData(
 }
 
 void AddCharacterSprites(const std::vector<CharacterSetRecord>& sets, engine::BitmapLibrary& bitmaps) {
-    const auto add = [&bitmaps](const std::string& name, engine::Bitmap picture) {
-        bitmaps.Add(name, std::move(picture));
+    // Painted when first drawn: a run sees a few of these pictures, most runs none.
+    const auto portrait = [&bitmaps](const std::string& name, const CharacterLook& look, int size, bool dark) {
+        bitmaps.AddPainted(name, {size, size}, [look, size, dark] { return PortraitBitmap(look, size, dark); });
     };
     for (std::size_t i = 0; i < sets.size(); ++i) {
         const CharacterSetRecord& set = sets[i];
         for (const bool dark : {false, true}) {
             const char* suffix = dark ? "_dark" : "";
-            add(SpriteName(i, "thief_pp") + suffix, PortraitBitmap(set.thief, kPortraitSize, dark));
-            add(SpriteName(i, "beauty_pp") + suffix, PortraitBitmap(set.beauty, kPortraitSize, dark));
-            add(SpriteName(i, "big") + suffix, CouplePicture(set.thief, set.beauty, dark));
+            portrait(SpriteName(i, "thief_pp") + suffix, set.thief, kPortraitSize, dark);
+            portrait(SpriteName(i, "beauty_pp") + suffix, set.beauty, kPortraitSize, dark);
+            bitmaps.AddPainted(SpriteName(i, "big") + suffix, {kCouplePictureWidth, kCouplePictureHeight},
+                               [thief = set.thief, beauty = set.beauty, dark] {
+                                   return CouplePicture(thief, beauty, dark);
+                               });
         }
-        add(SpriteName(i, "upgrade_thief"), PortraitBitmap(set.thief, kUpgradePortraitSize, false));
-        add(SpriteName(i, "upgrade_beauty"), PortraitBitmap(set.beauty, kUpgradePortraitSize, false));
+        portrait(SpriteName(i, "upgrade_thief"), set.thief, kUpgradePortraitSize, false);
+        portrait(SpriteName(i, "upgrade_beauty"), set.beauty, kUpgradePortraitSize, false);
     }
 }
 

@@ -10,6 +10,7 @@
 #include "engine/graphics/BitmapLibrary.h"
 #include "engine/path/PathCreator.h"
 #include "engine/physics/Collider.h"
+#include "engine/ui/SpriteRegistry.h"
 #include "game/core/capture/DataCaptureMain.h"
 #include "game/core/capture/DataCapturePrefabInfo.h"
 #include "game/core/capture/JumpAreaDataCapture.h"
@@ -93,16 +94,20 @@ TEST(CharacterSetsData, BadFieldsKeepDefaultsAndNamelessSetsAreSkipped) {
     EXPECT_TRUE(log.Contains("the set is skipped"));
 }
 
-TEST(CharacterSetsData, EveryPictureIsDrawnAndTheDarkOnesAreDarker) {
+TEST(CharacterSetsData, EveryPictureIsDrawnAtItsPromisedSizeAndTheDarkOnesAreDarker) {
     const auto sets = Sets();
     const auto data = content::MakeCharacterSetData(sets);
     engine::BitmapLibrary bitmaps;
     content::AddCharacterSprites(sets, bitmaps);
+    engine::SpriteRegistry promised;
+    bitmaps.ExportSizes(promised);
     for (const auto& item : data->items) {
         for (const std::string* name :
              {&item->thiefPP, &item->thiefPPDark, &item->beautyPP, &item->beautyPPDark, &item->bigPP,
               &item->bigPPDark, &item->upgradeButtonThief, &item->upgradeButtonBeauty}) {
-            EXPECT_TRUE(bitmaps.Contains(*name)) << *name;
+            ASSERT_TRUE(bitmaps.Contains(*name)) << *name;
+            const engine::Bitmap& drawn = *bitmaps.Find(*name)->bitmap;
+            EXPECT_EQ(promised.Size(*name), glm::vec2(drawn.width, drawn.height)) << *name;
         }
         const auto brightness = [&](const std::string& name) {
             const engine::Bitmap& b = *bitmaps.Find(name)->bitmap;
