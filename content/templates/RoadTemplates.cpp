@@ -6,6 +6,7 @@
 #include "engine/path/PathCreator.h"
 #include "engine/path/RoadMeshCreator.h"
 #include "engine/physics/MeshCollider.h"
+#include "engine/physics/PhysicsWorld.h"
 
 namespace content {
 
@@ -14,6 +15,8 @@ std::shared_ptr<const engine::ObjectTemplate> MakeRoadPathTemplate() {
         root.AddComponent<engine::PathCreator>();
         engine::SceneObject& mesh = root.GetScene().CreateObject("RoadMesh", &root.GetTransform());
         mesh.SetTag("Road");
+        mesh.SetLayer(kRoadLayer);
+        engine::PhysicsWorld::Of(root.GetScene()).SetLayerTriggers(kRoadLayer, false);
         auto& renderer = mesh.AddComponent<engine::MeshRenderer>();
         renderer.material = Look::RoadMaterial();
         mesh.AddComponent<engine::MeshCollider>();

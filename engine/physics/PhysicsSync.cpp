@@ -1,5 +1,6 @@
 #include "engine/core/Log.h"
 #include "engine/core/SceneObject.h"
+#include "engine/physics/PhysicsWorld.h"
 #include "engine/physics/PhysicsWorldImpl.h"
 #include "engine/time/Clock.h"
 
@@ -128,7 +129,9 @@ void PhysicsWorldImpl::Attach(ColliderSlot& slot) {
                                : (slot.trigger ? kStaticTrigger : kStaticSolid);
     slot.query.setCollisionShape(slot.shape.get());
     slot.query.setUserPointer(&slot);
-    query.addCollisionObject(&slot.query, group, QueryMask(group));
+    const int layer = slot.collider->Object().Layer();
+    const bool silent = layer >= 0 && layer < PhysicsWorld::kLayerCount && ((silentLayers >> layer) & 1u) != 0;
+    query.addCollisionObject(&slot.query, group, silent ? 0 : QueryMask(group));
     slot.inQuery = true;
     if (slot.trigger) return;
 

@@ -61,6 +61,16 @@ void PhysicsWorld::SetGravity(const glm::vec3& gravity) {
     }
 }
 
+void PhysicsWorld::SetLayerTriggers(int layer, bool triggers) {
+    if (layer < 0 || layer >= kLayerCount) return;
+    const std::uint32_t bit = 1u << layer;
+    const std::uint32_t before = m_impl->silentLayers;
+    m_impl->silentLayers = triggers ? before & ~bit : before | bit;
+    if (m_impl->silentLayers == before) return;
+    // Colliders join the query world with their layer's filter; those already in rejoin.
+    for (auto& slot : m_impl->colliders) slot->reattach = true;
+}
+
 void PhysicsWorld::FixedStep(float step) {
     PhysicsWorldImpl& world = *m_impl;
     world.Sync();

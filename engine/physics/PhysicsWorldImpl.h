@@ -108,6 +108,7 @@ struct PhysicsWorldImpl {
     std::vector<std::unique_ptr<BodySlot>> bodies;
     TriggerTracker triggers;
     std::uint64_t nextOrder = 1;
+    std::uint32_t silentLayers = 0;  // layers whose colliders form no trigger pairs
     bool ownersChanged = false;
 
   private:
