@@ -139,8 +139,10 @@ std::shared_ptr<game::ShopCharacterItemData> MakeCharacterSetData(
 
 void AddCharacterSprites(const std::vector<CharacterSetRecord>& sets, engine::BitmapLibrary& bitmaps) {
     // Painted when first drawn: a run sees a few of these pictures, most runs none.
-    const auto portrait = [&bitmaps](const std::string& name, const CharacterLook& look, int size, bool dark) {
-        bitmaps.AddPainted(name, {size, size}, [look, size, dark] { return PortraitBitmap(look, size, dark); });
+    const auto portrait = [&bitmaps](const std::string& name, const CharacterLook& look, int size,
+                                     bool dark) {
+        bitmaps.AddPainted(name, {size, size},
+                           [look, size, dark] { return PortraitBitmap(look, size, dark); });
     };
     for (std::size_t i = 0; i < sets.size(); ++i) {
         const CharacterSetRecord& set = sets[i];

@@ -60,14 +60,31 @@ SceneObject* Scene::Find(std::string_view nameOrPath) const {
     return found;
 }
 
+void Scene::FillIndex(ComponentIndexBase& index) const {
+    std::vector<Component*> all;
+    for (const auto& child : m_root->GetTransform().m_children) {
+        child->VisitHierarchy(true, [&](const SceneObject& o) {
+            for (const auto& c : o.m_components) {
+                if (!c->m_destroyPending) all.push_back(c.get());
+            }
+            return true;
+        });
+    }
+    std::sort(all.begin(), all.end(),
+              [](const Component* a, const Component* b) { return a->m_order < b->m_order; });
+    for (Component* c : all) index.Added(*c);
+}
+
 void Scene::Register(Component& component) {
     component.m_order = m_nextOrder++;
+    for (const auto& index : m_indexes) index->Added(component);
     if (component.m_hooks & kHookUpdate) m_updates.push_back(&component);
     if (component.m_hooks & kHookFixedUpdate) m_fixedUpdates.push_back(&component);
     if (component.m_hooks & kHookLateUpdate) m_lateUpdates.push_back(&component);
 }
 
 void Scene::Unregister(Component& component) {
+    for (const auto& index : m_indexes) index->Removed(component);
     auto clear = [&](std::vector<Component*>& list) {
         for (auto& entry : list) {
             if (entry == &component) entry = nullptr;

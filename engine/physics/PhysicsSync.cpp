@@ -130,7 +130,8 @@ void PhysicsWorldImpl::Attach(ColliderSlot& slot) {
     slot.query.setCollisionShape(slot.shape.get());
     slot.query.setUserPointer(&slot);
     const int layer = slot.collider->Object().Layer();
-    const bool silent = layer >= 0 && layer < PhysicsWorld::kLayerCount && ((silentLayers >> layer) & 1u) != 0;
+    const bool silent =
+        layer >= 0 && layer < PhysicsWorld::kLayerCount && ((silentLayers >> layer) & 1u) != 0;
     query.addCollisionObject(&slot.query, group, silent ? 0 : QueryMask(group));
     slot.inQuery = true;
     if (slot.trigger) return;
