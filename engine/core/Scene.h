@@ -95,12 +95,18 @@ class Scene {
     void Unregister(Component& component);
     void QueueStart(Component& component) { m_pendingStart.push_back(&component); }
     void RunStarts();
-    void RunHook(std::vector<Component*>& list, void (Component::*hook)());
+    // A component with a frame hook; lists of them stay in creation order, so one is found by
+    // its order without a scan.
+    struct Hooked {
+        std::uint64_t order;
+        Component* component;  // null once destroyed, until the list is compacted
+    };
+    void RunHook(const std::vector<Hooked>& list, void (Component::*hook)());
     void DestroyPending();
     void DestroyNow(SceneObject& object);
     void DestroyComponentNow(Component& component);
     void ForgetComponent(Component& component);
-    static void CompactList(std::vector<Component*>& list);
+    static void Forget(std::vector<Hooked>& list, const Component& component);
 
     Clock m_clock;
     SequenceScheduler m_sequences{m_clock};
@@ -110,9 +116,9 @@ class Scene {
     mutable std::vector<std::unique_ptr<ComponentIndexBase>> m_indexes;  // made on first request
     std::vector<SceneSystem*> m_systems;
     std::vector<std::unique_ptr<SceneSystem>> m_ownedSystems;
-    std::vector<Component*> m_updates;
-    std::vector<Component*> m_fixedUpdates;
-    std::vector<Component*> m_lateUpdates;
+    std::vector<Hooked> m_updates;
+    std::vector<Hooked> m_fixedUpdates;
+    std::vector<Hooked> m_lateUpdates;
     std::vector<Component*> m_pendingStart;
     std::vector<Handle<SceneObject>> m_destroyObjects;
     std::vector<Handle<Component>> m_destroyComponents;

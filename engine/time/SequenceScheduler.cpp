@@ -23,6 +23,7 @@ SequenceHandle SequenceScheduler::Start(Component& host, Sequence sequence) {
     entry->coroutine.promise().scheduler = this;
     Entry& ref = *entry;
     m_entries.push_back(std::move(entry));
+    ++m_running[&host];
     // Like any started routine, it runs at once up to its first wait.
     Resume(ref);
     return SequenceHandle(ref.id, m_self);
@@ -36,6 +37,7 @@ void SequenceScheduler::Stop(std::uint64_t id) {
 }
 
 void SequenceScheduler::StopAll(const Component& host) {
+    if (!m_running.contains(&host)) return;
     for (auto& entry : m_entries) {
         if (entry->host != &host || entry->finished) continue;
         entry->stopped = true;
@@ -73,6 +75,7 @@ void SequenceScheduler::Resume(Entry& entry) {
 void SequenceScheduler::Finish(Entry& entry) {
     if (entry.finished) return;
     entry.finished = true;
+    if (auto it = m_running.find(entry.host); it != m_running.end() && --it->second == 0) m_running.erase(it);
     entry.coroutine.destroy();
     entry.coroutine = {};
 }
