@@ -60,6 +60,7 @@ class Window {
     SDL_Window* m_window = nullptr;
     void* m_context = nullptr;
     bool m_offscreen = false;
+    void* m_frameFence = nullptr;  // the last offscreen frame's GL fence
     SdlInputSource m_input;
     std::function<bool(const SDL_Event&)> m_hook;
 };
