@@ -58,7 +58,7 @@ std::filesystem::path DefaultDataDir() {
 CommandLineResult ParseCommandLine(int argc, const char* const* argv) {
     RunOptions options;
     std::string screen = "540x960";
-    std::string dataDir, remoteConfig, levelsDir, script, dumpState, screenshotDir, recordDir;
+    std::string dataDir, remoteConfig, levelsDir, script, dumpState, screenshotDir, recordDir, frameStats;
     double maxSeconds = 0.0;
 
     CLI::App cli{"couple-runner: a thief and a beauty run side by side; drag to steer them."};
@@ -79,6 +79,8 @@ CommandLineResult ParseCommandLine(int argc, const char* const* argv) {
                                  ->check(CLI::PositiveNumber);
     cli.add_option("--screenshot-dir", screenshotDir, "Folder of the script's screenshots");
     cli.add_option("--record", recordDir, "Write every frame as a PNG into this folder");
+    cli.add_option("--frame-stats", frameStats,
+                   "Write each frame's simulation, render and present times here as JSON lines");
     cli.add_flag("--debug-keys", options.game.debugKeys, "Enable the keyboard's debug keys");
 
     try {
@@ -104,6 +106,7 @@ CommandLineResult ParseCommandLine(int argc, const char* const* argv) {
     options.dumpState = dumpState;
     options.screenshotDir = screenshotDir;
     options.recordDir = recordDir;
+    options.frameStats = frameStats;
     if (maxSecondsOption->count() > 0) options.maxSeconds = maxSeconds;
 
     if (const std::string problem = CheckPaths(options); !problem.empty()) {

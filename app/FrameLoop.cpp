@@ -12,8 +12,8 @@
 namespace app {
 
 FrameLoop::FrameLoop(GameSession& session, const RunOptions& options, const Script* script,
-                     Presenter* presenter)
-    : m_session(session), m_options(options), m_script(script), m_presenter(presenter) {}
+                     Presenter* presenter, FrameStats* stats)
+    : m_session(session), m_options(options), m_script(script), m_presenter(presenter), m_stats(stats) {}
 
 float FrameLoop::NextFrameTime() {
     if (!m_presenter || m_presenter->IsOffscreen()) return m_options.FrameTime();
@@ -79,9 +79,15 @@ int FrameLoop::Run() {
         if (autoplayer) autoplayer->BeforeFrame(scene, autoplayFinger);
         const float frameTime = NextFrameTime();
         ranSeconds += frameTime;
+        const auto simulationStart = std::chrono::steady_clock::now();
         scene.Frame(frameTime);
-        if (m_presenter) m_presenter->Present(scene, frameTime);
+        const auto simulated = std::chrono::steady_clock::now();
+        FrameTimes times;
+        if (m_presenter) times = m_presenter->Present(scene, frameTime);
+        times.simulation = std::chrono::duration<double>(simulated - simulationStart).count();
+        if (m_stats) m_stats->Add(scene.GetClock().FrameCount(), times);
     }
+    if (m_stats) m_stats->Finish();
     if (m_presenter) m_presenter->Detach(scene);
     engine::Log::Info("Run ended at frame {}, {:.3f} s of game time", scene.GetClock().FrameCount(),
                       scene.GetClock().Time());

@@ -56,7 +56,9 @@ bool Presenter::PumpEvents(engine::Scene& scene) {
     return !m_quit;
 }
 
-void Presenter::Present(engine::Scene& scene, float frameSeconds) {
+FrameTimes Presenter::Present(engine::Scene& scene, float frameSeconds) {
+    using Clock = std::chrono::steady_clock;
+    const Clock::time_point start = Clock::now();
     const glm::ivec2 size = m_window->PixelSize();
     m_renderer->Render(scene, size);
     if (!m_recordDir.empty()) {
@@ -66,8 +68,13 @@ void Presenter::Present(engine::Scene& scene, float frameSeconds) {
             m_recordDir.clear();
         }
     }
+    const Clock::time_point drawn = Clock::now();
     if (m_overlay) m_overlay->Draw(frameSeconds, m_renderer->Stats());
     m_window->SwapBuffers();
+    FrameTimes times;
+    times.render = std::chrono::duration<double>(drawn - start).count();
+    times.present = std::chrono::duration<double>(Clock::now() - drawn).count();
+    return times;
 }
 
 bool Presenter::Screenshot(engine::Scene& scene, const std::filesystem::path& file) {

@@ -24,6 +24,7 @@ struct RunOptions {
     std::filesystem::path dumpState;
     std::filesystem::path screenshotDir;
     std::filesystem::path recordDir;
+    std::filesystem::path frameStats;  // per-frame times as JSON lines
     std::optional<double> maxSeconds;  // of frame time
     bool autoplay = false;
     host::GameOptions game;
