@@ -12,6 +12,9 @@
 namespace app {
 namespace {
 
+using engine::Fail;
+using engine::Result;
+
 bool IsSpace(char c) {
     return std::isspace(static_cast<unsigned char>(c)) != 0;
 }
@@ -104,71 +107,56 @@ std::optional<RewardedAdOutcome> RewardedOutcome(std::string_view word) {
     return std::nullopt;
 }
 
-std::optional<ScriptCommand> ParseAds(const std::vector<std::string_view>& words, std::string& reason) {
+Result<ScriptCommand> ParseAds(const std::vector<std::string_view>& words) {
     if (words.size() == 3 && words[1] == "rewarded") {
         if (const auto outcome = RewardedOutcome(words[2])) return script::RewardedAd{*outcome};
     } else if (words.size() == 3 && words[1] == "interstitial") {
         if (words[2] == "ready" || words[2] == "notready") return script::InterstitialAd{words[2] == "ready"};
     }
-    reason =
-        "expected 'ads rewarded finished|skipped|failed|unavailable' or 'ads interstitial ready|notready'";
-    return std::nullopt;
+    return Fail(
+        "expected 'ads rewarded finished|skipped|failed|unavailable' or 'ads interstitial ready|notready'");
 }
 
-std::optional<ScriptCommand> ParseUntil(std::string_view line, const std::vector<std::string_view>& words,
-                                        std::string& reason) {
+Result<ScriptCommand> ParseUntil(std::string_view line, const std::vector<std::string_view>& words) {
     const auto timeout = words.size() >= 3 ? Seconds(words.back()) : std::nullopt;
-    if (!timeout) {
-        reason = "expected 'until KEY OP VALUE [&& ...] TIMEOUT_SECONDS'";
-        return std::nullopt;
-    }
+    if (!timeout) return Fail("expected 'until KEY OP VALUE [&& ...] TIMEOUT_SECONDS'");
     const std::string_view body = AfterWords(line, 1);
     const std::string_view expression = Trim(body.substr(0, body.size() - words.back().size()));
-    std::string error;
-    auto condition = StateCondition::Parse(expression, error);
-    if (!condition) {
-        reason = fmt::format("bad condition '{}': {}", expression, error);
-        return std::nullopt;
-    }
+    auto condition = StateCondition::Parse(expression);
+    if (!condition) return Fail(fmt::format("bad condition '{}': {}", expression, condition.Error()));
     return script::Until{std::move(*condition), *timeout};
 }
 
-std::optional<ScriptCommand> ParseRemote(std::string_view line, const std::vector<std::string_view>& words,
-                                         std::string& reason) {
+Result<ScriptCommand> ParseRemote(std::string_view line, const std::vector<std::string_view>& words) {
     if (words.size() >= 3) {
         auto value = nlohmann::json::parse(AfterWords(line, 2), nullptr, false);
         if (!value.is_discarded()) return script::Remote{std::string(words[1]), std::move(value)};
     }
-    reason = "expected 'remote KEY JSON_VALUE'";
-    return std::nullopt;
+    return Fail("expected 'remote KEY JSON_VALUE'");
 }
 
-std::optional<ScriptCommand> ParseScreenshot(const std::vector<std::string_view>& words,
-                                             std::string& reason) {
-    if (words.size() != 2 || words[1].find('/') != std::string_view::npos) {
-        reason = "expected 'screenshot NAME', a file name without folders";
-        return std::nullopt;
-    }
+Result<ScriptCommand> ParseScreenshot(const std::vector<std::string_view>& words) {
+    if (words.size() != 2 || words[1].find('/') != std::string_view::npos)
+        return Fail("expected 'screenshot NAME', a file name without folders");
     std::string file(words[1]);
     if (std::filesystem::path(file).extension() != ".png") file += ".png";
     return script::Screenshot{std::move(file)};
 }
 
 // The commands whose arguments are plain words.
-std::optional<ScriptCommand> ParseSimple(const std::vector<std::string_view>& words, std::string& reason) {
+Result<ScriptCommand> ParseSimple(const std::vector<std::string_view>& words) {
     const std::string_view name = words[0];
     const std::size_t args = words.size() - 1;
-    const auto usage = [&](std::string_view text) -> std::optional<ScriptCommand> {
-        reason = fmt::format("expected '{}'", text);
-        return std::nullopt;
+    const auto usage = [](std::string_view text) -> Result<ScriptCommand> {
+        return Fail(fmt::format("expected '{}'", text));
     };
     if (name == "wait") {
         const auto seconds = args == 1 ? Seconds(words[1]) : std::nullopt;
-        return seconds ? std::optional<ScriptCommand>(script::Wait{*seconds}) : usage("wait SECONDS");
+        return seconds ? Result<ScriptCommand>(script::Wait{*seconds}) : usage("wait SECONDS");
     }
     if (name == "frames") {
         const auto count = args == 1 ? Count(words[1]) : std::nullopt;
-        return count ? std::optional<ScriptCommand>(script::Frames{*count}) : usage("frames N");
+        return count ? Result<ScriptCommand>(script::Frames{*count}) : usage("frames N");
     }
     if (name == "press" || name == "move" || name == "tap") {
         const auto point = args == 2 ? Point(words[1], words[2]) : std::nullopt;
@@ -178,7 +166,7 @@ std::optional<ScriptCommand> ParseSimple(const std::vector<std::string_view>& wo
         return script::Drag{*point, *point, 0.0};
     }
     if (name == "release") {
-        return args == 0 ? std::optional<ScriptCommand>(script::Release{}) : usage("release");
+        return args == 0 ? Result<ScriptCommand>(script::Release{}) : usage("release");
     }
     if (name == "drag") {
         const auto from = args == 5 ? Point(words[1], words[2]) : std::nullopt;
@@ -188,11 +176,11 @@ std::optional<ScriptCommand> ParseSimple(const std::vector<std::string_view>& wo
         return script::Drag{*from, *to, *seconds};
     }
     if (name == "click") {
-        return args == 1 ? std::optional<ScriptCommand>(script::Click{std::string(words[1])})
+        return args == 1 ? Result<ScriptCommand>(script::Click{std::string(words[1])})
                          : usage("click WIDGET_NAME");
     }
     if (name == "key") {
-        return args == 1 ? std::optional<ScriptCommand>(script::Key{Upper(words[1])}) : usage("key NAME");
+        return args == 1 ? Result<ScriptCommand>(script::Key{Upper(words[1])}) : usage("key NAME");
     }
     if (name == "focus") {
         if (args == 1 && (words[1] == "lost" || words[1] == "gained"))
@@ -200,21 +188,19 @@ std::optional<ScriptCommand> ParseSimple(const std::vector<std::string_view>& wo
         return usage("focus lost|gained");
     }
     if (name == "dump") {
-        return args == 1 ? std::optional<ScriptCommand>(script::Dump{std::string(words[1])})
-                         : usage("dump FILE");
+        return args == 1 ? Result<ScriptCommand>(script::Dump{std::string(words[1])}) : usage("dump FILE");
     }
-    reason = fmt::format("unknown command '{}'", name);
-    return std::nullopt;
+    return Fail(fmt::format("unknown command '{}'", name));
 }
 
-std::optional<ScriptCommand> ParseCommand(std::string_view line, std::string& reason) {
+Result<ScriptCommand> ParseCommand(std::string_view line) {
     const auto words = SplitWords(line);
     const std::string_view name = words[0];
-    if (name == "until") return ParseUntil(line, words, reason);
-    if (name == "remote") return ParseRemote(line, words, reason);
-    if (name == "ads") return ParseAds(words, reason);
-    if (name == "screenshot") return ParseScreenshot(words, reason);
-    return ParseSimple(words, reason);
+    if (name == "until") return ParseUntil(line, words);
+    if (name == "remote") return ParseRemote(line, words);
+    if (name == "ads") return ParseAds(words);
+    if (name == "screenshot") return ParseScreenshot(words);
+    return ParseSimple(words);
 }
 
 }  // namespace
@@ -226,7 +212,7 @@ const ScriptLine* Script::FirstNeedingRendering() const {
     return found == lines.end() ? nullptr : &*found;
 }
 
-std::optional<Script> ParseScript(std::string_view text, std::string& error) {
+Result<Script> ParseScript(std::string_view text) {
     Script parsed;
     std::istringstream stream{std::string(text)};
     std::string raw;
@@ -234,27 +220,20 @@ std::optional<Script> ParseScript(std::string_view text, std::string& error) {
         if (!raw.empty() && raw.back() == '\r') raw.pop_back();
         const std::string_view line = StripComment(raw);
         if (line.empty()) continue;
-        std::string reason;
-        auto command = ParseCommand(line, reason);
-        if (!command) {
-            error = fmt::format("line {} '{}': {}", number, Trim(raw), reason);
-            return std::nullopt;
-        }
+        auto command = ParseCommand(line);
+        if (!command) return Fail(fmt::format("line {} '{}': {}", number, Trim(raw), command.Error()));
         parsed.lines.push_back({number, std::string(line), std::move(*command)});
     }
     return parsed;
 }
 
-std::optional<Script> LoadScript(const std::filesystem::path& file, std::string& error) {
+Result<Script> LoadScript(const std::filesystem::path& file) {
     std::ifstream in(file);
-    if (!in) {
-        error = fmt::format("cannot read {}", file.string());
-        return std::nullopt;
-    }
+    if (!in) return Fail(fmt::format("cannot read {}", file.string()));
     std::ostringstream text;
     text << in.rdbuf();
-    auto parsed = ParseScript(text.str(), error);
-    if (!parsed) error = fmt::format("{} {}", file.string(), error);
+    auto parsed = ParseScript(text.str());
+    if (!parsed) return Fail(fmt::format("{} {}", file.string(), parsed.Error()));
     return parsed;
 }
 

@@ -96,8 +96,8 @@ struct Script {
     const ScriptLine* FirstNeedingRendering() const;
 };
 
-// Empty, with `error` naming the line number and the line, when any line is bad.
-std::optional<Script> ParseScript(std::string_view text, std::string& error);
-std::optional<Script> LoadScript(const std::filesystem::path& file, std::string& error);
+// Fails naming the line number and the line when any line is bad.
+engine::Result<Script> ParseScript(std::string_view text);
+engine::Result<Script> LoadScript(const std::filesystem::path& file);
 
 }  // namespace app

@@ -4,10 +4,16 @@
 #include "app/RunOptions.h"
 #include "engine/core/Log.h"
 #include "engine/core/Scene.h"
+#include "engine/services/RecordingAdService.h"
 
 #include <glm/common.hpp>
 
 namespace app {
+namespace {
+
+constexpr const char* kHouseAds = "ads lines need a headless run; house ads are closed with their buttons";
+
+}  // namespace
 
 ScriptPlayer::ScriptPlayer(const Script& script, ScriptContext context)
     : m_script(script), m_context(std::move(context)) {}
@@ -138,18 +144,23 @@ ScriptPlayer::Step ScriptPlayer::Run(const script::Remote& command, const Script
     return Step::Continue;
 }
 
-ScriptPlayer::Step ScriptPlayer::Run(const script::RewardedAd& command, const ScriptLine&) {
-    engine::AdSdk& ads = m_context.session.GetServices().Ads();
-    ads.SetRewardedAvailable(command.outcome != RewardedAdOutcome::Unavailable);
+engine::RecordingAdService* ScriptPlayer::ScriptedAds() {
+    return dynamic_cast<engine::RecordingAdService*>(&m_context.session.GetServices().Ads());
+}
+
+ScriptPlayer::Step ScriptPlayer::Run(const script::RewardedAd& command, const ScriptLine& line) {
+    engine::RecordingAdService* ads = ScriptedAds();
+    if (!ads) return Fail(kExitBadInput, line, kHouseAds);
+    ads->SetRewardedAvailable(command.outcome != RewardedAdOutcome::Unavailable);
     switch (command.outcome) {
         case RewardedAdOutcome::Finished:
-            ads.SetNextRewardedResult(engine::RewardedResult::Finished);
+            ads->SetNextRewardedResult(engine::RewardedResult::Finished);
             break;
         case RewardedAdOutcome::Skipped:
-            ads.SetNextRewardedResult(engine::RewardedResult::Skipped);
+            ads->SetNextRewardedResult(engine::RewardedResult::Skipped);
             break;
         case RewardedAdOutcome::Failed:
-            ads.SetNextRewardedResult(engine::RewardedResult::Failed);
+            ads->SetNextRewardedResult(engine::RewardedResult::Failed);
             break;
         case RewardedAdOutcome::Unavailable:
             break;
@@ -157,8 +168,10 @@ ScriptPlayer::Step ScriptPlayer::Run(const script::RewardedAd& command, const Sc
     return Step::Continue;
 }
 
-ScriptPlayer::Step ScriptPlayer::Run(const script::InterstitialAd& command, const ScriptLine&) {
-    m_context.session.GetServices().Ads().SetInterstitialReady(command.ready);
+ScriptPlayer::Step ScriptPlayer::Run(const script::InterstitialAd& command, const ScriptLine& line) {
+    engine::RecordingAdService* ads = ScriptedAds();
+    if (!ads) return Fail(kExitBadInput, line, kHouseAds);
+    ads->SetInterstitialReady(command.ready);
     return Step::Continue;
 }
 

@@ -12,6 +12,10 @@
 #include <optional>
 #include <vector>
 
+namespace engine {
+class RecordingAdService;
+}
+
 namespace app {
 
 // What a script acts on.
@@ -69,6 +73,8 @@ class ScriptPlayer {
     Step Run(const script::Key& command, const ScriptLine& line);
     Step Run(const script::Focus& command, const ScriptLine& line);
     Step Run(const script::Remote& command, const ScriptLine& line);
+    // The scripted ad backend of a headless run; none when house ads play.
+    engine::RecordingAdService* ScriptedAds();
     Step Run(const script::RewardedAd& command, const ScriptLine& line);
     Step Run(const script::InterstitialAd& command, const ScriptLine& line);
     Step Run(const script::Screenshot& command, const ScriptLine& line);

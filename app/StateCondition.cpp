@@ -28,7 +28,8 @@ bool StartsAnd(std::string_view text, std::size_t i) {
     return text.substr(i, 2) == "&&";
 }
 
-bool Lex(std::string_view text, std::vector<Token>& tokens, std::string& error) {
+engine::Result<std::vector<Token>> Lex(std::string_view text) {
+    std::vector<Token> tokens;
     std::size_t i = 0;
     while (i < text.size()) {
         const char c = text[i];
@@ -36,10 +37,7 @@ bool Lex(std::string_view text, std::vector<Token>& tokens, std::string& error) 
             ++i;
         } else if (c == '"') {
             const std::size_t close = text.find('"', i + 1);
-            if (close == std::string_view::npos) {
-                error = "a quote is not closed";
-                return false;
-            }
+            if (close == std::string_view::npos) return engine::Fail("a quote is not closed");
             tokens.push_back({Token::Kind::Quoted, std::string(text.substr(i + 1, close - i - 1))});
             i = close + 1;
         } else if (StartsAnd(text, i)) {
@@ -47,10 +45,8 @@ bool Lex(std::string_view text, std::vector<Token>& tokens, std::string& error) 
             i += 2;
         } else if (IsOperatorChar(c)) {
             const bool twoChars = i + 1 < text.size() && text[i + 1] == '=';
-            if (!twoChars && c != '<' && c != '>') {
-                error = fmt::format("'{}' is not an operator", c);
-                return false;
-            }
+            if (!twoChars && c != '<' && c != '>')
+                return engine::Fail(fmt::format("'{}' is not an operator", c));
             tokens.push_back({Token::Kind::Operator, std::string(text.substr(i, twoChars ? 2 : 1))});
             i += twoChars ? 2 : 1;
         } else {
@@ -62,7 +58,7 @@ bool Lex(std::string_view text, std::vector<Token>& tokens, std::string& error) 
             tokens.push_back({Token::Kind::Word, std::string(text.substr(start, i - start))});
         }
     }
-    return true;
+    return tokens;
 }
 
 StateCondition::Op OperatorFrom(const std::string& text) {
@@ -159,9 +155,10 @@ bool TermHolds(const StateCondition::Term& term, const nlohmann::json& state) {
 
 }  // namespace
 
-std::optional<StateCondition> StateCondition::Parse(std::string_view text, std::string& error) {
-    std::vector<Token> tokens;
-    if (!Lex(text, tokens, error)) return std::nullopt;
+engine::Result<StateCondition> StateCondition::Parse(std::string_view text) {
+    const auto lexed = Lex(text);
+    if (!lexed) return engine::Fail(lexed.Error());
+    const std::vector<Token>& tokens = *lexed;
 
     StateCondition condition;
     condition.m_text = std::string(text);
@@ -169,31 +166,23 @@ std::optional<StateCondition> StateCondition::Parse(std::string_view text, std::
     while (true) {
         if (i + 3 > tokens.size() || tokens[i].kind != Token::Kind::Word ||
             tokens[i + 1].kind != Token::Kind::Operator ||
-            (tokens[i + 2].kind != Token::Kind::Word && tokens[i + 2].kind != Token::Kind::Quoted)) {
-            error = "expected KEY OP VALUE";
-            return std::nullopt;
-        }
+            (tokens[i + 2].kind != Token::Kind::Word && tokens[i + 2].kind != Token::Kind::Quoted))
+            return engine::Fail("expected KEY OP VALUE");
         Term term;
         term.key = tokens[i].text;
         auto path = SplitKey(term.key);
-        if (!path) {
-            error = fmt::format("'{}' is not a dotted key", term.key);
-            return std::nullopt;
-        }
+        if (!path) return engine::Fail(fmt::format("'{}' is not a dotted key", term.key));
         term.path = std::move(*path);
         term.op = OperatorFrom(tokens[i + 1].text);
         term.value = ValueFrom(tokens[i + 2]);
-        if (IsOrdering(term.op) && !term.value.is_number()) {
-            error = fmt::format("'{}' needs a number, not '{}'", tokens[i + 1].text, tokens[i + 2].text);
-            return std::nullopt;
-        }
+        if (IsOrdering(term.op) && !term.value.is_number())
+            return engine::Fail(
+                fmt::format("'{}' needs a number, not '{}'", tokens[i + 1].text, tokens[i + 2].text));
         condition.m_terms.push_back(std::move(term));
         i += 3;
         if (i == tokens.size()) return condition;
-        if (tokens[i].kind != Token::Kind::And) {
-            error = fmt::format("expected && before '{}'", tokens[i].text);
-            return std::nullopt;
-        }
+        if (tokens[i].kind != Token::Kind::And)
+            return engine::Fail(fmt::format("expected && before '{}'", tokens[i].text));
         ++i;
     }
 }

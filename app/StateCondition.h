@@ -1,8 +1,9 @@
 #pragma once
 
+#include "engine/core/Result.h"
+
 #include <nlohmann/json.hpp>
 
-#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -22,8 +23,8 @@ class StateCondition {
         nlohmann::json value;
     };
 
-    // Empty, with the reason in `error`, when the text is not a condition.
-    static std::optional<StateCondition> Parse(std::string_view text, std::string& error);
+    // Fails with the reason when the text is not a condition.
+    static engine::Result<StateCondition> Parse(std::string_view text);
 
     bool Holds(const nlohmann::json& state) const;
     // The top-level dump keys the condition reads, so a check builds only those.

@@ -39,12 +39,12 @@ int main(int argc, char** argv) {
 
     std::optional<app::Script> script;
     if (!options.script.empty()) {
-        std::string error;
-        script = app::LoadScript(options.script, error);
-        if (!script) {
-            engine::Log::Error("{}", error);
+        auto loaded = app::LoadScript(options.script);
+        if (!loaded) {
+            engine::Log::Error("{}", loaded.Error());
             return app::kExitBadInput;
         }
+        script = std::move(*loaded);
     }
     std::unique_ptr<app::FrameStats> stats;
     if (!options.frameStats.empty()) {
@@ -65,8 +65,9 @@ int main(int argc, char** argv) {
     engine::Log::Info("couple-runner: {} at {} fps, screen {}x{}, seed {}",
                       options.headless ? "headless" : (options.offscreen ? "offscreen" : "window"),
                       options.fps, options.screen.x, options.screen.y, options.seed);
-    app::GameSession session(
-        options, engine::Services::Desktop(options.dataDir, options.remoteConfig, engine::OpenSdlRumble()),
-        content::BuildRunnerGame);
+    app::GameSession session(options,
+                             engine::Services::Desktop(options.dataDir, options.remoteConfig,
+                                                       engine::OpenSdlRumble(), !options.headless),
+                             content::BuildRunnerGame);
     return app::FrameLoop(session, options, script ? &*script : nullptr, presenter.get(), stats.get()).Run();
 }

@@ -1,10 +1,9 @@
 #include "content/GameSettingsFile.h"
 
+#include "engine/core/JsonFile.h"
 #include "engine/core/Log.h"
 
 #include <nlohmann/json.hpp>
-
-#include <fstream>
 
 namespace content {
 namespace {
@@ -28,15 +27,12 @@ float FloatOr(const nlohmann::json& j, const char* key, float fallback) {
 
 }  // namespace
 
-GameSettingsFile GameSettingsFile::Load(const std::filesystem::path& file) {
+engine::Result<GameSettingsFile> GameSettingsFile::Load(const std::filesystem::path& file) {
+    const auto read = engine::ReadJsonFile(file);
+    if (!read) return engine::Fail("Settings " + read.Error());
+    const nlohmann::json& j = *read;
+    if (!j.is_object()) return engine::Fail(fmt::format("Settings '{}' is not a JSON object", file.string()));
     GameSettingsFile settings;
-    std::ifstream in(file);
-    const nlohmann::json j = in ? nlohmann::json::parse(in, nullptr, false) : nlohmann::json();
-    if (!j.is_object()) {
-        engine::Log::Error("Settings '{}' missing or not a JSON object; built-in settings apply",
-                           file.string());
-        return settings;
-    }
     const auto tokens = Strings(j.contains("attributionMilestoneTokens") ? j["attributionMilestoneTokens"]
                                                                          : nlohmann::json());
     for (std::size_t i = 0; i < tokens.size() && i < settings.attributionTokens.milestones.size(); ++i) {

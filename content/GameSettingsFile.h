@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/core/Result.h"
 #include "game/analytics/AttributionAnalyticsManager.h"
 #include "game/core/GameSettings.h"
 
@@ -19,8 +20,8 @@ struct GameSettingsFile {
     game::GameSettings gameSettings;
     std::vector<std::string> feedbackWords;
 
-    // A missing or bad file leaves the built-in values and logs why.
-    static GameSettingsFile Load(const std::filesystem::path& file);
+    // A file that is missing or not a JSON object fails; a value of the wrong kind keeps its built-in one.
+    static engine::Result<GameSettingsFile> Load(const std::filesystem::path& file);
 };
 
 }  // namespace content

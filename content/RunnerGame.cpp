@@ -6,6 +6,7 @@
 #include "content/PlayerState.h"
 #include "content/RunnerAutoplayer.h"
 #include "content/TemplateTable.h"
+#include "content/scene/AdCard.h"
 #include "content/scene/CameraRig.h"
 #include "content/scene/Environment.h"
 #include "content/scene/Managers.h"
@@ -24,6 +25,7 @@
 #include "game/economy/MoneyUI.h"
 #include "game/flow/GameManager.h"
 #include "game/flow/LevelManager.h"
+#include "game/flow/RunWideState.h"
 #include "game/player/PlayerTrigger.h"
 #include "game/screens/MainStateMachine.h"
 #include "host/StateDump.h"
@@ -93,40 +95,40 @@ void RunnerGameHost::AddStateKeys(host::StateDump& dump) {
     dump.Add("remote", [this] { return game::RemoteValues(m_services.Remote()).InForce(); });
     dump.Add("events", [this] { return m_services.Journal().LineCount(); });
     dump.Add("finishLineReached", [this] { return m_finishLineReached; });
+    dump.Add("ads", [this] {
+        const engine::AdService& ads = m_services.Ads();
+        const auto& shown = ads.Shown();
+        return nlohmann::json{{"showing", shown ? nlohmann::json(engine::ToString(shown->format)) : nullptr},
+                              {"interstitials", ads.InterstitialsShown()},
+                              {"rewarded", ads.RewardedShown()},
+                              {"banner", ads.BannerShown()}};
+    });
     AddPlayerStateKeys(dump);
 }
 
 std::vector<engine::EditableValue> RunnerGameHost::OverlayValues() {
     std::vector<engine::EditableValue> values;
     engine::RemoteConfig& remote = m_services.Remote();
-    for (const game::RemoteKey& key : game::RemoteValues::Keys()) {
+    for (const engine::RemoteKeySpec& key : game::RemoteValues::Keys()) {
         const std::string name = key.key;
-        const nlohmann::json fallback = key.fallback;
         engine::EditableValue value{name, {}, [&remote, name](const engine::EditableScalar& v) {
                                         std::visit([&](const auto& x) { remote.Set(name, x); }, v);
                                     }};
-        switch (key.type) {
-            case game::RemoteType::Bool:
-                value.get = [&remote, name, fallback] {
-                    return engine::EditableScalar(remote.GetBool(name, fallback));
-                };
-                break;
-            case game::RemoteType::Int:
-                value.get = [&remote, name, fallback] {
-                    return engine::EditableScalar(remote.GetInt(name, fallback));
-                };
-                break;
-            case game::RemoteType::Float:
-                value.get = [&remote, name, fallback] {
-                    return engine::EditableScalar(remote.GetFloat(name, fallback));
-                };
-                break;
-            case game::RemoteType::String:
-                value.get = [&remote, name, fallback] {
-                    return engine::EditableScalar(remote.GetString(name, fallback.get<std::string>()));
-                };
-                break;
-        }
+        value.get = [&remote, index = values.size()] {
+            const engine::RemoteKeySpec& spec = game::RemoteValues::Keys()[index];
+            const nlohmann::json held = game::RemoteValues(remote).InForce(index);
+            switch (spec.type) {
+                case engine::RemoteType::Bool:
+                    return engine::EditableScalar(held.get<bool>());
+                case engine::RemoteType::Int:
+                    return engine::EditableScalar(held.get<int>());
+                case engine::RemoteType::Float:
+                    return engine::EditableScalar(held.get<float>());
+                case engine::RemoteType::String:
+                    break;
+            }
+            return engine::EditableScalar(held.get<std::string>());
+        };
         values.push_back(std::move(value));
     }
     return values;
@@ -142,10 +144,11 @@ void LoadLevels(game::LevelManager& levels, const std::filesystem::path& folder)
 }  // namespace
 
 std::unique_ptr<host::GameHost> BuildRunnerGame(host::GameSetup& setup) {
+    game::ResetRunWideState();
     engine::Scene& scene = setup.scene;
+    game::RemoteValues::Declare(setup.services.Remote());
     auto data = std::make_shared<const GameData>(GameData::Load(kDataDir));
     const GameSettingsFile& settings = data->settings;
-    setup.services.Ads().Start(settings.rewardedUnits, settings.interstitialUnits, settings.bannerUnits);
 
     Managers managers = CreateManagers(scene, *data);
     {
@@ -176,6 +179,7 @@ std::unique_ptr<host::GameHost> BuildRunnerGame(host::GameSetup& setup) {
     ScreenRefs screens = BuildScreens(scene, wiring);
     levels.LevelText = screens.levelText;
     BuildMoneyCounter(screens.hud->GetTransform());
+    BuildAdCard(screens.canvas->GetTransform());
 
     BuildEnvironment(scene);
     managers.object->SetActive(true);

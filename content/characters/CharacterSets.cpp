@@ -1,10 +1,10 @@
 #include "content/characters/CharacterSets.h"
 
 #include "content/characters/CharacterPortraits.h"
+#include "engine/core/JsonFile.h"
 #include "engine/core/Log.h"
 #include "engine/graphics/BitmapLibrary.h"
 
-#include <fstream>
 #include <map>
 
 namespace content {
@@ -83,12 +83,11 @@ std::string SpriteName(std::size_t set, const char* what) {
 
 }  // namespace
 
-std::vector<CharacterSetRecord> ReadCharacterSets(const nlohmann::json& json, const std::string& sourceName) {
+engine::Result<std::vector<CharacterSetRecord>> ReadCharacterSets(const nlohmann::json& json,
+                                                                  const std::string& sourceName) {
+    if (!json.is_object() || !json.contains("sets") || !json["sets"].is_array())
+        return engine::Fail(fmt::format("{}: no 'sets' list", sourceName));
     std::vector<CharacterSetRecord> sets;
-    if (!json.is_object() || !json.contains("sets") || !json["sets"].is_array()) {
-        engine::Log::Error("{}: no 'sets' list; there are no character sets", sourceName);
-        return sets;
-    }
     for (std::size_t i = 0; i < json["sets"].size(); ++i) {
         const nlohmann::json& j = json["sets"][i];
         const std::string where = sourceName + " set " + std::to_string(i);
@@ -103,14 +102,10 @@ std::vector<CharacterSetRecord> ReadCharacterSets(const nlohmann::json& json, co
     return sets;
 }
 
-std::vector<CharacterSetRecord> LoadCharacterSets(const std::filesystem::path& file) {
-    std::ifstream in(file);
-    const nlohmann::json json = in ? nlohmann::json::parse(in, nullptr, false) : nlohmann::json();
-    if (json.is_discarded() || json.is_null()) {
-        engine::Log::Error("{}: unreadable character sets; there are none", file.string());
-        return {};
-    }
-    return ReadCharacterSets(json, file.string());
+engine::Result<std::vector<CharacterSetRecord>> LoadCharacterSets(const std::filesystem::path& file) {
+    const auto json = engine::ReadJsonFile(file);
+    if (!json) return engine::Fail("Character sets " + json.Error());
+    return ReadCharacterSets(*json, file.string());
 }
 
 std::shared_ptr<game::ShopCharacterItemData> MakeCharacterSetData(

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "content/characters/CharacterLook.h"
+#include "engine/core/Result.h"
 #include "game/economy/ShopItemData.h"
 
 #include <nlohmann/json.hpp>
@@ -27,9 +28,10 @@ struct CharacterSetRecord {
 // {"sets":[{"description":"FREE","isFree":true,"thief":{look},"beauty":{look}}, ...]}; a look has
 // "skin", "outfit", "accent", "hairColor", "hatColor" ("#rrggbb"), "hair" (none, short, long, bun,
 // ponytail), "hat" (none, beanie, cap, topHat, crown, tiara), "mask", "dress" and "build".
-// A bad set is reported and skipped; a bad look field keeps its default.
-std::vector<CharacterSetRecord> ReadCharacterSets(const nlohmann::json& json, const std::string& sourceName);
-std::vector<CharacterSetRecord> LoadCharacterSets(const std::filesystem::path& file);
+// A bad set is logged and skipped; a bad look field keeps its default; a file without the list fails.
+engine::Result<std::vector<CharacterSetRecord>> ReadCharacterSets(const nlohmann::json& json,
+                                                                  const std::string& sourceName);
+engine::Result<std::vector<CharacterSetRecord>> LoadCharacterSets(const std::filesystem::path& file);
 
 // The shop's set list: the two looks of each set as templates and its pictures by sprite name.
 std::shared_ptr<game::ShopCharacterItemData> MakeCharacterSetData(

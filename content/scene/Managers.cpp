@@ -1,9 +1,11 @@
 #include "content/scene/Managers.h"
 
 #include "content/GameData.h"
+#include "content/templates/AwardTemplates.h"
 
 #include "engine/core/Scene.h"
 #include "engine/ui/EventSystem.h"
+#include "game/ads/AdvertisementManager.h"
 #include "game/analytics/AnalyticsManager.h"
 #include "game/analytics/ServiceAnalyticsController.h"
 #include "game/core/InputManager.h"
@@ -13,6 +15,7 @@
 #include "game/economy/ShopManager.h"
 #include "game/flow/GameManager.h"
 #include "game/flow/LevelManager.h"
+#include "game/levelend/Awards.h"
 
 namespace content {
 
@@ -26,6 +29,12 @@ Managers CreateManagers(engine::Scene& scene, const GameData& data) {
     m.analytics = &m.object->AddComponent<game::AnalyticsManager>();
     m.vibrations = &m.object->AddComponent<game::VibrationsManager>();
     m.tutorial = &m.object->AddComponent<game::TutorialManager>();
+    m.ads = &m.object->AddComponent<game::AdvertisementManager>();
+    m.ads->_rewardedVideoAdUnits = data.settings.rewardedUnits;
+    m.ads->_interstitialAdUnits = data.settings.interstitialUnits;
+    m.ads->_bannerAdUnits = data.settings.bannerUnits;
+    m.awards = &m.object->AddComponent<game::Awards>();
+    m.awards->awards = MakeAwardDefinitions();
     // The shops' data first: characters read the active set when a level is built.
     m.shop = &m.object->AddComponent<game::ShopManager>();
     m.shop->characterDatas = MakeCharacterSetData(data.characterSets);

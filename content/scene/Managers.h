@@ -7,6 +7,8 @@ class Transform;
 }  // namespace engine
 
 namespace game {
+class AdvertisementManager;
+class Awards;
 class AnalyticsManager;
 class GameManager;
 class InputManager;
@@ -32,6 +34,8 @@ struct Managers {
     game::ServiceAnalyticsController* serviceAnalytics = nullptr;
     game::VibrationsManager* vibrations = nullptr;
     game::TutorialManager* tutorial = nullptr;
+    game::AdvertisementManager* ads = nullptr;
+    game::Awards* awards = nullptr;
     game::ShopManager* shop = nullptr;
     game::MoneyShopManager* moneyShop = nullptr;
     engine::Transform* levelParent = nullptr;

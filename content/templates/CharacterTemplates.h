@@ -26,7 +26,4 @@ namespace content {
 game::Character& BuildCharacter(engine::SceneObject& group, game::CharacterType role, glm::vec3 localPosition,
                                 engine::Transform& positionHandle);
 
-// An award's small 3D look by its id, as the thief wears it (unknown ids get a gold star).
-engine::SceneObject& AddAwardLook(engine::Transform& parent, const std::string& id);
-
 }  // namespace content

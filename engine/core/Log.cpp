@@ -77,6 +77,15 @@ void Log::Write(Level level, std::string_view text) {
     }
 }
 
+std::string Log::Quote(std::string_view input) {
+    constexpr std::size_t kLimit = 200;
+    if (input.size() <= kLimit) return std::string(input);
+    std::size_t cut = kLimit;
+    // Never split a UTF-8 sequence: back off over continuation bytes.
+    while (cut > 0 && (static_cast<unsigned char>(input[cut]) & 0xC0) == 0x80) --cut;
+    return fmt::format("{}... ({} bytes)", input.substr(0, cut), input.size());
+}
+
 std::vector<std::string> Log::RecentLines(std::size_t count) {
     return State().history->Recent(count);
 }

@@ -34,13 +34,10 @@ void Bitmap::FlipRows() {
     }
 }
 
-std::optional<Bitmap> Bitmap::LoadPng(const std::string& path) {
+Result<Bitmap> Bitmap::LoadPng(const std::string& path) {
     int w = 0, h = 0, channels = 0;
     stbi_uc* data = stbi_load(path.c_str(), &w, &h, &channels, 4);
-    if (data == nullptr) {
-        Log::Error("Cannot load image '{}': {}", path, stbi_failure_reason());
-        return std::nullopt;
-    }
+    if (data == nullptr) return Fail(fmt::format("Cannot load image '{}': {}", path, stbi_failure_reason()));
     Bitmap image;
     image.width = w;
     image.height = h;

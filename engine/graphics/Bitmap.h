@@ -1,9 +1,10 @@
 #pragma once
 
+#include "engine/core/Result.h"
+
 #include <glm/vec4.hpp>
 
 #include <cstdint>
-#include <optional>
 #include <string>
 #include <vector>
 
@@ -23,8 +24,8 @@ struct Bitmap {
     void SetPixel(int x, int y, glm::u8vec4 color);
     void FlipRows();
 
-    // Null with a logged reason when the file is missing or not an image.
-    static std::optional<Bitmap> LoadPng(const std::string& path);
+    // Fails with the reason when the file is missing or not an image.
+    static Result<Bitmap> LoadPng(const std::string& path);
     bool SavePng(const std::string& path) const;
 };
 

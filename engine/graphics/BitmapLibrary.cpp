@@ -30,11 +30,11 @@ void BitmapLibrary::AddPainted(const std::string& name, glm::ivec2 size, BitmapP
     m_images[name] = {size, std::move(paint), {nullptr, m_nextVersion++}};
 }
 
-bool BitmapLibrary::LoadPng(const std::string& name, const std::string& path) {
-    std::optional<Bitmap> image = Bitmap::LoadPng(path);
-    if (!image) return false;
+Result<void> BitmapLibrary::LoadPng(const std::string& name, const std::string& path) {
+    Result<Bitmap> image = Bitmap::LoadPng(path);
+    if (!image) return Fail(image.Error());
     Add(name, std::move(*image));
-    return true;
+    return {};
 }
 
 int BitmapLibrary::LoadFolder(const std::string& folder) {
@@ -47,7 +47,10 @@ int BitmapLibrary::LoadFolder(const std::string& folder) {
     int loaded = 0;
     for (const auto& entry : it) {
         if (!entry.is_regular_file() || entry.path().extension() != ".png") continue;
-        if (LoadPng(entry.path().stem().string(), entry.path().string())) ++loaded;
+        if (auto image = LoadPng(entry.path().stem().string(), entry.path().string()))
+            ++loaded;
+        else
+            Log::Error("{}", image.Error());
     }
     return loaded;
 }

@@ -34,8 +34,9 @@ class BitmapLibrary {
     // A picture painted the first time it is looked up. Runs that never draw it (headless ones)
     // still know its size and never pay for the paint.
     void AddPainted(const std::string& name, glm::ivec2 size, BitmapPainter paint);
-    bool LoadPng(const std::string& name, const std::string& path);
-    // Every .png file of a folder, named by its file name without the extension.
+    Result<void> LoadPng(const std::string& name, const std::string& path);
+    // Every .png file of a folder, named by its file name without the extension; each that cannot be
+    // loaded is logged.
     int LoadFolder(const std::string& folder);
 
     // Paints the picture first when it was added by AddPainted and not drawn yet.

@@ -13,8 +13,8 @@ constexpr float kTiny = 1e-6f;
 }  // namespace
 
 BezierPath::BezierPath(PathPointsData data) : m_data(std::move(data)) {
-    if (auto error = CheckPathPointsData(m_data)) {
-        Log::Error("{}; the road is left empty", *error);
+    if (auto check = CheckPathPointsData(m_data); !check) {
+        Log::Error("{}; the road is left empty", check.Error());
         m_data.points.clear();
         m_data.perAnchorNormalsAngle.clear();
         return;

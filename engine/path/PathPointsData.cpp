@@ -15,10 +15,6 @@ constexpr std::array<PathSpace, 3> kSpaces{PathSpace::xyz, PathSpace::xy, PathSp
 constexpr std::array<ControlMode, 4> kModes{ControlMode::Aligned, ControlMode::Mirrored, ControlMode::Free,
                                             ControlMode::Automatic};
 
-PathPointsReadResult Fail(std::string error) {
-    return {std::nullopt, std::move(error)};
-}
-
 // Finite and within float range, so the narrowing below is exact enough and defined.
 bool IsFiniteNumber(const nlohmann::json& value) {
     if (!value.is_number()) return false;
@@ -32,77 +28,80 @@ std::optional<Enum> EnumFromName(const nlohmann::json& value, const std::array<E
     for (Enum candidate : all) {
         if (value.get_ref<const std::string&>() == ToString(candidate)) return candidate;
     }
-    return std::nullopt;
+    return {};
 }
 
-// Reads an optional key; returns an error text when it is present but unusable.
-std::optional<std::string> ReadFloat(const nlohmann::json& json, const char* key, float& out) {
+// Reads an optional key; fails when it is present but unusable.
+Result<void> ReadFloat(const nlohmann::json& json, const char* key, float& out) {
     auto it = json.find(key);
-    if (it == json.end()) return std::nullopt;
-    if (!IsFiniteNumber(*it)) return fmt::format("path points: \"{}\" must be a finite number", key);
+    if (it == json.end()) return {};
+    if (!IsFiniteNumber(*it)) return Fail(fmt::format("path points: \"{}\" must be a finite number", key));
     out = it->get<float>();
-    return std::nullopt;
+    return {};
 }
 
-std::optional<std::string> ReadBool(const nlohmann::json& json, const char* key, bool& out) {
+Result<void> ReadBool(const nlohmann::json& json, const char* key, bool& out) {
     auto it = json.find(key);
-    if (it == json.end()) return std::nullopt;
-    if (!it->is_boolean()) return fmt::format("path points: \"{}\" must be true or false", key);
+    if (it == json.end()) return {};
+    if (!it->is_boolean()) return Fail(fmt::format("path points: \"{}\" must be true or false", key));
     out = it->get<bool>();
-    return std::nullopt;
+    return {};
 }
 
 template <typename Enum, std::size_t N>
-std::optional<std::string> ReadEnum(const nlohmann::json& json, const char* key,
-                                    const std::array<Enum, N>& all, Enum& out) {
+Result<void> ReadEnum(const nlohmann::json& json, const char* key, const std::array<Enum, N>& all,
+                      Enum& out) {
     auto it = json.find(key);
-    if (it == json.end()) return std::nullopt;
+    if (it == json.end()) return {};
     auto value = EnumFromName(*it, all);
-    if (!value) return fmt::format("path points: \"{}\" has unknown value {}", key, it->dump());
+    if (!value) return Fail(fmt::format("path points: \"{}\" has unknown value {}", key, it->dump()));
     out = *value;
-    return std::nullopt;
+    return {};
 }
 
-std::optional<std::string> ReadPoints(const nlohmann::json& json, std::vector<glm::vec3>& out) {
+Result<void> ReadPoints(const nlohmann::json& json, std::vector<glm::vec3>& out) {
     auto it = json.find("points");
-    if (it == json.end() || !it->is_array()) return "path points: \"points\" must be a list of [x, y, z]";
+    if (it == json.end() || !it->is_array())
+        return Fail("path points: \"points\" must be a list of [x, y, z]");
     for (std::size_t i = 0; i < it->size(); ++i) {
         const auto& point = (*it)[i];
         if (!point.is_array() || point.size() != 3 || !IsFiniteNumber(point[0]) ||
             !IsFiniteNumber(point[1]) || !IsFiniteNumber(point[2])) {
-            return fmt::format("path points: point {} is not three finite numbers: {}", i, point.dump());
+            return Fail(
+                fmt::format("path points: point {} is not three finite numbers: {}", i, point.dump()));
         }
         out.emplace_back(point[0].get<float>(), point[1].get<float>(), point[2].get<float>());
     }
-    return std::nullopt;
+    return {};
 }
 
-std::optional<std::string> ReadAngles(const nlohmann::json& json, std::vector<float>& out) {
+Result<void> ReadAngles(const nlohmann::json& json, std::vector<float>& out) {
     auto it = json.find("perAnchorNormalsAngle");
-    if (it == json.end()) return std::nullopt;
-    if (!it->is_array()) return "path points: \"perAnchorNormalsAngle\" must be a list of numbers";
+    if (it == json.end()) return {};
+    if (!it->is_array()) return Fail("path points: \"perAnchorNormalsAngle\" must be a list of numbers");
     for (const auto& angle : *it) {
-        if (!IsFiniteNumber(angle)) return "path points: \"perAnchorNormalsAngle\" must be a list of numbers";
+        if (!IsFiniteNumber(angle))
+            return Fail("path points: \"perAnchorNormalsAngle\" must be a list of numbers");
         out.push_back(angle.get<float>());
     }
-    return std::nullopt;
+    return {};
 }
 
-PathPointsReadResult ReadChecked(const nlohmann::json& json) {
+Result<PathPointsData> ReadChecked(const nlohmann::json& json) {
     if (!json.is_object()) return Fail("path points: expected an object");
     PathPointsData data;
-    std::optional<std::string> error;
-    if ((error = ReadPoints(json, data.points))) return Fail(*error);
-    if ((error = ReadBool(json, "closed", data.closed))) return Fail(*error);
-    if ((error = ReadEnum(json, "space", kSpaces, data.space))) return Fail(*error);
-    if ((error = ReadEnum(json, "controlMode", kModes, data.controlMode))) return Fail(*error);
-    if ((error = ReadFloat(json, "autoControlLength", data.autoControlLength))) return Fail(*error);
-    if ((error = ReadFloat(json, "globalNormalsAngle", data.globalNormalsAngle))) return Fail(*error);
-    if ((error = ReadBool(json, "flipNormals", data.flipNormals))) return Fail(*error);
-    if ((error = ReadAngles(json, data.perAnchorNormalsAngle))) return Fail(*error);
-    if ((error = CheckPathPointsData(data))) return Fail(*error);
+    for (const Result<void>& read :
+         {ReadPoints(json, data.points), ReadBool(json, "closed", data.closed),
+          ReadEnum(json, "space", kSpaces, data.space),
+          ReadEnum(json, "controlMode", kModes, data.controlMode),
+          ReadFloat(json, "autoControlLength", data.autoControlLength),
+          ReadFloat(json, "globalNormalsAngle", data.globalNormalsAngle),
+          ReadBool(json, "flipNormals", data.flipNormals), ReadAngles(json, data.perAnchorNormalsAngle)}) {
+        if (!read) return Fail(read.Error());
+    }
+    if (auto check = CheckPathPointsData(data); !check) return Fail(check.Error());
     if (data.perAnchorNormalsAngle.empty()) data.perAnchorNormalsAngle.assign(AnchorCount(data), 0.0f);
-    return {std::move(data), {}};
+    return data;
 }
 
 }  // namespace
@@ -114,22 +113,22 @@ std::size_t AnchorCount(const PathPointsData& data) {
 }
 
 // An open path is anchor, (control, control, anchor)*; a closed one drops the repeated first anchor.
-std::optional<std::string> CheckPathPointsData(const PathPointsData& data) {
+Result<void> CheckPathPointsData(const PathPointsData& data) {
     std::size_t count = data.points.size();
     bool fits = count == 0 || (data.closed ? (count >= 6 && count % 3 == 0) : (count >= 4 && count % 3 == 1));
     if (!fits) {
-        return fmt::format("path points: {} points cannot form an {} bezier path", count,
-                           data.closed ? "closed" : "open");
+        return Fail(fmt::format("path points: {} points cannot form an {} bezier path", count,
+                                data.closed ? "closed" : "open"));
     }
     std::size_t angles = data.perAnchorNormalsAngle.size();
     if (angles != 0 && angles != AnchorCount(data)) {
-        return fmt::format("path points: \"perAnchorNormalsAngle\" has {} entries for {} anchors", angles,
-                           AnchorCount(data));
+        return Fail(fmt::format("path points: \"perAnchorNormalsAngle\" has {} entries for {} anchors",
+                                angles, AnchorCount(data)));
     }
-    return std::nullopt;
+    return {};
 }
 
-PathPointsReadResult ReadPathPointsData(const nlohmann::json& json) {
+Result<PathPointsData> ReadPathPointsData(const nlohmann::json& json) {
     // The checks above avoid every throwing accessor; this only guards against a missed one.
     try {
         return ReadChecked(json);
@@ -138,7 +137,7 @@ PathPointsReadResult ReadPathPointsData(const nlohmann::json& json) {
     }
 }
 
-PathPointsReadResult ParsePathPointsData(std::string_view text) {
+Result<PathPointsData> ParsePathPointsData(std::string_view text) {
     auto json = nlohmann::json::parse(text, nullptr, /*allow_exceptions=*/false);
     if (json.is_discarded()) return Fail("path points: not valid JSON");
     return ReadPathPointsData(json);

@@ -1,9 +1,10 @@
 #pragma once
 
+#include "engine/core/Result.h"
+
 #include <glm/vec3.hpp>
 #include <nlohmann/json_fwd.hpp>
 
-#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -34,22 +35,14 @@ struct PathPointsData {
     bool operator==(const PathPointsData&) const = default;
 };
 
-// Either a record or the reason it could not be read.
-struct PathPointsReadResult {
-    std::optional<PathPointsData> data;
-    std::string error;
-
-    explicit operator bool() const { return data.has_value(); }
-};
-
-// Why the record cannot form a bezier path, or nothing when it can. An empty angle list is
-// allowed and means no per-anchor twist.
-std::optional<std::string> CheckPathPointsData(const PathPointsData& data);
+// Fails with why the record cannot form a bezier path. An empty angle list is allowed and means
+// no per-anchor twist.
+Result<void> CheckPathPointsData(const PathPointsData& data);
 std::size_t AnchorCount(const PathPointsData& data);
 
 // Never throws: malformed input comes back as an error text for the caller to log.
-PathPointsReadResult ReadPathPointsData(const nlohmann::json& json);
-PathPointsReadResult ParsePathPointsData(std::string_view text);
+Result<PathPointsData> ReadPathPointsData(const nlohmann::json& json);
+Result<PathPointsData> ParsePathPointsData(std::string_view text);
 nlohmann::json WritePathPointsData(const PathPointsData& data);
 
 std::string_view ToString(PathSpace space);

@@ -1,10 +1,10 @@
 #include "engine/services/RemoteConfig.h"
 
+#include "engine/core/JsonFile.h"
 #include "engine/core/Log.h"
 
 #include <charconv>
 #include <cmath>
-#include <fstream>
 #include <limits>
 
 namespace engine {
@@ -71,27 +71,42 @@ float RemoteConfig::GetFloat(const std::string& key, float fallback) const {
 }
 
 void RemoteConfig::Set(const std::string& key, nlohmann::json value) {
-    m_values[key] = std::move(value);
+    Admit(key, std::move(value));
 }
 
-bool RemoteConfig::LoadFile(const std::filesystem::path& file) {
+void RemoteConfig::Declare(const std::vector<RemoteKeySpec>& keys) {
+    for (const RemoteKeySpec& spec : keys) m_declared.insert_or_assign(spec.key, spec);
+    auto held = std::move(m_values);
+    m_values.clear();
+    for (auto& [key, value] : held) Admit(key, std::move(value));
+}
+
+void RemoteConfig::Admit(const std::string& key, nlohmann::json value) {
+    auto spec = m_declared.find(key);
+    if (spec == m_declared.end()) {
+        m_values[key] = std::move(value);
+        return;
+    }
+    if (auto conformed = ConformRemoteValue(spec->second, value)) {
+        m_values[key] = std::move(*conformed);
+        return;
+    }
+    Log::Error("{}", RemoteValueComplaint(spec->second, value));
+    m_values.erase(key);
+}
+
+Result<void> RemoteConfig::LoadFile(const std::filesystem::path& file) {
     m_file = file;
     std::error_code ec;
     m_fileTime = std::filesystem::last_write_time(file, ec);
-    std::ifstream in(file);
-    if (!in) {
-        Log::Error("Remote config '{}' cannot be read; built-in defaults apply", file.string());
-        return false;
-    }
-    nlohmann::json parsed = nlohmann::json::parse(in, nullptr, false);
-    if (parsed.is_discarded() || !parsed.is_object()) {
-        Log::Error("Remote config '{}' is not a JSON object; keeping the values in force", file.string());
-        return false;
-    }
+    auto parsed = ReadJsonFile(file);
+    if (parsed && !parsed->is_object())
+        parsed = Fail(fmt::format("'{}' is not a JSON object", file.string()));
+    if (!parsed) return Fail(fmt::format("Remote config {}; keeping the values in force", parsed.Error()));
     m_values.clear();
-    for (auto& [key, value] : parsed.items()) m_values[key] = value;
+    for (auto& [key, value] : parsed->items()) Admit(key, std::move(value));
     Log::Info("Remote config '{}' read: {} values", file.string(), m_values.size());
-    return true;
+    return {};
 }
 
 void RemoteConfig::ReloadIfChanged() {
@@ -99,7 +114,7 @@ void RemoteConfig::ReloadIfChanged() {
     std::error_code ec;
     const auto time = std::filesystem::last_write_time(*m_file, ec);
     if (ec || time == m_fileTime) return;
-    LoadFile(*m_file);
+    if (auto loaded = LoadFile(*m_file); !loaded) Log::Error("{}", loaded.Error());
 }
 
 }  // namespace engine

@@ -1,11 +1,15 @@
 #pragma once
 
+#include "engine/core/Result.h"
+#include "engine/services/RemoteKeySpec.h"
+
 #include <nlohmann/json.hpp>
 
 #include <filesystem>
 #include <map>
 #include <optional>
 #include <string>
+#include <vector>
 
 namespace engine {
 
@@ -24,15 +28,23 @@ class RemoteConfig {
     // Replaces one value (the script's `remote` line, the debug overlay).
     void Set(const std::string& key, nlohmann::json value);
 
-    // Reads the file; a file that is not a JSON object keeps the old values and logs why.
-    bool LoadFile(const std::filesystem::path& file);
+    // The keys the game knows. From now on, and for the values already held, a value of the
+    // wrong type or outside its range is dropped with one line naming key, value and default.
+    void Declare(const std::vector<RemoteKeySpec>& keys);
+
+    // Reads the file; a file that is not a JSON object keeps the values in force.
+    Result<void> LoadFile(const std::filesystem::path& file);
     // Re-reads the file when its modification time changed since the last read.
     void ReloadIfChanged();
 
     const std::string& UserTag() const { return m_userTag; }
 
   private:
+    // Stores the value unless a declared key refuses it.
+    void Admit(const std::string& key, nlohmann::json value);
+
     std::map<std::string, nlohmann::json> m_values;
+    std::map<std::string, RemoteKeySpec, std::less<>> m_declared;
     std::optional<std::filesystem::path> m_file;
     std::filesystem::file_time_type m_fileTime{};
     std::string m_userTag = "desktop";

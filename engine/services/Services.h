@@ -1,7 +1,7 @@
 #pragma once
 
 #include "engine/core/Scene.h"
-#include "engine/services/AdSdk.h"
+#include "engine/services/AdService.h"
 #include "engine/services/AnalyticsService.h"
 #include "engine/services/AttributionService.h"
 #include "engine/services/EventJournal.h"
@@ -24,9 +24,11 @@ class Services final : public SceneSystem {
     static std::unique_ptr<Services> Recording();
     // Preferences and events.jsonl in the data folder, remote values from `remoteConfig`
     // (or DATA_DIR/remote_config.json when that exists); pulses go to `rumble` when there is one.
+    // `houseAds` false: ads close at once with a scripted outcome, as tests and headless runs need.
     static std::unique_ptr<Services> Desktop(const std::filesystem::path& dataDir,
                                              const std::filesystem::path& remoteConfig = {},
-                                             std::unique_ptr<HapticDevice> rumble = nullptr);
+                                             std::unique_ptr<HapticDevice> rumble = nullptr,
+                                             bool houseAds = true);
 
     // Makes these the scene's services: time stamps follow its clock, preferences
     // flush at the end of each frame, the remote file is watched.
@@ -44,12 +46,12 @@ class Services final : public SceneSystem {
     AttributionService& Attribution() { return m_attribution; }
     AnalyticsService& Analytics() { return m_analytics; }
     Haptics& GetHaptics() { return m_haptics; }
-    AdSdk& Ads() { return m_ads; }
+    AdService& Ads() { return *m_ads; }
     StoreService& Store() { return m_store; }
 
   private:
     Services(std::unique_ptr<EventJournal> journal, std::unique_ptr<HapticDevice> rumble,
-             std::unique_ptr<Preferences> prefs);
+             std::unique_ptr<Preferences> prefs, std::unique_ptr<AdService> ads);
 
     static constexpr float kRemotePollSeconds = 1.0f;
 
@@ -60,7 +62,7 @@ class Services final : public SceneSystem {
     AttributionService m_attribution;
     AnalyticsService m_analytics;
     Haptics m_haptics;
-    AdSdk m_ads;
+    std::unique_ptr<AdService> m_ads;
     StoreService m_store;
 };
 

@@ -16,4 +16,16 @@ const char* ToString(GameState state) {
     return "Start";
 }
 
+const char* ToString(ADType type) {
+    switch (type) {
+        case ADType::AfterBoxOpened:
+            return "AfterBoxOpened";
+        case ADType::AfterContinue:
+            return "AfterContinue";
+        case ADType::None:
+            return "None";
+    }
+    return "None";
+}
+
 }  // namespace game

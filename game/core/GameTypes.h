@@ -10,5 +10,6 @@ enum class GameResult : std::int32_t { Win = 0, Fail = 1 };
 enum class ADType : std::int32_t { AfterBoxOpened = 0, AfterContinue = 1, None = 2 };
 
 const char* ToString(GameState state);
+const char* ToString(ADType type);
 
 }  // namespace game

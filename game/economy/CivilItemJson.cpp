@@ -1,9 +1,9 @@
 #include "game/economy/CivilItemJson.h"
 
+#include "engine/core/JsonFile.h"
 #include "engine/core/Log.h"
 
 #include <cstdint>
-#include <fstream>
 #include <set>
 
 namespace game {
@@ -45,13 +45,11 @@ std::shared_ptr<const ShopCivilItemDataDetail> ReadCivil(const nlohmann::json& r
 
 }  // namespace
 
-ShopCivilItemData ReadCivilItems(const nlohmann::json& json, const std::string& sourceName) {
+engine::Result<ShopCivilItemData> ReadCivilItems(const nlohmann::json& json, const std::string& sourceName) {
+    if (!json.is_object() || !json.contains("civilians") || !json["civilians"].is_array())
+        return engine::Fail(fmt::format("{}: no 'civilians' list", sourceName));
     ShopCivilItemData data;
     data.type = ShopItemType::civil;
-    if (!json.is_object() || !json.contains("civilians") || !json["civilians"].is_array()) {
-        engine::Log::Error("{}: no 'civilians' list; there are no civilians", sourceName);
-        return data;
-    }
     std::set<int> ids;
     const auto& records = json["civilians"];
     for (std::size_t i = 0; i < records.size(); ++i) {
@@ -69,14 +67,10 @@ ShopCivilItemData ReadCivilItems(const nlohmann::json& json, const std::string& 
     return data;
 }
 
-ShopCivilItemData LoadCivilItems(const std::filesystem::path& file) {
-    std::ifstream in(file);
-    const nlohmann::json json = in ? nlohmann::json::parse(in, nullptr, false) : nlohmann::json();
-    if (json.is_discarded() || json.is_null()) {
-        engine::Log::Error("{}: unreadable civilian list; there are no civilians", file.string());
-        return ShopCivilItemData{ShopItemType::civil, {}};
-    }
-    return ReadCivilItems(json, file.string());
+engine::Result<ShopCivilItemData> LoadCivilItems(const std::filesystem::path& file) {
+    const auto json = engine::ReadJsonFile(file);
+    if (!json) return engine::Fail("Civilian list " + json.Error());
+    return ReadCivilItems(*json, file.string());
 }
 
 }  // namespace game

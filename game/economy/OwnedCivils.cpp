@@ -7,19 +7,25 @@
 
 namespace game {
 
-OwnedCivils OwnedCivils::Read(const engine::Preferences& prefs) {
-    const std::string text = prefs.GetString(kKey);
-    if (text.empty()) return {};
+engine::Result<OwnedCivils> OwnedCivils::Parse(std::string_view text) {
     const nlohmann::json j = nlohmann::json::parse(text, nullptr, false);
+    if (j.is_discarded() || !j.is_object() || !j.contains("ownedCivils") || !j["ownedCivils"].is_array())
+        return engine::Fail("not an {\"ownedCivils\":[...]} record");
     OwnedCivils record;
-    if (j.is_discarded() || !j.is_object() || !j.contains("ownedCivils") || !j["ownedCivils"].is_array()) {
-        engine::Log::Warning("Stored '{}' is unreadable; no civilian counts as unlocked", kKey);
-        return record;
-    }
     for (const auto& id : j["ownedCivils"]) {
         if (id.is_number_integer()) record.ownedCivils.push_back(id.get<int>());
     }
     return record;
+}
+
+OwnedCivils OwnedCivils::Read(const engine::Preferences& prefs) {
+    const std::string text = prefs.GetString(kKey);
+    if (text.empty()) return {};
+    auto record = Parse(text);
+    if (record) return std::move(*record);
+    engine::Log::Warning("Stored '{}' is unreadable ({}); no civilian counts as unlocked", kKey,
+                         record.Error());
+    return {};
 }
 
 std::string OwnedCivils::ToJson() const {

@@ -1,6 +1,9 @@
 #pragma once
 
+#include "engine/core/Result.h"
+
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace engine {
@@ -15,7 +18,9 @@ struct OwnedCivils {
     static constexpr const char* kKey = "OwnedIds";
     std::vector<int> ownedCivils;
 
-    // An empty, missing or unreadable text lists nothing.
+    // Fails when the text is not such a record; ids that are not integers are left out.
+    static engine::Result<OwnedCivils> Parse(std::string_view text);
+    // An empty or missing text lists nothing, and so does an unreadable one, with a warning.
     static OwnedCivils Read(const engine::Preferences& prefs);
     static void Write(engine::Preferences& prefs, const OwnedCivils& record);
     std::string ToJson() const;

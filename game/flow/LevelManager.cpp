@@ -42,7 +42,7 @@ PlayerController* LevelManager::currentPlayer() const {
 }
 
 std::string LevelManager::GetLevelIDs() const {
-    return RemoteValues(*this).GetString("level_IDs_2.7", level_remote_default);
+    return RemoteValues(*this).level_IDs(level_remote_default);
 }
 
 void LevelManager::CreateLevelIDs(const std::string& levelIndexes) {
@@ -100,7 +100,7 @@ void LevelManager::OnCreate() {
     isPath = false;
     CreateLevelIDs(GetLevelIDs());
     GamePrefabDatas.Initialize(GetScene(), PoolParent);
-    RepeatLastLevel = RemoteValues(*this).GetInt("repeat_last_level", RepeatLastLevel);
+    RepeatLastLevel = RemoteValues(*this).repeat_last_level(RepeatLastLevel);
 }
 
 void LevelManager::Start() {

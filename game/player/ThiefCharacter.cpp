@@ -10,6 +10,7 @@
 #include "engine/ui/UiTweens.h"
 #include "game/core/Extensions.h"
 #include "game/core/RemoteValues.h"
+#include "game/levelend/Awards.h"
 #include "game/player/CharacterAnimationController.h"
 #include "game/screens/EndUI.h"
 
@@ -18,17 +19,8 @@
 namespace game {
 
 std::string ThiefCharacter::CurrentAwardId() const {
-    // The award order is the remote list, less the awards this thief has no object for.
-    const std::string list = Extensions::RemoveWhitespace(RemoteValues(*this).levelend_awards());
-    std::vector<std::string> inPlay;
-    for (const std::string& id : SplitRemoteStringToString(list, ',')) {
-        const bool worn =
-            std::any_of(awards.begin(), awards.end(), [&id](const ThiefAward& a) { return a.id == id; });
-        if (worn) inPlay.push_back(id);
-    }
-    if (inPlay.empty()) return {};
-    const int last = GetScene().GetServices().Prefs().GetInt(kLastAwardIndexKey, -1);
-    return inPlay[static_cast<std::size_t>(std::clamp(last, 0, static_cast<int>(inPlay.size()) - 1))];
+    const AwardData* current = Awards::instance ? Awards::instance->GetCurrentAwardData() : nullptr;
+    return current ? current->id : std::string();
 }
 
 void ThiefCharacter::OnCreate() {

@@ -26,7 +26,6 @@ class ThiefCharacter : public Character {
   public:
     static constexpr const char* awardParentFindStr = "mixamorig:Spine1";
     // Index of the award given last, kept by the level end's award order.
-    static constexpr const char* kLastAwardIndexKey = "LastAwardIndex";
 
     ThiefCharAnimationController* animationC = nullptr;
     glm::vec2 bustedCachedPos{0.0f};

@@ -19,9 +19,12 @@ TEST_F(HeadlessRun, DumpAfterOneSecondHoldsEveryKeyTheTimeAndTheLog) {
     for (const auto& [key, value] : dump.items()) keys.insert(key);
     EXPECT_EQ(keys, (std::set<std::string>{"time", "frame", "gameState", "screen", "timeScale", "level",
                                            "wallet", "characters", "player", "prefs", "activeWidgets", "log",
-                                           "haptics", "remote", "events", "finishLineReached"}));
+                                           "haptics", "remote", "events", "finishLineReached", "ads"}));
 
     EXPECT_EQ(dump["frame"], 60);
+    EXPECT_EQ(
+        dump["ads"],
+        (nlohmann::json{{"showing", nullptr}, {"interstitials", 0}, {"rewarded", 0}, {"banner", true}}));
     EXPECT_NEAR(dump["time"].get<double>(), 1.0, 1e-4);
     EXPECT_EQ(dump["timeScale"], 1.0);
     for (const char* key : {"rawIndex", "number", "id"}) EXPECT_TRUE(dump["level"][key].is_number()) << key;

@@ -1,19 +1,9 @@
 #include "RunnerProcess.h"
 
-#include <fstream>
-
 namespace {
 
 // The built-in player runs each shipped level to its finish line, one seed.
-class TwentyLevels : public e2e::RunnerTest, public testing::WithParamInterface<int> {
-  protected:
-    std::vector<nlohmann::json> Events() const {
-        std::vector<nlohmann::json> events;
-        std::ifstream in(Dir() / "data" / "events.jsonl");
-        for (std::string line; std::getline(in, line);) events.push_back(nlohmann::json::parse(line));
-        return events;
-    }
-};
+class TwentyLevels : public e2e::RunnerTest, public testing::WithParamInterface<int> {};
 
 TEST_P(TwentyLevels, AutoplayCrossesTheFinishLine) {
     const int id = GetParam();

@@ -92,23 +92,23 @@ TEST(PathPointsJson, RoundTripKeepsEveryField) {
     data.flipNormals = true;
 
     auto read = engine::ParsePathPointsData(engine::WritePathPointsData(data).dump());
-    ASSERT_TRUE(read) << read.error;
-    EXPECT_EQ(*read.data, data);
+    ASSERT_TRUE(read) << read.Error();
+    EXPECT_EQ(*read, data);
 }
 
 TEST(PathPointsJson, MissingOptionalKeysTakeDefaults) {
     auto read = engine::ParsePathPointsData(R"({"points": [[0,0,0],[0,0,1],[0,0,2],[0,0,3]]})");
-    ASSERT_TRUE(read) << read.error;
-    EXPECT_EQ(read.data->space, PathSpace::xyz);
-    EXPECT_EQ(read.data->controlMode, ControlMode::Aligned);
-    EXPECT_FLOAT_EQ(read.data->autoControlLength, 0.3f);
-    EXPECT_EQ(read.data->perAnchorNormalsAngle, (std::vector<float>{0.0f, 0.0f}));
-    EXPECT_FALSE(read.data->flipNormals);
-    EXPECT_FALSE(read.data->closed);
+    ASSERT_TRUE(read) << read.Error();
+    EXPECT_EQ(read->space, PathSpace::xyz);
+    EXPECT_EQ(read->controlMode, ControlMode::Aligned);
+    EXPECT_FLOAT_EQ(read->autoControlLength, 0.3f);
+    EXPECT_EQ(read->perAnchorNormalsAngle, (std::vector<float>{0.0f, 0.0f}));
+    EXPECT_FALSE(read->flipNormals);
+    EXPECT_FALSE(read->closed);
 
     auto empty = engine::ParsePathPointsData(R"({"points": []})");
-    ASSERT_TRUE(empty) << empty.error;
-    EXPECT_TRUE(BezierPath(*empty.data).IsEmpty());
+    ASSERT_TRUE(empty) << empty.Error();
+    EXPECT_TRUE(BezierPath(*empty).IsEmpty());
 }
 
 TEST(PathPointsJson, RejectsBadDataWithAReason) {
@@ -139,7 +139,7 @@ TEST(PathPointsJson, RejectsBadDataWithAReason) {
     for (const Case& c : cases) {
         auto read = engine::ParsePathPointsData(c.json);
         EXPECT_FALSE(read) << c.json;
-        EXPECT_NE(read.error.find(c.reason), std::string::npos) << c.json << " gave: " << read.error;
+        EXPECT_NE(read.Error().find(c.reason), std::string::npos) << c.json << " gave: " << read.Error();
     }
 }
 

@@ -140,7 +140,7 @@ TEST_F(RenderOffscreen, DrawsSkyGradientRedCubeAndTextLabel) {
     EXPECT_GT(whiteish, 150) << "solid glyph cores, not just blur";
 
     // The file holds the same picture, top row first.
-    const std::optional<Bitmap> saved = Bitmap::LoadPng(path);
+    const auto saved = Bitmap::LoadPng(path);
     ASSERT_TRUE(saved);
     EXPECT_EQ(saved->width, kSize.x);
     EXPECT_EQ(saved->rgba, labelled.rgba);

@@ -17,9 +17,8 @@ TEST(ScriptParse, ReadsEveryCommandSkippingCommentsAndBlankLines) {
         "remote PlayerSpeed {\"a\": [1, 2], \"b\": \"# not a comment\"}\n"
         "screenshot start\r\n"
         "until level.number >= 2 && gameState == \"Ingame\" 30\n";
-    std::string error;
-    const auto script = app::ParseScript(text, error);
-    ASSERT_TRUE(script) << error;
+    const auto script = app::ParseScript(text);
+    ASSERT_TRUE(script) << script.Error();
     ASSERT_EQ(script->lines.size(), 7u);
 
     EXPECT_EQ(script->lines[0].number, 3);
@@ -64,9 +63,9 @@ class ScriptParseBadLine : public testing::TestWithParam<BadLine> {};
 
 TEST_P(ScriptParseBadLine, NamesTheLineNumberTheLineAndTheReason) {
     const BadLine& bad = GetParam();
-    std::string error;
-    const auto script = app::ParseScript(std::string("wait 1\n\n") + bad.line + "\nwait 1\n", error);
-    EXPECT_FALSE(script);
+    const auto script = app::ParseScript(std::string("wait 1\n\n") + bad.line + "\nwait 1\n");
+    ASSERT_FALSE(script);
+    const std::string& error = script.Error();
     EXPECT_NE(error.find("line 3"), std::string::npos) << error;
     EXPECT_NE(error.find(bad.line), std::string::npos) << error;
     EXPECT_NE(error.find(bad.reason), std::string::npos) << error;
@@ -90,9 +89,9 @@ INSTANTIATE_TEST_SUITE_P(
                     BadLine{"until gameState Endgame 5", "KEY OP VALUE"}));
 
 TEST(ScriptParse, LoadNamesTheFile) {
-    std::string error;
-    EXPECT_FALSE(app::LoadScript("/nonexistent/input.txt", error));
-    EXPECT_NE(error.find("/nonexistent/input.txt"), std::string::npos) << error;
+    const auto script = app::LoadScript("/nonexistent/input.txt");
+    ASSERT_FALSE(script);
+    EXPECT_NE(script.Error().find("/nonexistent/input.txt"), std::string::npos) << script.Error();
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 #include "engine/core/Component.h"
 
 #include "engine/core/Scene.h"
+#include "engine/services/RecordingAdService.h"
 
 #include <gtest/gtest.h>
 
@@ -42,9 +43,8 @@ class ScriptPlayerTest : public testing::Test {
 
     // Plays the script to its end at 60 fps and returns what the scene saw in each frame.
     std::vector<FrameSeen> Play(const std::string& text) {
-        std::string error;
-        auto parsed = app::ParseScript(text, error);
-        EXPECT_TRUE(parsed) << error;
+        auto parsed = app::ParseScript(text);
+        EXPECT_TRUE(parsed) << parsed.Error();
         script = std::move(*parsed);
         app::ScriptPlayer player(script, app::ScriptContext{session, finger, dump, 60, {}, {}});
         std::vector<FrameSeen> frames;
@@ -137,7 +137,7 @@ TEST_F(ScriptPlayerTest, ClickGoesToTheHostAndAnUnknownWidgetFails) {
 }
 
 TEST_F(ScriptPlayerTest, ServiceCommandsReachTheServices) {
-    engine::AdSdk& ads = session.GetServices().Ads();
+    auto& ads = dynamic_cast<engine::RecordingAdService&>(session.GetServices().Ads());
     Play("remote Speed 7.5\nads rewarded unavailable\nads interstitial notready\n");
     EXPECT_EQ(session.GetServices().Remote().GetFloat("Speed", 0.0f), 7.5f);
     EXPECT_FALSE(ads.IsRewardedAvailable());
@@ -149,7 +149,7 @@ TEST_F(ScriptPlayerTest, ServiceCommandsReachTheServices) {
     EXPECT_TRUE(ads.IsInterstitialReady());
     std::optional<engine::RewardedResult> result;
     ads.ShowRewarded("test", [&](engine::RewardedResult r) { result = r; });
-    ads.CloseShownAd();
+    ads.Update(0.0f);
     EXPECT_EQ(result, engine::RewardedResult::Skipped);
 }
 

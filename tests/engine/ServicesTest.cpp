@@ -71,10 +71,10 @@ TEST(Services, RemoteValuesFallBackOnMissingOrMistypedKeys) {
     EXPECT_EQ(remote.GetInt("missing", 10), 10);
     EXPECT_EQ(remote.GetString("name", "x"), "7");
 
-    engine::LogCapture log;
     std::ofstream(file) << "[1, 2]";
-    EXPECT_FALSE(remote.LoadFile(file));
-    EXPECT_TRUE(log.Contains("not a JSON object"));
+    const auto reread = remote.LoadFile(file);
+    ASSERT_FALSE(reread);
+    EXPECT_NE(reread.Error().find("not a JSON object"), std::string::npos) << reread.Error();
     EXPECT_FLOAT_EQ(remote.GetFloat("player_speed", 6), 8.5f) << "a bad file keeps the values in force";
 }
 

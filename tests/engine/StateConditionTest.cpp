@@ -29,9 +29,8 @@ void PrintTo(const Case& c, std::ostream* out) {
 class StateConditionHolds : public testing::TestWithParam<Case> {};
 
 TEST_P(StateConditionHolds, OnTheSampleState) {
-    std::string error;
-    const auto condition = app::StateCondition::Parse(GetParam().expression, error);
-    ASSERT_TRUE(condition) << error;
+    const auto condition = app::StateCondition::Parse(GetParam().expression);
+    ASSERT_TRUE(condition) << condition.Error();
     EXPECT_EQ(condition->Holds(SampleState()), GetParam().holds);
 }
 
@@ -52,10 +51,8 @@ INSTANTIATE_TEST_SUITE_P(
                     Case{"level.number == 3 && time < 1", false}));
 
 TEST(StateCondition, ReportsTheTopLevelKeysOnceAndDescribesWhatTheyHold) {
-    std::string error;
-    const auto condition =
-        app::StateCondition::Parse("level.number == 4 && level.id == 0 && wallet > 10", error);
-    ASSERT_TRUE(condition) << error;
+    const auto condition = app::StateCondition::Parse("level.number == 4 && level.id == 0 && wallet > 10");
+    ASSERT_TRUE(condition) << condition.Error();
     EXPECT_EQ(condition->TopLevelKeys(), (std::vector<std::string>{"level", "wallet"}));
     EXPECT_EQ(condition->Describe(SampleState()), "level.number is 3, level.id is 0, wallet is missing");
 }
@@ -63,9 +60,9 @@ TEST(StateCondition, ReportsTheTopLevelKeysOnceAndDescribesWhatTheyHold) {
 class StateConditionRejects : public testing::TestWithParam<const char*> {};
 
 TEST_P(StateConditionRejects, WithAReason) {
-    std::string error;
-    EXPECT_FALSE(app::StateCondition::Parse(GetParam(), error));
-    EXPECT_FALSE(error.empty());
+    const auto condition = app::StateCondition::Parse(GetParam());
+    ASSERT_FALSE(condition);
+    EXPECT_FALSE(condition.Error().empty());
 }
 
 INSTANTIATE_TEST_SUITE_P(Expressions, StateConditionRejects,

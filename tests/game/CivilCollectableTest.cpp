@@ -104,7 +104,7 @@ TEST(CivilCollectable, TheCharmedIdlePlaysTheLoveClipInPlaceOfIdle2) {
 
 TEST(CivilCollectable, EveryRecordOfTheCivilianListHasItsOwnTemplate) {
     const game::ShopCivilItemData list =
-        game::LoadCivilItems(COUPLE_RUNNER_CONTENT_DIR "/data/civilians.json");
+        game::LoadCivilItems(COUPLE_RUNNER_CONTENT_DIR "/data/civilians.json").Value();
     ASSERT_FALSE(list.items.empty());
     gametest::RoadObjectScene t(list);
     for (const auto& record : list.items) {

@@ -107,7 +107,7 @@ struct MoneyShopTest : ::testing::Test {
     gametest::GameTestScene t;
     MoneyShopManager& shop = t.Spawn<MoneyShopManager>("MoneyShop", [](MoneyShopManager& m) {
         m.civilItemData = std::make_shared<game::ShopCivilItemData>(
-            game::ReadCivilItems(nlohmann::json::parse(kCivilians), "test"));
+            game::ReadCivilItems(nlohmann::json::parse(kCivilians), "test").Value());
     });
 };
 
@@ -168,11 +168,14 @@ TEST(CivilItemJson, BadRecordsAreSkippedWithAReason) {
         "nonsense"
     ]})"),
                                            "civ.json");
-    ASSERT_EQ(data.items.size(), 1u);
-    EXPECT_EQ(data.items[0]->civilName, "Ok");
-    EXPECT_EQ(data.items[0]->ppSprite, "civil_0_pp");
+    ASSERT_TRUE(data);
+    ASSERT_EQ(data->items.size(), 1u);
+    EXPECT_EQ(data->items[0]->civilName, "Ok");
+    EXPECT_EQ(data->items[0]->ppSprite, "civil_0_pp");
     EXPECT_EQ(log.Count("the civilian is skipped"), 4u);
-    EXPECT_TRUE(game::ReadCivilItems(nlohmann::json::parse("[1,2]"), "x").items.empty());
+    const auto noList = game::ReadCivilItems(nlohmann::json::parse("[1,2]"), "x");
+    ASSERT_FALSE(noList);
+    EXPECT_EQ(noList.Error(), "x: no 'civilians' list");
 }
 
 }  // namespace

@@ -34,19 +34,20 @@ std::string Joined(const std::vector<std::string>& lines) {
 
 // A description that must build; fails the test with the generator's reasons otherwise.
 game::Level Build(const std::string& text) {
-    levelgen::ParseResult parsed = levelgen::ParseLevelDescription(text, "test.level");
-    EXPECT_TRUE(parsed.description) << Joined(parsed.errors);
-    if (!parsed.description) return {};
-    levelgen::BuildResult built = levelgen::BuildLevel(*parsed.description);
-    EXPECT_TRUE(built.level) << Joined(built.errors);
-    return built.level ? *built.level : game::Level{};
+    const auto parsed = levelgen::ParseLevelDescription(text, "test.level");
+    EXPECT_TRUE(parsed) << Joined(parsed.Error());
+    if (!parsed) return {};
+    auto built = levelgen::BuildLevel(*parsed);
+    EXPECT_TRUE(built) << Joined(built.Error());
+    return std::move(built).ValueOr({});
 }
 
 // Every problem the generator finds in a description, parse and build together.
 std::vector<std::string> Problems(const std::string& text) {
-    levelgen::ParseResult parsed = levelgen::ParseLevelDescription(text, "test.level");
-    if (!parsed.description) return parsed.errors;
-    return levelgen::BuildLevel(*parsed.description).errors;
+    const auto parsed = levelgen::ParseLevelDescription(text, "test.level");
+    if (!parsed) return parsed.Error();
+    const auto built = levelgen::BuildLevel(*parsed);
+    return built ? std::vector<std::string>{} : built.Error();
 }
 
 std::vector<const game::CapturedData*> WithTemplate(const game::Level& level, int prefabId) {
@@ -103,10 +104,9 @@ TEST(LevelGeneratorRoad, BendsFollowTheirCircleEvenly) {
     for (const glm::vec3& point : road.Points()) {
         EXPECT_NEAR(glm::distance(point, glm::vec3(12, 0, 0)), 12.0f, 12.0f * 5e-4f);
     }
-    const levelgen::ParseResult parsed =
-        levelgen::ParseLevelDescription("level 1\nbend right 0.001 30\n", "t");
-    ASSERT_TRUE(parsed.description);
-    const engine::PathPointsData nearlyStraight = levelgen::BuildRoadPoints(parsed.description->road);
+    const auto parsed = levelgen::ParseLevelDescription("level 1\nbend right 0.001 30\n", "t");
+    ASSERT_TRUE(parsed);
+    const engine::PathPointsData nearlyStraight = levelgen::BuildRoadPoints(parsed->road);
     EXPECT_EQ(nearlyStraight.points.size(), 4u);
 }
 
@@ -258,8 +258,8 @@ TEST(LevelGeneratorDescription, GateValuesAndLanesReadAsWritten) {
         SCOPED_TRACE(gate.text);
         const auto parsed = levelgen::ParseLevelDescription(
             std::string("level 1\nstraight 50\ngate 20 centre ") + gate.text, "t");
-        ASSERT_TRUE(parsed.description) << Joined(parsed.errors);
-        const auto& placed = parsed.description->placements.at(0);
+        ASSERT_TRUE(parsed) << Joined(parsed.Error());
+        const auto& placed = parsed->placements.at(0);
         ASSERT_TRUE(placed.gate);
         EXPECT_EQ(placed.gate->colType, gate.type);
         EXPECT_EQ(placed.gate->val, gate.val);
@@ -268,8 +268,8 @@ TEST(LevelGeneratorDescription, GateValuesAndLanesReadAsWritten) {
 
     const auto parsed = levelgen::ParseLevelDescription(
         "level 1\nstraight 50\nguard 20 beauty,thief,centre,thief:0.6,-2.2\ngate 30 beauty +5\n", "t");
-    ASSERT_TRUE(parsed.description) << Joined(parsed.errors);
-    const auto& placements = parsed.description->placements;
+    ASSERT_TRUE(parsed) << Joined(parsed.Error());
+    const auto& placements = parsed->placements;
     ASSERT_EQ(placements.size(), 6u);
     const float side = levelgen::kBeautySide;
     const std::vector<float> expected{1.8f * side, -1.8f * side, 0.0f, -0.6f * side, -2.2f, 1.5f * side};

@@ -43,7 +43,7 @@ const game::GamePrefabData& RoadObjectTemplates() {
     static const game::GamePrefabData table = [] {
         game::GamePrefabData filled;
         content::TemplateTable adder(filled);
-        content::AddRoadObjectTemplates(adder, game::LoadCivilItems(kData / "civilians.json"));
+        content::AddRoadObjectTemplates(adder, game::LoadCivilItems(kData / "civilians.json").Value());
         return filled;
     }();
     return table;
@@ -170,7 +170,7 @@ TEST(LevelAssets, HaveARoadUnlessBuiltWithoutOne) {
         const bool roadless = kRoadlessLevels.contains(level.LevelID);
         EXPECT_EQ(level.pathPointsData.points.empty(), roadless);
         if (roadless) continue;
-        EXPECT_FALSE(engine::CheckPathPointsData(level.pathPointsData));
+        EXPECT_TRUE(engine::CheckPathPointsData(level.pathPointsData));
         const engine::VertexPath road(engine::BezierPath(level.pathPointsData));
         EXPECT_GT(road.Length(), 100.0f);
         // After the road the couple goes straight along +z onto the finish.

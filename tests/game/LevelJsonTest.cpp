@@ -3,6 +3,10 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+
 namespace {
 
 using nlohmann::json;
@@ -58,9 +62,31 @@ TEST(LevelJson, BadRecordsAreNamedAndSkippedBadFilesRejected) {
     EXPECT_TRUE(log.Contains("record 2"));
     EXPECT_TRUE(log.Contains("record 3"));
 
-    EXPECT_FALSE(game::ReadLevel(json::array(), "array.json"));
-    EXPECT_FALSE(game::ReadLevel(json{{"CapturedDatas", json::array()}}, "noid.json"));
-    EXPECT_TRUE(log.Contains("noid.json"));
+    const auto array = game::ReadLevel(json::array(), "array.json");
+    ASSERT_FALSE(array);
+    EXPECT_EQ(array.Error(), "Level file 'array.json' is not a JSON object");
+    const auto noId = game::ReadLevel(json{{"CapturedDatas", json::array()}}, "noid.json");
+    ASSERT_FALSE(noId);
+    EXPECT_EQ(noId.Error(), "Level file 'noid.json' has no integer LevelID");
+}
+
+TEST(LevelJson, AFolderGivesItsGoodLevelsAndNamesEachFileItSkips) {
+    std::string pattern = (std::filesystem::temp_directory_path() / "levels-XXXXXX").string();
+    ASSERT_NE(::mkdtemp(pattern.data()), nullptr);
+    const std::filesystem::path folder = pattern;
+    std::ofstream(folder / "level_1.json") << R"({"LevelID": 1, "CapturedDatas": []})";
+    std::ofstream(folder / "level_2.json") << R"({"LevelID": 2,)";
+    std::ofstream(folder / "level_3.json") << "[]";
+    std::ofstream(folder / "notes.txt") << "not a level";
+
+    engine::LogCapture log;
+    const auto levels = game::LoadLevelsFromFolder(folder);
+    std::filesystem::remove_all(folder);
+    ASSERT_EQ(levels.size(), 1u);
+    EXPECT_EQ(levels[0].LevelID, 1);
+    EXPECT_TRUE(log.Contains("level_2.json' is not valid JSON; skipped"));
+    EXPECT_TRUE(log.Contains("Level file 'level_3.json' is not a JSON object; skipped"));
+    EXPECT_FALSE(log.Contains("notes.txt"));
 }
 
 }  // namespace

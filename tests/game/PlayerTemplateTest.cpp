@@ -37,7 +37,7 @@ namespace {
 const std::filesystem::path kData = COUPLE_RUNNER_CONTENT_DIR "/data";
 
 std::vector<content::CharacterSetRecord> Sets() {
-    return content::LoadCharacterSets(kData / "characters.json");
+    return content::LoadCharacterSets(kData / "characters.json").Value();
 }
 
 // The managers, the template table and the shop's sets, as the game builds them.
@@ -85,10 +85,11 @@ TEST(CharacterSetsData, BadFieldsKeepDefaultsAndNamelessSetsAreSkipped) {
         {"isFree":true}
     ]})"),
                                                  "sets.json");
-    ASSERT_EQ(sets.size(), 1u);
-    EXPECT_EQ(sets[0].thief.outfit, content::CharacterLook{}.outfit);
-    EXPECT_EQ(sets[0].thief.hat, content::CharacterLook::Hat::none);
-    EXPECT_FLOAT_EQ(sets[0].thief.build, 1.4f);
+    ASSERT_TRUE(sets);
+    ASSERT_EQ(sets->size(), 1u);
+    EXPECT_EQ(sets->at(0).thief.outfit, content::CharacterLook{}.outfit);
+    EXPECT_EQ(sets->at(0).thief.hat, content::CharacterLook::Hat::none);
+    EXPECT_FLOAT_EQ(sets->at(0).thief.build, 1.4f);
     EXPECT_TRUE(log.Contains("#rrggbb"));
     EXPECT_TRUE(log.Contains("sombrero"));
     EXPECT_TRUE(log.Contains("the set is skipped"));
@@ -332,7 +333,7 @@ game::CapturedData Placed(int prefabId, glm::vec3 position, std::optional<game::
 
 TEST(PlayerGroupTemplate, RunningIntoGuardsAndSafesOnTheRoadPaysEachRoleItsDue) {
     ContentScene s;
-    const auto civilians = game::LoadCivilItems(kData / "civilians.json");
+    const auto civilians = game::LoadCivilItems(kData / "civilians.json").Value();
     content::TemplateTable table(s.levels.GamePrefabDatas);
     content::AddRoadObjectTemplates(table, civilians);
     s.levels.GamePrefabDatas.Initialize(s.t.scene, &s.pool.GetTransform());

@@ -1,3 +1,4 @@
+#include "engine/core/Log.h"
 #include "engine/services/RemoteConfig.h"
 #include "game/core/Extensions.h"
 #include "game/core/RemoteValues.h"
@@ -104,6 +105,44 @@ TEST(RemoteValues, ChangedValuesTakeEffectAtTheNextRead) {
     EXPECT_FALSE(remote.rings_active());
     EXPECT_EQ(remote.GetDynamicRewardedProbability(), (std::vector<int>{2, 5, 2}));
     EXPECT_EQ(remote.GetShopCharactersOrderIndexes(), (std::vector<std::string>{"FREE", "QUEEN T", ""}));
+}
+
+TEST(RemoteValues, EveryDefaultFitsItsOwnDeclaration) {
+    for (const engine::RemoteKeySpec& spec : RemoteValues::Keys()) {
+        const auto conformed = engine::ConformRemoteValue(spec, spec.fallback);
+        ASSERT_TRUE(conformed.has_value()) << spec.key;
+        EXPECT_EQ(conformed->dump(), nlohmann::json(*conformed).dump()) << spec.key;
+    }
+}
+
+TEST(RemoteValues, ValuesThatDoNotFitReadAsTheDefaultWithOneLineEach) {
+    struct Row {
+        const char* key;
+        nlohmann::json value;
+    };
+    const std::vector<Row> rows = {
+        {"player_speed", -5},      {"player_speed", 1e39},   {"inter_time_out", "soon"},
+        {"rings_active", "maybe"}, {"repeat_last_level", 0}, {"level_IDs_2.7", nlohmann::json::array({1, 2})},
+    };
+    for (const Row& row : rows) {
+        // Read through a configuration that never heard of the keys, and through one that did.
+        engine::RemoteConfig plain;
+        engine::RemoteConfig declared;
+        RemoteValues::Declare(declared);
+        engine::LogCapture log;
+        plain.Set(row.key, row.value);
+        declared.Set(row.key, row.value);
+        EXPECT_EQ(log.Count(std::string("Remote value \"") + row.key + "\""), 1u) << row.key;
+        const nlohmann::json defaults = RemoteValues(engine::RemoteConfig()).InForce();
+        EXPECT_EQ(RemoteValues(plain).InForce()[row.key], defaults[row.key]) << row.key;
+        EXPECT_EQ(RemoteValues(declared).InForce()[row.key], defaults[row.key]) << row.key;
+    }
+    engine::RemoteConfig config;
+    config.Set("player_speed", 1e39);
+    config.Set("repeat_last_level", -3);
+    EXPECT_FLOAT_EQ(RemoteValues(config).player_speed(), 6.0f);
+    EXPECT_EQ(RemoteValues(config).repeat_last_level(12), 12)
+        << "the caller's default when the value does not fit";
 }
 
 TEST(RemoteLists, SplitHelpers) {

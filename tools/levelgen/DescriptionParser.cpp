@@ -65,7 +65,7 @@ class Parser {
   public:
     explicit Parser(const std::string& sourceName) { m_level.sourceName = sourceName; }
 
-    ParseResult Run(std::string_view text) {
+    Checked<LevelDescription> Run(std::string_view text) {
         int lineNumber = 0;
         for (std::string_view line : SplitAt(text, '\n')) {
             ++lineNumber;
@@ -77,8 +77,8 @@ class Parser {
         if (!m_sawLevel) Error(0, "no `level <id>` line");
         if (m_level.hasRoad && m_level.road.empty())
             Error(0, "no road: give road pieces or `road none <length>`");
-        if (!m_errors.empty()) return {std::nullopt, std::move(m_errors)};
-        return {std::move(m_level), {}};
+        if (!m_errors.empty()) return engine::Fail(std::move(m_errors));
+        return std::move(m_level);
     }
 
   private:
@@ -331,7 +331,7 @@ class Parser {
 
 }  // namespace
 
-ParseResult ParseLevelDescription(std::string_view text, const std::string& sourceName) {
+Checked<LevelDescription> ParseLevelDescription(std::string_view text, const std::string& sourceName) {
     return Parser(sourceName).Run(text);
 }
 

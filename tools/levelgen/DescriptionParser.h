@@ -2,7 +2,6 @@
 
 #include "tools/levelgen/LevelDescription.h"
 
-#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -13,14 +12,8 @@ namespace levelgen {
 // the right (+x across the road) and the thief to the left, as they line up at the finish.
 inline constexpr float kBeautySide = 1.0f;
 
-// Either a description or every problem found, each as "source:line: what".
-struct ParseResult {
-    std::optional<LevelDescription> description;
-    std::vector<std::string> errors;
-};
-
 // Reads a level description (the format is in tools/README.md). Checks what the text alone
 // decides: syntax, numbers, gate values; the road-dependent checks are the builder's.
-ParseResult ParseLevelDescription(std::string_view text, const std::string& sourceName);
+Checked<LevelDescription> ParseLevelDescription(std::string_view text, const std::string& sourceName);
 
 }  // namespace levelgen

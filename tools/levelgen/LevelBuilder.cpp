@@ -45,12 +45,12 @@ class Builder {
         m_length = m_path.Length();
     }
 
-    BuildResult Run() {
+    Checked<game::Level> Run() {
         CheckRoad();
         for (const Reservation& space : m_description.reservations) CheckReservation(space);
         for (const Placement& placement : m_description.placements) CheckPlacement(placement);
         CheckOverlaps();
-        if (!m_errors.empty()) return {std::nullopt, std::move(m_errors)};
+        if (!m_errors.empty()) return engine::Fail(std::move(m_errors));
 
         game::Level level;
         level.LevelID = m_description.levelId;
@@ -64,7 +64,7 @@ class Builder {
                          [](const Placement* a, const Placement* b) { return a->distance < b->distance; });
         for (const Placement* placement : ordered) level.CapturedDatas.push_back(Object(*placement));
         level.CapturedDatas.push_back(Placed(kFinishLineTemplate, m_length, 0.0f));
-        return {std::move(level), {}};
+        return level;
     }
 
   private:
@@ -231,7 +231,7 @@ class Builder {
 
 }  // namespace
 
-BuildResult BuildLevel(const LevelDescription& description) {
+Checked<game::Level> BuildLevel(const LevelDescription& description) {
     return Builder(description).Run();
 }
 

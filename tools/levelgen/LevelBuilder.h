@@ -22,14 +22,9 @@ inline constexpr float kFinishRoom = 12.0f;
 // The characters reach 2.4 to either side of the centre line.
 inline constexpr float kMaxLateral = 2.5f;
 
-struct BuildResult {
-    std::optional<game::Level> level;
-    std::vector<std::string> errors;
-};
-
 // The level asset of a description: the couple, platforms along the road, the objects in
 // the order of their distance along it, and the finish at the road's end, with the road's
 // stored points unless the level has none. Checks everything that depends on the road.
-BuildResult BuildLevel(const LevelDescription& description);
+Checked<game::Level> BuildLevel(const LevelDescription& description);
 
 }  // namespace levelgen

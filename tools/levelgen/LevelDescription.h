@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/core/Result.h"
 #include "game/core/level/LevelData.h"
 
 #include <optional>
@@ -9,6 +10,11 @@
 namespace levelgen {
 
 struct ObjectKind;
+
+// What a description or a build gives: its result, or every problem found, each as
+// "source:line: what".
+template <typename T>
+using Checked = engine::Result<T, std::vector<std::string>>;
 
 // One piece of road, continuing from where the previous one ended. A straight piece has
 // no turn; a bend turns the heading by `turnDegrees` (positive to the right) evenly over

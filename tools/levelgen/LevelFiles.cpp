@@ -64,9 +64,9 @@ void WriteCompact(const nlohmann::json& value, int depth, std::string& out) {
     }
 }
 
-std::optional<std::string> ReadText(const fs::path& file) {
+engine::Result<std::string> ReadText(const fs::path& file) {
     std::ifstream in(file, std::ios::binary);
-    if (!in) return std::nullopt;
+    if (!in) return engine::Fail(fmt::format("{}: cannot be read", file.string()));
     std::ostringstream text;
     text << in.rdbuf();
     return text.str();
@@ -86,14 +86,15 @@ std::vector<fs::path> FilesWithExtension(const fs::path& folder, std::string_vie
 }
 
 // The game must read back every record and the road the generator wrote.
-std::optional<std::string> RoundTripProblem(const game::Level& level, const std::string& text) {
+engine::Result<void> ReadsBack(const game::Level& level, const std::string& text) {
     const nlohmann::json parsed = nlohmann::json::parse(text, nullptr, false);
-    const std::optional<game::Level> read = game::ReadLevel(parsed, LevelAssetFileName(level.LevelID));
-    if (!read) return "the game cannot read the asset";
-    if (read->CapturedDatas.size() != level.CapturedDatas.size()) return "the game skips some of its records";
+    const auto read = game::ReadLevel(parsed, LevelAssetFileName(level.LevelID));
+    if (!read) return engine::Fail("the game cannot read the asset: " + read.Error());
+    if (read->CapturedDatas.size() != level.CapturedDatas.size())
+        return engine::Fail("the game skips some of its records");
     if (read->pathPointsData.points.size() != level.pathPointsData.points.size())
-        return "the game drops its road";
-    return std::nullopt;
+        return engine::Fail("the game drops its road");
+    return {};
 }
 
 std::string Summary(const game::Level& level) {
@@ -119,28 +120,23 @@ std::string LevelAssetFileName(int levelId) {
     return fmt::format("level_{}.json", levelId);
 }
 
-std::optional<game::Level> LevelFromDescriptionFile(const fs::path& file, std::vector<std::string>& errors) {
-    const std::optional<std::string> text = ReadText(file);
-    if (!text) {
-        errors.push_back(fmt::format("{}: cannot be read", file.string()));
-        return std::nullopt;
-    }
-    ParseResult parsed = ParseLevelDescription(*text, file.filename().string());
-    if (!parsed.description) {
-        errors.insert(errors.end(), parsed.errors.begin(), parsed.errors.end());
-        return std::nullopt;
-    }
-    BuildResult built = BuildLevel(*parsed.description);
-    errors.insert(errors.end(), built.errors.begin(), built.errors.end());
-    return std::move(built.level);
+Checked<game::Level> LevelFromDescriptionFile(const fs::path& file) {
+    const auto text = ReadText(file);
+    if (!text) return engine::Fail(std::vector{text.Error()});
+    const auto parsed = ParseLevelDescription(*text, file.filename().string());
+    if (!parsed) return engine::Fail(parsed.Error());
+    return BuildLevel(*parsed);
 }
 
 GenerateReport GenerateLevels(const fs::path& descriptions, const fs::path& output, bool checkOnly) {
     GenerateReport report;
     std::map<std::string, std::pair<std::string, std::string>> assets;  // file name -> text, description
     for (const fs::path& file : FilesWithExtension(descriptions, ".level", report.errors)) {
-        std::optional<game::Level> level = LevelFromDescriptionFile(file, report.errors);
-        if (!level) continue;
+        const auto level = LevelFromDescriptionFile(file);
+        if (!level) {
+            report.errors.insert(report.errors.end(), level.Error().begin(), level.Error().end());
+            continue;
+        }
         const std::string name = LevelAssetFileName(level->LevelID);
         if (auto same = assets.find(name); same != assets.end()) {
             report.errors.push_back(fmt::format("{}: level {} is also described by {}",
@@ -149,8 +145,8 @@ GenerateReport GenerateLevels(const fs::path& descriptions, const fs::path& outp
             continue;
         }
         std::string text = LevelAssetText(*level);
-        if (auto problem = RoundTripProblem(*level, text)) {
-            report.errors.push_back(fmt::format("{}: {}", file.filename().string(), *problem));
+        if (auto readBack = ReadsBack(*level, text); !readBack) {
+            report.errors.push_back(fmt::format("{}: {}", file.filename().string(), readBack.Error()));
             continue;
         }
         assets[name] = {std::move(text), file.filename().string()};
@@ -171,7 +167,7 @@ GenerateReport GenerateLevels(const fs::path& descriptions, const fs::path& outp
     for (const auto& [name, asset] : assets) {
         const fs::path target = output / name;
         if (checkOnly) {
-            if (ReadText(target) != asset.first) {
+            if (ReadText(target).ValueOr({}) != asset.first) {
                 report.errors.push_back(fmt::format("{}: out of date with {}; regenerate the levels",
                                                     target.string(), asset.second));
             }

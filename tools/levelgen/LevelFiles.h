@@ -1,9 +1,9 @@
 #pragma once
 
 #include "game/core/level/LevelData.h"
+#include "tools/levelgen/LevelDescription.h"
 
 #include <filesystem>
-#include <optional>
 #include <string>
 #include <vector>
 
@@ -14,9 +14,8 @@ namespace levelgen {
 std::string LevelAssetText(const game::Level& level);
 std::string LevelAssetFileName(int levelId);
 
-// The level of one description file, or nothing with the reasons added to `errors`.
-std::optional<game::Level> LevelFromDescriptionFile(const std::filesystem::path& file,
-                                                    std::vector<std::string>& errors);
+// The level of one description file, or every reason it has none.
+Checked<game::Level> LevelFromDescriptionFile(const std::filesystem::path& file);
 
 struct GenerateReport {
     std::vector<std::string> lines;   // one per level written or checked

@@ -1,14 +1,16 @@
 #include "game/core/level/LevelJson.h"
 
+#include "engine/core/JsonFile.h"
 #include "engine/core/Log.h"
 
 #include <algorithm>
 #include <cmath>
-#include <fstream>
 
 namespace game {
 namespace {
 
+using engine::Fail;
+using engine::Result;
 using nlohmann::json;
 
 // Reads a fixed-size float array; false when the value has another shape.
@@ -54,74 +56,82 @@ bool ReadInt(const json& j, const char* key, int& out, bool required) {
     return true;
 }
 
-// Each returns an error text, empty when the record is good.
-std::string ReadTransform(const json& j, TransformData& t) {
-    if (!j.is_object()) return "TransformData is not an object";
+Result<TransformData> ReadTransform(const json& j) {
+    if (!j.is_object()) return Fail("TransformData is not an object");
+    TransformData t;
     if (!ReadBool(j, "CachePosition", t.CachePosition) || !ReadBool(j, "CacheRotation", t.CacheRotation) ||
         !ReadBool(j, "CacheScale", t.CacheScale)) {
-        return "TransformData flags must be booleans";
+        return Fail("TransformData flags must be booleans");
     }
     if (j.contains("Position") && !ReadVec3(j["Position"], t.Position))
-        return "TransformData.Position is not [x, y, z]";
-    if (j.contains("Scale") && !ReadVec3(j["Scale"], t.Scale)) return "TransformData.Scale is not [x, y, z]";
+        return Fail("TransformData.Position is not [x, y, z]");
+    if (j.contains("Scale") && !ReadVec3(j["Scale"], t.Scale))
+        return Fail("TransformData.Scale is not [x, y, z]");
     if (j.contains("Rotation")) {
         float q[4];
-        if (!ReadFloats<4>(j["Rotation"], q)) return "TransformData.Rotation is not [x, y, z, w]";
+        if (!ReadFloats<4>(j["Rotation"], q)) return Fail("TransformData.Rotation is not [x, y, z, w]");
         const glm::quat rotation(q[3], q[0], q[1], q[2]);
-        if (glm::length(rotation) < 1e-6f) return "TransformData.Rotation is a zero quaternion";
+        if (glm::length(rotation) < 1e-6f) return Fail("TransformData.Rotation is a zero quaternion");
         t.Rotation = glm::normalize(rotation);
     }
-    return {};
+    return t;
 }
 
-std::string ReadMath(const json& j, MathColData& m) {
-    if (!j.is_object()) return "mathColData is not an object";
+Result<MathColData> ReadMath(const json& j) {
+    if (!j.is_object()) return Fail("mathColData is not an object");
+    MathColData m;
     int type = 0;
-    if (!ReadEnumInt(j, "colType", kMathColTypeCount, type)) return "mathColData.colType is not 0 to 4";
+    if (!ReadEnumInt(j, "colType", kMathColTypeCount, type)) return Fail("mathColData.colType is not 0 to 4");
     m.colType = static_cast<MathColType>(type);
-    if (!ReadInt(j, "val", m.val, true)) return "mathColData.val is not an integer";
-    if (!ReadInt(j, "val2", m.val2, false)) return "mathColData.val2 is not an integer";
-    return {};
+    if (!ReadInt(j, "val", m.val, true)) return Fail("mathColData.val is not an integer");
+    if (!ReadInt(j, "val2", m.val2, false)) return Fail("mathColData.val2 is not an integer");
+    return m;
 }
 
-std::string ReadRecord(const json& j, CapturedData& record) {
-    if (!j.is_object()) return "record is not an object";
-    if (!ReadInt(j, "PrefabID", record.PrefabID, true)) return "PrefabID is missing or not an integer";
-    if (j.contains("TransformData") && !j["TransformData"].is_null()) {
-        TransformData t;
-        if (auto error = ReadTransform(j["TransformData"], t); !error.empty()) return error;
-        record.transformData = t;
+// A key that is absent or null leaves its part of the record empty.
+bool Holds(const json& j, const char* key) {
+    return j.contains(key) && !j[key].is_null();
+}
+
+Result<CapturedData> ReadRecord(const json& j) {
+    if (!j.is_object()) return Fail("record is not an object");
+    CapturedData record;
+    if (!ReadInt(j, "PrefabID", record.PrefabID, true)) return Fail("PrefabID is missing or not an integer");
+    if (Holds(j, "TransformData")) {
+        auto t = ReadTransform(j["TransformData"]);
+        if (!t) return Fail(t.Error());
+        record.transformData = *t;
     }
-    if (j.contains("CustomClass") && !j["CustomClass"].is_null()) {
+    if (Holds(j, "CustomClass")) {
         MyCustomClass c;
         if (!j["CustomClass"].is_object() || !ReadInt(j["CustomClass"], "Variable", c.Variable, false)) {
-            return "CustomClass.Variable is not an integer";
+            return Fail("CustomClass.Variable is not an integer");
         }
         record.CustomClass = c;
     }
-    if (j.contains("collectableData") && !j["collectableData"].is_null()) {
+    if (Holds(j, "collectableData")) {
         int type = 0;
         if (!j["collectableData"].is_object() ||
             !ReadEnumInt(j["collectableData"], "type", kCollectableTypeCount, type)) {
-            return "collectableData.type is not 0 to 7";
+            return Fail("collectableData.type is not 0 to 7");
         }
         record.collectableData =
             std::make_shared<CollectableData>(CollectableData{static_cast<CollectableType>(type)});
     }
-    if (j.contains("mathColData") && !j["mathColData"].is_null()) {
-        MathColData m;
-        if (auto error = ReadMath(j["mathColData"], m); !error.empty()) return error;
-        record.mathColData = std::make_shared<MathColData>(m);
+    if (Holds(j, "mathColData")) {
+        auto m = ReadMath(j["mathColData"]);
+        if (!m) return Fail(m.Error());
+        record.mathColData = std::make_shared<MathColData>(*m);
     }
-    if (j.contains("JumpAreaData") && !j["JumpAreaData"].is_null()) {
+    if (Holds(j, "JumpAreaData")) {
         JumpAreaData d;
         if (!j["JumpAreaData"].is_object() ||
             !ReadVec3(j["JumpAreaData"].value("Destination", json()), d.Destination)) {
-            return "JumpAreaData.Destination is not [x, y, z]";
+            return Fail("JumpAreaData.Destination is not [x, y, z]");
         }
         record.jumpAreaData = d;
     }
-    return {};
+    return record;
 }
 
 json Vec3Json(const glm::vec3& v) {
@@ -130,39 +140,33 @@ json Vec3Json(const glm::vec3& v) {
 
 }  // namespace
 
-std::optional<Level> ReadLevel(const json& j, const std::string& sourceName) {
-    if (!j.is_object()) {
-        engine::Log::Error("Level file '{}' is not a JSON object; skipped", sourceName);
-        return std::nullopt;
-    }
+Result<Level> ReadLevel(const json& j, const std::string& sourceName) {
+    if (!j.is_object()) return Fail(fmt::format("Level file '{}' is not a JSON object", sourceName));
     Level level;
     level.sourceFile = sourceName;
-    if (!ReadInt(j, "LevelID", level.LevelID, true)) {
-        engine::Log::Error("Level file '{}' has no integer LevelID; skipped", sourceName);
-        return std::nullopt;
-    }
-    if (j.contains("CapturedDatas") && !j["CapturedDatas"].is_array()) {
-        engine::Log::Error("Level file '{}': CapturedDatas is not a list; skipped", sourceName);
-        return std::nullopt;
-    }
+    if (!ReadInt(j, "LevelID", level.LevelID, true))
+        return Fail(fmt::format("Level file '{}' has no integer LevelID", sourceName));
+    if (j.contains("CapturedDatas") && !j["CapturedDatas"].is_array())
+        return Fail(fmt::format("Level file '{}': CapturedDatas is not a list", sourceName));
     if (j.contains("CapturedDatas")) {
         const json& records = j["CapturedDatas"];
         for (std::size_t i = 0; i < records.size(); ++i) {
-            CapturedData record;
-            if (auto error = ReadRecord(records[i], record); !error.empty()) {
-                engine::Log::Error("Level file '{}', record {}: {}; record skipped", sourceName, i, error);
+            auto record = ReadRecord(records[i]);
+            if (!record) {
+                engine::Log::Error("Level file '{}', record {}: {}; record skipped", sourceName, i,
+                                   record.Error());
                 continue;
             }
-            level.CapturedDatas.push_back(std::move(record));
+            level.CapturedDatas.push_back(std::move(*record));
         }
     }
     if (j.contains("pathPointsData") && !j["pathPointsData"].is_null()) {
         auto path = engine::ReadPathPointsData(j["pathPointsData"]);
         if (!path) {
             engine::Log::Error("Level file '{}': road points unusable ({}); the level has no road",
-                               sourceName, path.error);
+                               sourceName, path.Error());
         } else {
-            level.pathPointsData = *path.data;
+            level.pathPointsData = std::move(*path);
         }
     }
     return level;
@@ -198,18 +202,10 @@ json WriteLevel(const Level& level) {
                 {"pathPointsData", engine::WritePathPointsData(level.pathPointsData)}};
 }
 
-std::optional<Level> LoadLevelFile(const std::filesystem::path& file) {
-    std::ifstream in(file);
-    if (!in) {
-        engine::Log::Error("Level file '{}' cannot be read; skipped", file.string());
-        return std::nullopt;
-    }
-    const json parsed = json::parse(in, nullptr, false);
-    if (parsed.is_discarded()) {
-        engine::Log::Error("Level file '{}' is not valid JSON; skipped", file.string());
-        return std::nullopt;
-    }
-    return ReadLevel(parsed, file.filename().string());
+Result<Level> LoadLevelFile(const std::filesystem::path& file) {
+    const auto parsed = engine::ReadJsonFile(file);
+    if (!parsed) return Fail("Level file " + parsed.Error());
+    return ReadLevel(*parsed, file.filename().string());
 }
 
 std::vector<Level> LoadLevelsFromFolder(const std::filesystem::path& folder) {
@@ -222,7 +218,11 @@ std::vector<Level> LoadLevelsFromFolder(const std::filesystem::path& folder) {
     std::sort(files.begin(), files.end());
     std::vector<Level> levels;
     for (const auto& file : files) {
-        if (auto level = LoadLevelFile(file)) levels.push_back(std::move(*level));
+        auto level = LoadLevelFile(file);
+        if (level)
+            levels.push_back(std::move(*level));
+        else
+            engine::Log::Error("{}; skipped", level.Error());
     }
     return levels;
 }
