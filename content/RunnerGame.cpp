@@ -1,5 +1,6 @@
 #include "content/RunnerGame.h"
 
+#include "content/EconomyState.h"
 #include "content/GameData.h"
 #include "content/GamePictures.h"
 #include "content/GameTemplates.h"
@@ -104,6 +105,7 @@ void RunnerGameHost::AddStateKeys(host::StateDump& dump) {
                               {"banner", ads.BannerShown()}};
     });
     AddPlayerStateKeys(dump);
+    AddEconomyStateKeys(dump, m_services.Prefs());
 }
 
 std::vector<engine::EditableValue> RunnerGameHost::OverlayValues() {
@@ -174,8 +176,13 @@ std::unique_ptr<host::GameHost> BuildRunnerGame(host::GameSetup& setup) {
     TemplateTable table(levels.GamePrefabDatas);
     AddGameTemplates(table, levels, *data);
 
-    ScreenWiring wiring{
-        game, levels, *managers.tutorial, *managers.vibrations, settings.feedbackWords, settings.storePage};
+    ScreenWiring wiring{game,
+                        levels,
+                        *managers.tutorial,
+                        *managers.vibrations,
+                        *managers.upgrades,
+                        settings.feedbackWords,
+                        settings.storePage};
     ScreenRefs screens = BuildScreens(scene, wiring);
     levels.LevelText = screens.levelText;
     BuildMoneyCounter(screens.hud->GetTransform());
