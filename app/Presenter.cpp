@@ -59,6 +59,7 @@ bool Presenter::PumpEvents(engine::Scene& scene) {
 FrameTimes Presenter::Present(engine::Scene& scene, float frameSeconds) {
     using Clock = std::chrono::steady_clock;
     const Clock::time_point start = Clock::now();
+    m_window->MakeCurrent();  // a process may hold other windows (the benchmarks do)
     const glm::ivec2 size = m_window->PixelSize();
     m_renderer->Render(scene, size);
     if (!m_recordDir.empty()) {
@@ -81,6 +82,7 @@ bool Presenter::Screenshot(engine::Scene& scene, const std::filesystem::path& fi
     const glm::ivec2 size = m_window->PixelSize();
     std::error_code ec;
     if (file.has_parent_path()) std::filesystem::create_directories(file.parent_path(), ec);
+    m_window->MakeCurrent();
     m_renderer->Render(scene, size);
     return m_renderer->SaveScreenshot(file.string(), size);
 }

@@ -78,6 +78,10 @@ glm::ivec2 Window::PixelSize() const {
     return {w, h};
 }
 
+void Window::MakeCurrent() {
+    SDL_GL_MakeCurrent(m_window, m_context);
+}
+
 bool Window::SetVSync(bool on) {
     return SDL_GL_SetSwapInterval(on ? 1 : 0) == 0;
 }

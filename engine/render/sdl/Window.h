@@ -44,6 +44,9 @@ class Window {
     void PumpEvents(const WindowCallbacks& callbacks);
     void SwapBuffers();
     bool SetVSync(bool on);
+    // Makes this window's GL context the current one; a process holding several windows (the
+    // benchmarks do) draws into the last one made otherwise.
+    void MakeCurrent();
 
     glm::ivec2 PixelSize() const;
     bool IsOffscreen() const { return m_offscreen; }
