@@ -7,6 +7,7 @@
 
 #include <cstdlib>
 #include <fstream>
+#include <map>
 #include <regex>
 #include <string>
 
@@ -58,7 +59,8 @@ std::filesystem::path DefaultDataDir() {
 CommandLineResult ParseCommandLine(int argc, const char* const* argv) {
     RunOptions options;
     std::string screen = "540x960";
-    std::string dataDir, remoteConfig, levelsDir, script, dumpState, screenshotDir, recordDir, frameStats;
+    std::string dataDir, remoteConfig, levelsDir, script, dumpState, screenshotDir, recordDir, recordInput,
+        frameStats;
     double maxSeconds = 0.0;
 
     CLI::App cli{"couple-runner: a thief and a beauty run side by side; drag to steer them."};
@@ -81,6 +83,14 @@ CommandLineResult ParseCommandLine(int argc, const char* const* argv) {
     cli.add_option("--record", recordDir, "Write every frame as a PNG into this folder");
     cli.add_option("--frame-stats", frameStats,
                    "Write each frame's simulation, render and present times here as JSON lines");
+    const std::map<std::string, engine::RuntimePlatform> platforms{
+        {"desktop", engine::RuntimePlatform::Desktop}, {"android", engine::RuntimePlatform::Android}};
+    cli.add_option("--platform", options.platform,
+                   "The platform the quality decision assumes: desktop or android")
+        ->transform(CLI::CheckedTransformer(platforms, CLI::ignore_case));
+    cli.add_option("--record-input", recordInput,
+                   "Write the run's finger and keys here as a script that replays it frame for frame");
+    cli.add_flag("--touch-cursor", options.game.touchCursor, "Show a cursor where the finger touches");
     cli.add_flag("--debug-keys", options.game.debugKeys, "Enable the keyboard's debug keys");
 
     try {
@@ -107,6 +117,9 @@ CommandLineResult ParseCommandLine(int argc, const char* const* argv) {
     options.screenshotDir = screenshotDir;
     options.recordDir = recordDir;
     options.frameStats = frameStats;
+    options.recordInput = recordInput;
+    // Recordings show where the player touched.
+    if (!options.recordDir.empty()) options.game.touchCursor = true;
     if (maxSecondsOption->count() > 0) options.maxSeconds = maxSeconds;
 
     if (const std::string problem = CheckPaths(options); !problem.empty()) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/services/DeviceInfo.h"
 #include "host/GameOptions.h"
 
 #include <glm/vec2.hpp>
@@ -24,9 +25,11 @@ struct RunOptions {
     std::filesystem::path dumpState;
     std::filesystem::path screenshotDir;
     std::filesystem::path recordDir;
-    std::filesystem::path frameStats;  // per-frame times as JSON lines
-    std::optional<double> maxSeconds;  // of frame time
+    std::filesystem::path recordInput;  // the run's input, written as a script when the run ends
+    std::filesystem::path frameStats;   // per-frame times as JSON lines
+    std::optional<double> maxSeconds;   // of frame time
     bool autoplay = false;
+    engine::RuntimePlatform platform = engine::RuntimePlatform::Desktop;
     host::GameOptions game;
 
     float FrameTime() const { return 1.0f / static_cast<float>(fps); }

@@ -9,13 +9,16 @@
 #include "content/TemplateTable.h"
 #include "content/scene/AdCard.h"
 #include "content/scene/CameraRig.h"
+#include "content/scene/DeviceQuality.h"
 #include "content/scene/Environment.h"
 #include "content/scene/Managers.h"
 #include "content/scene/Screens.h"
+#include "content/scene/TouchCursor.h"
 #include "content/templates/MoneyCounterTemplates.h"
 #include "engine/core/Log.h"
 #include "engine/core/Scene.h"
 #include "engine/graphics/BitmapLibrary.h"
+#include "engine/graphics/RenderSettings.h"
 #include "engine/services/Services.h"
 #include "engine/ui/EventSystem.h"
 #include "game/analytics/AnalyticsManager.h"
@@ -23,6 +26,7 @@
 #include "game/core/RaycastManager.h"
 #include "game/core/RemoteValues.h"
 #include "game/core/level/LevelJson.h"
+#include "game/device/DeviceQualityManager.h"
 #include "game/economy/MoneyUI.h"
 #include "game/flow/GameManager.h"
 #include "game/flow/LevelManager.h"
@@ -96,6 +100,12 @@ void RunnerGameHost::AddStateKeys(host::StateDump& dump) {
     dump.Add("remote", [this] { return game::RemoteValues(m_services.Remote()).InForce(); });
     dump.Add("events", [this] { return m_services.Journal().LineCount(); });
     dump.Add("finishLineReached", [this] { return m_finishLineReached; });
+    dump.Add("quality", [this] {
+        const auto* settings = m_scene.FindObjectOfType<engine::RenderSettings>();
+        return nlohmann::json{{"level", settings ? settings->qualityLevel : engine::kQualityHigh},
+                              {"low", game::DeviceQualityManager::IsLowQuality},
+                              {"platform", engine::ToString(m_services.Device().platform)}};
+    });
     dump.Add("ads", [this] {
         const engine::AdService& ads = m_services.Ads();
         const auto& shown = ads.Shown();
@@ -188,11 +198,13 @@ std::unique_ptr<host::GameHost> BuildRunnerGame(host::GameSetup& setup) {
     BuildMoneyCounter(screens.hud->GetTransform());
     BuildAdCard(screens.canvas->GetTransform());
 
-    BuildEnvironment(scene);
+    engine::SceneObject& buildings = BuildEnvironment(scene);
     managers.object->SetActive(true);
     game.CameraManager = &BuildCameraRig(scene);
+    BuildDeviceQuality(scene, buildings, screens.hud->GetTransform());
     scene.CreateObject("Raycasts").AddComponent<game::RaycastManager>();
     screens.canvas->GetTransform().Find("Screens")->Object().SetActive(true);
+    if (setup.options.touchCursor) BuildTouchCursor(scene);
     return std::make_unique<RunnerGameHost>(scene, setup.services, data);
 }
 

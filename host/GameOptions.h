@@ -8,6 +8,7 @@ namespace host {
 struct GameOptions {
     std::filesystem::path levelsDir;  // empty: the levels that come with the game
     bool debugKeys = false;
+    bool touchCursor = false;  // a cursor where the finger is; on in every --record run
 };
 
 }  // namespace host

@@ -20,7 +20,7 @@ TEST_F(HeadlessRun, DumpAfterOneSecondHoldsEveryKeyTheTimeAndTheLog) {
     EXPECT_EQ(keys,
               (std::set<std::string>{"time", "frame", "gameState", "screen", "timeScale", "level", "wallet",
                                      "characters", "player", "prefs", "activeWidgets", "log", "haptics",
-                                     "remote", "events", "finishLineReached", "ads", "upgrades"}));
+                                     "remote", "events", "finishLineReached", "ads", "upgrades", "quality"}));
 
     EXPECT_EQ(dump["frame"], 60);
     EXPECT_EQ(
