@@ -69,6 +69,11 @@ btTransform Placement(const Transform& transform) {
 }
 
 void PhysicsWorldImpl::Sync() {
+    if (forgotten) {
+        std::erase_if(colliders, [](const auto& slot) { return slot->collider == nullptr; });
+        std::erase_if(bodies, [](const auto& slot) { return slot->component == nullptr; });
+        forgotten = false;
+    }
     for (auto& slot : colliders) {
         if (slot->live) SyncCollider(*slot);
     }
@@ -86,7 +91,7 @@ void PhysicsWorldImpl::SyncCollider(ColliderSlot& slot) {
         // Moving may have been a change of parent.
         BodySlot* owner = FindOwner(*slot.collider);
         if (owner != slot.owner) {
-            slot.owner = owner;
+            SetOwner(slot, owner);
             slot.reattach = true;
         }
     }
@@ -104,6 +109,12 @@ void PhysicsWorldImpl::SyncCollider(ColliderSlot& slot) {
     if (moved || !slot.placed) Place(slot);
     slot.seenVersion = version;
     slot.placed = true;
+}
+
+void PhysicsWorldImpl::SetOwner(ColliderSlot& slot, BodySlot* owner) {
+    if (slot.owner != nullptr) std::erase(slot.owner->owned, &slot);
+    slot.owner = owner;
+    if (owner != nullptr) owner->owned.push_back(&slot);
 }
 
 BodySlot* PhysicsWorldImpl::FindOwner(const Collider& collider) const {
@@ -300,13 +311,14 @@ void PhysicsWorldImpl::Leave(BodySlot& slot) {
         dynamics.removeRigidBody(slot.body.get());
         slot.inWorld = false;
     }
-    for (auto& collider : colliders) {
-        if (collider->joined == &slot) Detach(*collider);
-        if (collider->owner == &slot) {
-            collider->owner = nullptr;
-            collider->reattach = true;
-        }
+    // Only what the body holds, not every collider of the world: bodies leave by the thousand
+    // when a level goes.
+    for (ColliderSlot* member : std::vector<ColliderSlot*>(slot.members)) Detach(*member);
+    for (ColliderSlot* collider : slot.owned) {
+        collider->owner = nullptr;
+        collider->reattach = true;
     }
+    slot.owned.clear();
     slot.live = false;
     slot.rebuild = true;
     ownersChanged = true;
@@ -314,6 +326,7 @@ void PhysicsWorldImpl::Leave(BodySlot& slot) {
 
 void PhysicsWorldImpl::ApplyPending() {
     for (auto& slot : bodies) {
+        if (slot->component == nullptr) continue;
         RigidBody& settings = *slot->component;
         RigidBody::Pending& pending = settings.m_pending;
         if (!pending.any) continue;

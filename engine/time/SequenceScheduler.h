@@ -52,7 +52,7 @@ class SequenceScheduler {
     const Clock& m_clock;
     std::vector<std::unique_ptr<Entry>> m_entries;
     // Unfinished sequences by host: every deactivated component asks, and most have none.
-    std::unordered_map<const Component*, int> m_running;
+    std::unordered_map<const Component*, std::vector<Entry*>> m_running;
     std::uint64_t m_nextId = 1;
     Entry* m_current = nullptr;
     std::shared_ptr<SequenceScheduler*> m_self = std::make_shared<SequenceScheduler*>(this);
