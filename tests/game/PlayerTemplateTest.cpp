@@ -5,6 +5,7 @@
 #include "content/templates/PlayerTemplates.h"
 #include "content/templates/RoadObjectTemplates.h"
 #include "content/templates/TemplateIds.h"
+#include "content/ui/UiPictures.h"
 #include "engine/anim/Animator.h"
 #include "engine/core/Log.h"
 #include "engine/graphics/BitmapLibrary.h"
@@ -118,6 +119,18 @@ TEST(CharacterSetsData, EveryPictureIsDrawnAtItsPromisedSizeAndTheDarkOnesAreDar
             return sum;
         };
         EXPECT_LT(brightness(item->thiefPPDark) * 3, brightness(item->thiefPP));
+    }
+
+    // The screens' own pictures are painted on demand too.
+    content::AddUiPictures(bitmaps);
+    bitmaps.ExportSizes(promised);
+    for (const char* name : {"rounded", "circle", "star", "hand", "cursorHand", "cursorArrow", "restart"}) {
+        ASSERT_TRUE(bitmaps.Contains(name)) << name;
+        const engine::Bitmap& drawn = *bitmaps.Find(name)->bitmap;
+        EXPECT_EQ(promised.Size(name), glm::vec2(drawn.width, drawn.height)) << name;
+        long alpha = 0;
+        for (std::size_t i = 3; i < drawn.rgba.size(); i += 4) alpha += drawn.rgba[i];
+        EXPECT_GT(alpha, 0) << name << " has paint";
     }
 }
 
