@@ -4,6 +4,7 @@
 #include "content/GameData.h"
 #include "content/GamePictures.h"
 #include "content/GameTemplates.h"
+#include "content/MinigameState.h"
 #include "content/PlayerState.h"
 #include "content/RunnerAutoplayer.h"
 #include "content/TemplateTable.h"
@@ -11,6 +12,7 @@
 #include "content/scene/CameraRig.h"
 #include "content/scene/DeviceQuality.h"
 #include "content/scene/Environment.h"
+#include "content/scene/LevelPalette.h"
 #include "content/scene/Managers.h"
 #include "content/scene/Screens.h"
 #include "content/scene/TouchCursor.h"
@@ -42,8 +44,9 @@ const std::filesystem::path kDataDir = COUPLE_RUNNER_CONTENT_DIR "/data";
 
 class RunnerGameHost final : public host::GameHost {
   public:
-    RunnerGameHost(engine::Scene& scene, engine::Services& services, std::shared_ptr<const GameData> data)
-        : m_scene(scene), m_services(services), m_data(std::move(data)) {
+    RunnerGameHost(engine::Scene& scene, engine::Services& services, std::shared_ptr<const GameData> data,
+                   bool loseMinigames)
+        : m_scene(scene), m_services(services), m_data(std::move(data)), m_autoplayer(loseMinigames) {
         // True from crossing the finish line until the next level is built.
         m_finish = game::PlayerTrigger::OnFinishLineReached().Add([this] { m_finishLineReached = true; });
         m_created = game::GameManager::Instance->OnLevelCreated.Add([this] { m_finishLineReached = false; });
@@ -115,6 +118,7 @@ void RunnerGameHost::AddStateKeys(host::StateDump& dump) {
                               {"banner", ads.BannerShown()}};
     });
     AddPlayerStateKeys(dump);
+    AddMinigameStateKeys(dump);
     AddEconomyStateKeys(dump, m_services.Prefs());
 }
 
@@ -200,12 +204,15 @@ std::unique_ptr<host::GameHost> BuildRunnerGame(host::GameSetup& setup) {
 
     engine::SceneObject& buildings = BuildEnvironment(scene);
     managers.object->SetActive(true);
+    levels.Palettes = MakePalettes();
+    scene.CreateObject("LevelPalette").AddComponent<LevelPalette>().settings =
+        scene.FindObjectOfType<engine::RenderSettings>();
     game.CameraManager = &BuildCameraRig(scene);
     BuildDeviceQuality(scene, buildings, screens.hud->GetTransform());
     scene.CreateObject("Raycasts").AddComponent<game::RaycastManager>();
     screens.canvas->GetTransform().Find("Screens")->Object().SetActive(true);
     if (setup.options.touchCursor) BuildTouchCursor(scene);
-    return std::make_unique<RunnerGameHost>(scene, setup.services, data);
+    return std::make_unique<RunnerGameHost>(scene, setup.services, data, setup.options.autoplayLoseMinigames);
 }
 
 }  // namespace content

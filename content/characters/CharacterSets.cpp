@@ -77,11 +77,11 @@ CharacterLook ReadLook(const nlohmann::json& j, const std::string& where) {
     return look;
 }
 
-std::string SpriteName(std::size_t set, const char* what) {
+}  // namespace
+
+std::string CharacterSetSprite(std::size_t set, const char* what) {
     return "set" + std::to_string(set) + "_" + what;
 }
-
-}  // namespace
 
 engine::Result<std::vector<CharacterSetRecord>> ReadCharacterSets(const nlohmann::json& json,
                                                                   const std::string& sourceName) {
@@ -119,14 +119,14 @@ std::shared_ptr<game::ShopCharacterItemData> MakeCharacterSetData(
         item->description = sets[i].description;
         item->thiefPrefab = MakeCharacterVisual(sets[i].description + " thief", sets[i].thief);
         item->beautyPrefab = MakeCharacterVisual(sets[i].description + " beauty", sets[i].beauty);
-        item->thiefPP = SpriteName(i, "thief_pp");
-        item->thiefPPDark = SpriteName(i, "thief_pp_dark");
-        item->beautyPP = SpriteName(i, "beauty_pp");
-        item->beautyPPDark = SpriteName(i, "beauty_pp_dark");
-        item->bigPP = SpriteName(i, "big");
-        item->bigPPDark = SpriteName(i, "big_dark");
-        item->upgradeButtonThief = SpriteName(i, "upgrade_thief");
-        item->upgradeButtonBeauty = SpriteName(i, "upgrade_beauty");
+        item->thiefPP = CharacterSetSprite(i, "thief_pp");
+        item->thiefPPDark = CharacterSetSprite(i, "thief_pp_dark");
+        item->beautyPP = CharacterSetSprite(i, "beauty_pp");
+        item->beautyPPDark = CharacterSetSprite(i, "beauty_pp_dark");
+        item->bigPP = CharacterSetSprite(i, "big");
+        item->bigPPDark = CharacterSetSprite(i, "big_dark");
+        item->upgradeButtonThief = CharacterSetSprite(i, "upgrade_thief");
+        item->upgradeButtonBeauty = CharacterSetSprite(i, "upgrade_beauty");
         data->items.push_back(std::move(item));
     }
     return data;
@@ -143,15 +143,16 @@ void AddCharacterSprites(const std::vector<CharacterSetRecord>& sets, engine::Bi
         const CharacterSetRecord& set = sets[i];
         for (const bool dark : {false, true}) {
             const char* suffix = dark ? "_dark" : "";
-            portrait(SpriteName(i, "thief_pp") + suffix, set.thief, kPortraitSize, dark);
-            portrait(SpriteName(i, "beauty_pp") + suffix, set.beauty, kPortraitSize, dark);
-            bitmaps.AddPainted(SpriteName(i, "big") + suffix, {kCouplePictureWidth, kCouplePictureHeight},
+            portrait(CharacterSetSprite(i, "thief_pp") + suffix, set.thief, kPortraitSize, dark);
+            portrait(CharacterSetSprite(i, "beauty_pp") + suffix, set.beauty, kPortraitSize, dark);
+            bitmaps.AddPainted(CharacterSetSprite(i, "big") + suffix,
+                               {kCouplePictureWidth, kCouplePictureHeight},
                                [thief = set.thief, beauty = set.beauty, dark] {
                                    return CouplePicture(thief, beauty, dark);
                                });
         }
-        portrait(SpriteName(i, "upgrade_thief"), set.thief, kUpgradePortraitSize, false);
-        portrait(SpriteName(i, "upgrade_beauty"), set.beauty, kUpgradePortraitSize, false);
+        portrait(CharacterSetSprite(i, "upgrade_thief"), set.thief, kUpgradePortraitSize, false);
+        portrait(CharacterSetSprite(i, "upgrade_beauty"), set.beauty, kUpgradePortraitSize, false);
     }
 }
 

@@ -124,7 +124,8 @@ TEST(CharacterSetsData, EveryPictureIsDrawnAtItsPromisedSizeAndTheDarkOnesAreDar
     // The screens' own pictures are painted on demand too.
     content::AddUiPictures(bitmaps);
     bitmaps.ExportSizes(promised);
-    for (const char* name : {"rounded", "circle", "star", "hand", "cursorHand", "cursorArrow", "restart"}) {
+    for (const char* name : {"rounded", "circle", "star", "hand", "cursorHand", "cursorArrow", "restart",
+                             "vibrate", "vibrate_off"}) {
         ASSERT_TRUE(bitmaps.Contains(name)) << name;
         const engine::Bitmap& drawn = *bitmaps.Find(name)->bitmap;
         EXPECT_EQ(promised.Size(name), glm::vec2(drawn.width, drawn.height)) << name;
