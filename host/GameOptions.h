@@ -8,7 +8,10 @@ namespace host {
 struct GameOptions {
     std::filesystem::path levelsDir;  // empty: the levels that come with the game
     bool debugKeys = false;
-    bool touchCursor = false;  // a cursor where the finger is; on in every --record run
+    bool touchCursor = false;
+    bool editor = false;               // start in the level editor
+    std::filesystem::path editorSave;  // where the editor writes its layout as a level asset  // a cursor
+                                       // where the finger is; on in every --record run
 };
 
 }  // namespace host
