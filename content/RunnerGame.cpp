@@ -4,6 +4,7 @@
 #include "content/GameData.h"
 #include "content/GamePictures.h"
 #include "content/GameTemplates.h"
+#include "content/MinigameState.h"
 #include "content/PlayerState.h"
 #include "content/RunnerAutoplayer.h"
 #include "content/TemplateTable.h"
@@ -12,6 +13,7 @@
 #include "content/scene/DeviceQuality.h"
 #include "content/scene/EditorScene.h"
 #include "content/scene/Environment.h"
+#include "content/scene/LevelPalette.h"
 #include "content/scene/Managers.h"
 #include "content/scene/Screens.h"
 #include "content/scene/TouchCursor.h"
@@ -45,8 +47,12 @@ const std::filesystem::path kDataDir = COUPLE_RUNNER_CONTENT_DIR "/data";
 class RunnerGameHost final : public host::GameHost {
   public:
     RunnerGameHost(engine::Scene& scene, engine::Services& services, std::shared_ptr<const GameData> data,
-                   game::LevelEditor& editor)
-        : m_scene(scene), m_services(services), m_data(std::move(data)), m_editor(editor) {
+                   bool loseMinigames, game::LevelEditor& editor)
+        : m_scene(scene),
+          m_services(services),
+          m_data(std::move(data)),
+          m_editor(editor),
+          m_autoplayer(loseMinigames) {
         // True from crossing the finish line until the next level is built.
         m_finish = game::PlayerTrigger::OnFinishLineReached().Add([this] { m_finishLineReached = true; });
         m_created = game::GameManager::Instance->OnLevelCreated.Add([this] { m_finishLineReached = false; });
@@ -123,6 +129,7 @@ void RunnerGameHost::AddStateKeys(host::StateDump& dump) {
                               {"banner", ads.BannerShown()}};
     });
     AddPlayerStateKeys(dump);
+    AddMinigameStateKeys(dump);
     AddEconomyStateKeys(dump, m_services.Prefs());
 }
 
@@ -208,6 +215,9 @@ std::unique_ptr<host::GameHost> BuildRunnerGame(host::GameSetup& setup) {
 
     engine::SceneObject& buildings = BuildEnvironment(scene);
     managers.object->SetActive(true);
+    levels.Palettes = MakePalettes();
+    scene.CreateObject("LevelPalette").AddComponent<LevelPalette>().settings =
+        scene.FindObjectOfType<engine::RenderSettings>();
     game.CameraManager = &BuildCameraRig(scene);
     BuildDeviceQuality(scene, buildings, screens.hud->GetTransform());
     scene.CreateObject("Raycasts").AddComponent<game::RaycastManager>();
@@ -216,7 +226,8 @@ std::unique_ptr<host::GameHost> BuildRunnerGame(host::GameSetup& setup) {
     game::LevelEditor& editor = BuildLevelEditor(scene, setup.options.editorSave);
     game.LevelEditor = &editor.Object();
     if (setup.options.editor) OpenEditorOnFirstLevel(levels, editor);
-    return std::make_unique<RunnerGameHost>(scene, setup.services, data, editor);
+    return std::make_unique<RunnerGameHost>(scene, setup.services, data, setup.options.autoplayLoseMinigames,
+                                            editor);
 }
 
 }  // namespace content

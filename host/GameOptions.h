@@ -8,10 +8,11 @@ namespace host {
 struct GameOptions {
     std::filesystem::path levelsDir;  // empty: the levels that come with the game
     bool debugKeys = false;
-    bool touchCursor = false;
+    bool touchCursor = false;  // a cursor where the finger is; on in every --record run
+    // The built-in player lets the minigames time out instead of winning them.
+    bool autoplayLoseMinigames = false;
     bool editor = false;               // start in the level editor
-    std::filesystem::path editorSave;  // where the editor writes its layout as a level asset  // a cursor
-                                       // where the finger is; on in every --record run
+    std::filesystem::path editorSave;  // where the editor writes its layout as a level asset
 };
 
 }  // namespace host

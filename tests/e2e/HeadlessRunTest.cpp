@@ -21,7 +21,8 @@ TEST_F(HeadlessRun, DumpAfterOneSecondHoldsEveryKeyTheTimeAndTheLog) {
                                            "timeScale", "level",    "wallet",        "characters",
                                            "player",    "prefs",    "activeWidgets", "log",
                                            "haptics",   "remote",   "events",        "finishLineReached",
-                                           "ads",       "upgrades", "quality",       "editor"}));
+                                           "ads",       "upgrades", "quality",       "minigame",
+                                           "editor"}));
 
     EXPECT_EQ(dump["frame"], 60);
     EXPECT_EQ(
@@ -37,6 +38,10 @@ TEST_F(HeadlessRun, DumpAfterOneSecondHoldsEveryKeyTheTimeAndTheLog) {
     EXPECT_TRUE(dump["characters"].is_array());
     EXPECT_TRUE(dump["prefs"].is_object());
     EXPECT_TRUE(dump["activeWidgets"].is_array());
+    // No station entered yet.
+    EXPECT_EQ(
+        dump["minigame"],
+        (nlohmann::json{{"kind", nullptr}, {"state", nullptr}, {"progress", 0.0}, {"timeLeft", nullptr}}));
 
     const std::vector<std::string> log = dump["log"];
     EXPECT_TRUE(std::any_of(log.begin(), log.end(), [](const std::string& line) {
