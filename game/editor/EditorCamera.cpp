@@ -23,6 +23,7 @@ void EditorCamera::TakeOver(engine::Scene& scene, const engine::Transform* grid,
         m_wasOrthographic = m_camera->projection == engine::Camera::Projection::Orthographic;
         m_position = t.Position();
         m_angles = t.EulerAngles();
+        m_lensShift = m_camera->lensShift;
         if (SmoothFollow* follow = Follow()) {
             m_followed = follow->Enabled();
             follow->SetEnabled(false);
@@ -33,6 +34,7 @@ void EditorCamera::TakeOver(engine::Scene& scene, const engine::Transform* grid,
     t.SetEulerAngles({90.0f, 0.0f, 0.0f});
     m_camera->projection = engine::Camera::Projection::Orthographic;
     m_camera->orthographicSize = kOrthographicSize;
+    m_camera->lensShift = glm::vec2(0.0f);  // the grid centred, not framed like the run
 }
 
 void EditorCamera::GiveBack() {
@@ -40,6 +42,7 @@ void EditorCamera::GiveBack() {
     m_held = false;
     m_camera->projection = m_wasOrthographic ? engine::Camera::Projection::Orthographic
                                              : engine::Camera::Projection::Perspective;
+    m_camera->lensShift = m_lensShift;
     m_camera->GetTransform().SetPosition(m_position);
     m_camera->GetTransform().SetEulerAngles(m_angles);
     if (SmoothFollow* follow = Follow()) follow->SetEnabled(m_followed);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <glm/vec2.hpp>
 #include <glm/vec3.hpp>
 
 namespace engine {
@@ -30,6 +31,7 @@ class EditorCamera {
     bool m_followed = true;
     glm::vec3 m_position{0.0f};
     glm::vec3 m_angles{0.0f};
+    glm::vec2 m_lensShift{0.0f};
 };
 
 }  // namespace game
