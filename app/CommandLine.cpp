@@ -60,7 +60,7 @@ CommandLineResult ParseCommandLine(int argc, const char* const* argv) {
     RunOptions options;
     std::string screen = "540x960";
     std::string dataDir, remoteConfig, levelsDir, script, dumpState, screenshotDir, recordDir, recordInput,
-        frameStats;
+        frameStats, editorSave;
     double maxSeconds = 0.0;
 
     CLI::App cli{"couple-runner: a thief and a beauty run side by side; drag to steer them."};
@@ -91,6 +91,8 @@ CommandLineResult ParseCommandLine(int argc, const char* const* argv) {
     cli.add_option("--platform", options.platform,
                    "The platform the quality decision assumes: desktop or android")
         ->transform(CLI::CheckedTransformer(platforms, CLI::ignore_case));
+    cli.add_flag("--editor", options.game.editor, "Start in the level editor with the level the order picks");
+    cli.add_option("--editor-save", editorSave, "Where the editor saves its layout as a level asset");
     cli.add_option("--record-input", recordInput,
                    "Write the run's finger and keys here as a script that replays it frame for frame");
     cli.add_flag("--touch-cursor", options.game.touchCursor, "Show a cursor where the finger touches");
@@ -121,6 +123,7 @@ CommandLineResult ParseCommandLine(int argc, const char* const* argv) {
     options.recordDir = recordDir;
     options.frameStats = frameStats;
     options.recordInput = recordInput;
+    options.game.editorSave = editorSave;
     // Recordings show where the player touched.
     if (!options.recordDir.empty()) options.game.touchCursor = true;
     if (maxSecondsOption->count() > 0) options.maxSeconds = maxSeconds;

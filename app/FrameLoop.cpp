@@ -119,6 +119,7 @@ int FrameLoop::Run() {
     engine::Log::Info("Run ended at frame {}, {:.3f} s of game time", scene.GetClock().FrameCount(),
                       scene.GetClock().Time());
 
+    host.RunEnded();
     if (!m_options.dumpState.empty() && !dump.Write(m_options.dumpState) && exitCode == kExitOk) {
         exitCode = kExitBadInput;
     }
