@@ -14,6 +14,7 @@
 #include "content/scene/CivilianShop.h"
 #include "content/scene/DeviceQuality.h"
 #include "content/scene/Environment.h"
+#include "content/scene/LevelPalette.h"
 #include "content/scene/Managers.h"
 #include "content/scene/Screens.h"
 #include "content/scene/TouchCursor.h"
@@ -210,6 +211,9 @@ std::unique_ptr<host::GameHost> BuildRunnerGame(host::GameSetup& setup) {
 
     engine::SceneObject& buildings = BuildEnvironment(scene);
     managers.object->SetActive(true);
+    levels.Palettes = MakePalettes();
+    scene.CreateObject("LevelPalette").AddComponent<LevelPalette>().settings =
+        scene.FindObjectOfType<engine::RenderSettings>();
     game.CameraManager = &BuildCameraRig(scene);
     BuildDeviceQuality(scene, buildings, screens.hud->GetTransform());
     scene.CreateObject("Raycasts").AddComponent<game::RaycastManager>();
