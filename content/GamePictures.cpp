@@ -2,6 +2,7 @@
 
 #include "content/GameData.h"
 #include "content/templates/AwardTemplates.h"
+#include "content/templates/CivilianTemplates.h"
 #include "content/templates/MoneyCounterTemplates.h"
 #include "content/templates/RoadObjectPictures.h"
 #include "content/ui/EconomyPictures.h"
@@ -16,6 +17,7 @@ void AddGamePictures(engine::BitmapLibrary& library, const GameData& data) {
     AddCharacterSprites(data.characterSets, library);
     EconomyPictures::Add(library);
     AddAwardPictures(library);
+    AddCivilianPictures(data.civilians, library);
 }
 
 }  // namespace content

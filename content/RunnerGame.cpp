@@ -12,6 +12,8 @@
 #include "content/scene/AdCard.h"
 #include "content/scene/AwardPopUpPanel.h"
 #include "content/scene/CameraRig.h"
+#include "content/scene/CharacterShop.h"
+#include "content/scene/CivilianShop.h"
 #include "content/scene/DeviceQuality.h"
 #include "content/scene/EditorScene.h"
 #include "content/scene/Environment.h"
@@ -25,6 +27,7 @@
 #include "engine/graphics/BitmapLibrary.h"
 #include "engine/graphics/RenderSettings.h"
 #include "engine/services/Services.h"
+#include "engine/ui/Button.h"
 #include "engine/ui/EventSystem.h"
 #include "game/analytics/AnalyticsManager.h"
 #include "game/analytics/ServiceAnalyticsController.h"
@@ -214,6 +217,10 @@ std::unique_ptr<host::GameHost> BuildRunnerGame(host::GameSetup& setup) {
     ScreenRefs screens = BuildScreens(scene, wiring);
     levels.LevelText = screens.levelText;
     BuildMoneyCounter(screens.hud->GetTransform());
+    BuildCharacterShop(scene, screens.canvas->GetTransform(), *managers.shop,
+                       *game.shopButton->GetComponent<engine::Button>());
+    BuildCivilianShop(screens.canvas->GetTransform(), *managers.moneyShop,
+                      *game.moneyShopbutton->GetComponent<engine::Button>());
     BuildAwardPopUp(screens.canvas->GetTransform());
     BuildAdCard(screens.canvas->GetTransform());
 

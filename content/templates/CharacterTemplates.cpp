@@ -109,6 +109,10 @@ void AddBustedLabels(game::ThiefCharacter& thief, engine::Transform& character) 
 
 }  // namespace
 
+engine::ParticleSettings SpawnSparkles() {
+    return GoldBurst(45, 0.8f, 0.5f);
+}
+
 game::Character& BuildCharacter(engine::SceneObject& group, game::CharacterType role, glm::vec3 localPosition,
                                 engine::Transform& positionHandle) {
     const bool thief = role == game::CharacterType::thief;
@@ -172,7 +176,7 @@ game::Character& BuildCharacter(engine::SceneObject& group, game::CharacterType 
     character.levelEndLadderMoneyCanvas = &ladderLabel;
 
     character.moneyfallParticle = &Effect(t, "MoneyFall", {0.0f, 1.2f, 0.3f}, MoneyFall());
-    character.spawnEffect = &Effect(t, "SpawnEffect", {0.0f, 0.8f, 0.0f}, GoldBurst(45, 0.8f, 0.5f));
+    character.spawnEffect = &Effect(t, "SpawnEffect", {0.0f, 0.8f, 0.0f}, SpawnSparkles());
 
     if (auto* asThief = dynamic_cast<game::ThiefCharacter*>(&character)) {
         AddAwards(*asThief, t);

@@ -22,7 +22,7 @@ TEST_F(HeadlessRun, DumpAfterOneSecondHoldsEveryKeyTheTimeAndTheLog) {
                                            "player",    "prefs",    "activeWidgets", "log",
                                            "haptics",   "remote",   "events",        "finishLineReached",
                                            "ads",       "levelEnd", "upgrades",      "quality",
-                                           "minigame",  "editor"}));
+                                           "minigame",  "shop",     "civilians",     "editor"}));
 
     EXPECT_EQ(dump["frame"], 60);
     EXPECT_EQ(
