@@ -16,6 +16,9 @@ namespace content {
 namespace {
 
 constexpr glm::vec2 kButtonSize{340.0f, 470.0f};
+// Drawn smaller than laid out and low on the screen: the couple stands just above them.
+constexpr float kButtonScale = 0.72f;
+constexpr float kButtonY = 195.0f;
 constexpr glm::vec2 kPanelSize{300.0f, 92.0f};
 constexpr float kPanelY = -385.0f;  // from the button's top
 
@@ -36,8 +39,9 @@ engine::Text& PanelText(engine::Transform& panel, const std::string& name, const
 game::UpgradeButton& MakeButton(engine::Transform& parent, const std::string& who, game::CharacterType type,
                                 glm::vec4 colour, float x, game::UpgradeManager& manager) {
     const std::string name = who + "UpgradeButton";
-    engine::Button& main = UiButton(parent, name, {{0.5f, 0.0f}, kButtonSize, {x, 270.0f}}, "", colour);
+    engine::Button& main = UiButton(parent, name, {{0.5f, 0.0f}, kButtonSize, {x, kButtonY}}, "", colour);
     engine::Transform& root = main.GetTransform();
+    root.SetLocalScale(glm::vec3(kButtonScale));
     auto& button = main.Object().AddComponent<game::UpgradeButton>();
     button.type = type;
     button.mainButton = &main;
@@ -81,9 +85,9 @@ game::UpgradeButton& MakeButton(engine::Transform& parent, const std::string& wh
 void BuildUpgradeButtons(engine::Transform& startScreen, game::UpgradeManager& manager) {
     manager.moneyStackSprites = EconomyPictures::StackNames();
     manager.upgradeButtons[0] =
-        &MakeButton(startScreen, "Thief", game::CharacterType::thief, UiColors::kNight, -185.0f, manager);
+        &MakeButton(startScreen, "Thief", game::CharacterType::thief, UiColors::kNight, -150.0f, manager);
     manager.upgradeButtons[1] =
-        &MakeButton(startScreen, "Beauty", game::CharacterType::beauty, UiColors::kPink, 185.0f, manager);
+        &MakeButton(startScreen, "Beauty", game::CharacterType::beauty, UiColors::kPink, 150.0f, manager);
 }
 
 }  // namespace content
