@@ -74,9 +74,10 @@ CommandLineResult ParseCommandLine(int argc, const char* const* argv) {
     cli.add_option("--remote-config", remoteConfig, "JSON file of remote configuration values");
     cli.add_option("--levels-dir", levelsDir, "Folder of level files to play instead of the built-in ones");
     cli.add_option("--script", script, "Scripted input, one command a line");
-    cli.add_flag("--autoplay", options.autoplay, "Let the built-in player play");
+    auto* autoplay = cli.add_flag("--autoplay", options.autoplay, "Let the built-in player play");
     cli.add_flag("--autoplay-lose-minigames", options.game.autoplayLoseMinigames,
-                 "The built-in player lets every minigame run out of time");
+                 "The built-in player lets every minigame run out of time")
+        ->needs(autoplay);
     cli.add_option("--dump-state", dumpState, "Write the game state as JSON here when the run ends");
     auto* maxSecondsOption = cli.add_option("--max-seconds", maxSeconds, "Stop after this much frame time")
                                  ->check(CLI::PositiveNumber);
