@@ -149,9 +149,13 @@ game::Character& BuildCharacter(engine::SceneObject& group, game::CharacterType 
     contact.SetEnabled(false);
     character.contactCollider = &contact;
 
-    engine::SceneObject& carrierObject = AddGroup(t, "Carrier", {{0.0f, 0.95f, 0.42f}});
+    // Held out in front at the hands, wide and deep enough to show past the body from the camera
+    // high behind, and packed lower than the carrier spaces them, so a full stack stays below the HUD.
+    engine::SceneObject& carrierObject = AddGroup(t, "Carrier", {{0.0f, 1.02f, 0.5f}});
     auto& carrier = carrierObject.AddComponent<game::Carrier>();
-    carrier.CubesParent = &AddGroup(carrierObject.GetTransform(), "Cubes").GetTransform();
+    carrier.CubesParent =
+        &AddGroup(carrierObject.GetTransform(), "Cubes", {glm::vec3(0.0f), {1.7f, 0.75f, 1.4f}})
+             .GetTransform();
     carrier.Curve = [](float x) { return x * x * (3.0f - 2.0f * x); };
     character.carrier = &carrier;
 
