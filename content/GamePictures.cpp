@@ -3,6 +3,7 @@
 #include "content/ui/FlagPictures.h"
 
 #include "content/GameData.h"
+#include "content/templates/AwardTemplates.h"
 #include "content/templates/CivilianTemplates.h"
 #include "content/templates/MoneyCounterTemplates.h"
 #include "content/templates/RoadObjectPictures.h"
@@ -18,6 +19,7 @@ void AddGamePictures(engine::BitmapLibrary& library, const GameData& data) {
     AddMoneyCounterPictures(library);
     AddCharacterSprites(data.characterSets, library);
     EconomyPictures::Add(library);
+    AddAwardPictures(library);
     AddCivilianPictures(data.civilians, library);
 }
 

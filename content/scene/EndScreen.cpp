@@ -164,7 +164,8 @@ void CharacterOffer(engine::Transform& end) {
         &UiButton(b, "CharacterOfferUnlockButton", {{0.5f, 0.22f}, {620, 170}, {0, 0}}, "", C::kGreen);
     engine::Transform& unlock = popUp.rewardedButton->GetTransform();
     UiPicture(unlock, "CharacterOfferAd", {{0.0f, 0.5f}, {80, 80}, {80, 0}}, C::kWhite, EconomyPictures::kAd);
-    UiCaption(unlock, "CharacterOfferUnlockText", {{0.5f, 0.5f}, {420, 120}, {40, 0}}, "UNLOCK", 68, C::kWhite);
+    UiCaption(unlock, "CharacterOfferUnlockText", {{0.5f, 0.5f}, {420, 120}, {40, 0}}, "UNLOCK", 68,
+              C::kWhite);
     popUp.loseButton = &UiButton(b, "CharacterOfferLoseButton", {{0.5f, 0.12f}, {420, 110}, {0, 0}},
                                  "NO, THANKS", glm::vec4(0.0f), 52);
     const CoupleStage stage = BuildCoupleStage(end.Object().GetScene(), "OfferStage", kOfferStagePosition);

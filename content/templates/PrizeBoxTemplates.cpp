@@ -96,8 +96,8 @@ game::LevelEndBox& BuildPrizeBox(engine::Transform& platform, const std::string&
                                         {side * 3.5f, 4.0f, 3.0f},
                                         Firework(side < 0 ? Colors::kHeart : Colors::kGold)));
     }
-    engine::Text& caption = AddWorldLabel(platform, name + "Caption", {0.0f, 6.0f, 2.0f}, {900.0f, 150.0f},
-                                          "NEW ITEM UNLOCKED!", 110, Colors::kGold);
+    engine::Text& caption = AddWorldLabel(platform, name + "Caption", {0.0f, 7.5f, 3.0f}, {900.0f, 150.0f},
+                                          "NEW ITEM UNLOCKED!", 80, Colors::kGold);
     box.newItemUnlockedText = caption.GetTransform().Parent();
     box.newItemUnlockedText->SetLocalScale(glm::vec3(0.0f));
     return box;

@@ -65,15 +65,17 @@ void AddFlagPictures(engine::BitmapLibrary& library) {
     constexpr int kWidth = 48, kHeight = 32;
     const std::vector<std::string> names = FlagPictureNames();
     for (std::size_t i = 0; i < kFlags.size(); ++i) {
-        engine::Bitmap bitmap(kWidth, kHeight);
-        for (int y = 0; y < kHeight; ++y) {
-            for (int x = 0; x < kWidth; ++x) {
-                const float u = (static_cast<float>(x) + 0.5f) / kWidth;
-                const float v = (static_cast<float>(y) + 0.5f) / kHeight;
-                bitmap.SetPixel(x, y, FlagColor(kFlags[i], u, v));
+        library.AddPainted(names[i], {kWidth, kHeight}, [&flag = kFlags[i]] {
+            engine::Bitmap bitmap(kWidth, kHeight);
+            for (int y = 0; y < kHeight; ++y) {
+                for (int x = 0; x < kWidth; ++x) {
+                    const float u = (static_cast<float>(x) + 0.5f) / kWidth;
+                    const float v = (static_cast<float>(y) + 0.5f) / kHeight;
+                    bitmap.SetPixel(x, y, FlagColor(flag, u, v));
+                }
             }
-        }
-        library.Add(names[i], std::move(bitmap));
+            return bitmap;
+        });
     }
 }
 

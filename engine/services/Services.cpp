@@ -25,7 +25,8 @@ std::unique_ptr<Services> Services::Recording() {
     auto journal = std::make_unique<EventJournal>();
     Backends backends{std::make_unique<RecordingPublisher>(*journal),
                       std::make_unique<RecordingAttribution>(*journal),
-                      std::make_unique<RecordingAnalytics>(*journal), std::make_unique<RecordingAdService>(),
+                      std::make_unique<RecordingAnalytics>(*journal),
+                      std::make_unique<RecordingAdService>(),
                       std::make_unique<RecordingStore>(),
                       std::make_unique<RecordingStoreReview>()};
     return std::unique_ptr<Services>(
@@ -47,8 +48,10 @@ std::unique_ptr<Services> Services::Desktop(const std::filesystem::path& dataDir
     } else {
         ads = std::make_unique<RecordingAdService>();
     }
-    Backends backends{std::move(publisher), std::make_unique<DesktopAttribution>(*journal),
-                      std::make_unique<DesktopAnalytics>(*journal), std::move(ads),
+    Backends backends{std::move(publisher),
+                      std::make_unique<DesktopAttribution>(*journal),
+                      std::make_unique<DesktopAnalytics>(*journal),
+                      std::move(ads),
                       std::make_unique<DesktopStore>(),
                       std::make_unique<DesktopStoreReview>()};
     auto services = std::unique_ptr<Services>(new Services(

@@ -17,6 +17,8 @@
 #include "game/flow/LevelManager.h"
 #include "game/levelend/LevelEndLadder.h"
 
+#include <fmt/format.h>
+
 #include <algorithm>
 #include <string>
 
@@ -85,7 +87,7 @@ void DynamicRewardedController::OnEnable() {
     ControlGetButton(false, false);
     multValues = ReadMultipliers();
     for (std::size_t i = 0; i < cellTexts.size() && i < multValues.size(); ++i) {
-        if (cellTexts[i]) cellTexts[i]->text = "x" + std::to_string(multValues[i]);
+        if (cellTexts[i]) cellTexts[i]->text = fmt::format("x{}", multValues[i]);
     }
     lastIndex = 0;
     m_getButtonDelay = CoroutineHelper::Delayed(
@@ -141,12 +143,12 @@ void DynamicRewardedController::CheckStopPoint() {
 }
 
 void DynamicRewardedController::SetDynamicRWButtonText(int mult) {
-    if (dynamicRWButtonText) dynamicRWButtonText->text = "CLAIM " + std::to_string(mult) + "X";
-    if (moneyText) moneyText->text = "+" + std::to_string(rewardMoney);
+    if (dynamicRWButtonText) dynamicRWButtonText->text = fmt::format("CLAIM {}X", mult);
+    if (moneyText) moneyText->text = fmt::format("+{}", rewardMoney);
 }
 
 void DynamicRewardedController::SetMultipliers() {
-    if (noThanksMoneyText) noThanksMoneyText->text = "get " + std::to_string(LevelEndTotal());
+    if (noThanksMoneyText) noThanksMoneyText->text = fmt::format("get {}", LevelEndTotal());
 }
 
 void DynamicRewardedController::ControlDynamicRWButton(bool interactable, bool active) {

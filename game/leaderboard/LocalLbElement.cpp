@@ -4,6 +4,8 @@
 #include "engine/ui/InputField.h"
 #include "engine/ui/Text.h"
 
+#include <fmt/format.h>
+
 namespace game {
 
 void LocalLbElement::SetData(const LocalLbElementData& value) {
@@ -20,7 +22,7 @@ void LocalLbElement::SetPlayersData(const LocalLbElementData& value, int score) 
 }
 
 void LocalLbElement::ShowRank(int rank) {
-    if (rankText) rankText->text = sharp + std::to_string(rank);
+    if (rankText) rankText->text = fmt::format("{}{}", sharp, rank);
 }
 
 }  // namespace game

@@ -211,7 +211,7 @@ void EndUI::ProcessCivilProgress() {
 }
 
 std::string EndUI::ProgressText(double percent) {
-    return "%" + fmt::format("{:.15g}", percent);
+    return fmt::format("%{:.15g}", percent);
 }
 
 void EndUI::ProcessCharacterProgress() {
@@ -245,7 +245,7 @@ void EndUI::ProcessCharacterProgress() {
         GetScene().Tweens(), [image] { return image->FillAmount(); },
         [image, text](const float& fill) {
             image->SetFillAmount(fill);
-            if (text) text->text = "%" + std::to_string(static_cast<int>(100.0f * fill));
+            if (text) text->text = fmt::format("%{}", static_cast<int>(100.0f * fill));
         },
         after, kProgressFillSeconds)
         .SetEase(engine::Ease::Linear)

@@ -72,9 +72,9 @@ TEST_F(EconomyE2e, ASetUnlockedInTheShopDressesTheCoupleOnTheRoad) {
         const auto shot = engine::Bitmap::LoadPng((Dir() / file).string());
         if (!shot) return -1;
         int count = 0;
-        // The thief stands left of the middle of the start screen, a little below its centre.
-        for (int y = 500; y < 590; ++y) {
-            for (int x = 190; x < 255; ++x) {
+        // The thief stands left of the middle, in the lower third of the start screen.
+        for (int y = 640; y < 735; ++y) {
+            for (int x = 185; x < 245; ++x) {
                 const glm::u8vec4 p = shot->Pixel(x, y);
                 if (p.g > p.r + 50 && p.g > p.b + 30) ++count;
             }

@@ -1,21 +1,10 @@
 #include "RunnerProcess.h"
 
-#include <fstream>
-
 namespace {
 
 // The finishes and the ads after them, through the executable and the built-in player.
 class LevelEndRun : public e2e::RunnerTest {
   protected:
-    std::vector<nlohmann::json> EventsNamed(const std::string& name) const {
-        std::vector<nlohmann::json> found;
-        std::ifstream in(Dir() / "data" / "events.jsonl");
-        for (std::string line; std::getline(in, line);) {
-            auto event = nlohmann::json::parse(line);
-            if (event["name"] == name) found.push_back(std::move(event));
-        }
-        return found;
-    }
     std::string Remote(const nlohmann::json& values) const {
         return " --remote-config " + WriteFile("remote.json", values.dump()).string();
     }

@@ -37,7 +37,8 @@ TEST_F(Loop, TheBuiltInPlayerPlaysTwentyFiveLevelsInOneRunAndEachEndPaysItsPrize
     ASSERT_EQ(run.exitCode, 0) << run.Stderr();
     const auto dump = ReadJson(DumpFile());
     EXPECT_EQ(dump["prefs"]["Level"], kLevels);
-    for (const auto& line : dump["log"]) EXPECT_EQ(line.get<std::string>().find("rror"), std::string::npos) << line;
+    for (const auto& line : dump["log"])
+        EXPECT_EQ(line.get<std::string>().find("rror"), std::string::npos) << line;
 
     std::vector<int> completed, prizes, payouts;
     for (const auto& e : Events()) {
@@ -59,7 +60,8 @@ TEST_F(Loop, TheBuiltInPlayerPlaysTwentyFiveLevelsInOneRunAndEachEndPaysItsPrize
         const auto after = ReadJson(Dir() / ("after" + n + ".json"));
         EXPECT_GE(prizes[level], 100);
         EXPECT_EQ(before["endScreen"]["getAmount"], prizes[level]) << "level " << level;
-        EXPECT_EQ(after["wallet"].get<int>() - before["wallet"].get<int>(), payouts[level]) << "level " << level;
+        EXPECT_EQ(after["wallet"].get<int>() - before["wallet"].get<int>(), payouts[level])
+            << "level " << level;
     }
 }
 

@@ -8,6 +8,8 @@
 #include "game/flow/LevelManager.h"
 #include "game/levelend/LevelEndLadder.h"
 
+#include <fmt/format.h>
+
 #include <set>
 #include <thread>
 
@@ -129,7 +131,7 @@ TEST(ServiceAnalytics, ImpressionsQueuedBeforeTheServicesAreReadyArriveOnceInOrd
         threads.emplace_back([&, t] {
             for (int i = 0; i < kPerThread; ++i) {
                 engine::AdImpression impression;
-                impression.networkName = "n" + std::to_string(t);
+                impression.networkName = fmt::format("n{}", t);
                 impression.adUnitName = std::to_string(i);
                 if (i % 2 == 0) impression.revenue = 0.5;
                 services->Ads().RaiseImpression("unit", impression);

@@ -2,8 +2,12 @@
 
 #include "engine/core/Log.h"
 #include "engine/core/SceneObject.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
 #include "game/flow/GameManager.h"
+#include "game/levelend/AwardPopUp.h"
 #include "game/levelend/Awards.h"
+#include "game/screens/EndUI.h"
 
 namespace {
 
@@ -88,6 +92,35 @@ TEST_F(AwardsFixture, ATrophyIsANewObjectUnderTheGivenParent) {
     ASSERT_NE(trophy, nullptr);
     EXPECT_EQ(trophy->GetTransform().Parent(), &holder.GetTransform());
     EXPECT_NE(trophy->GetTransform().Find("oscar"), nullptr);
+}
+
+TEST_F(AwardsFixture, ThePopUpShowsTheOpenedAwardsInColourAndTheNewestLarge) {
+    Start();
+    for (int i = 0; i < 3; ++i) GivenNext();
+    game::AwardPopUp& popUp = *game::AwardPopUp::instance;
+    popUp.Open();
+    ASSERT_TRUE(popUp.main->ActiveSelf());
+    for (std::size_t i = 0; i < popUp.gridItems.size(); ++i) {
+        const auto& award = List().availableAwards[i];
+        EXPECT_EQ(popUp.gridItems[i]->mainImage->sprite, i <= 2 ? award.UIopen : award.UIsilhoutte) << i;
+    }
+    EXPECT_EQ(popUp.currentAwardtext->text, "3");
+    EXPECT_EQ(popUp.maxAwardText->text, "7");
+    EXPECT_EQ(popUp.mainAwardImage->sprite, List().availableAwards[2].UIopen);
+    EXPECT_EQ(popUp.unlockText->text, popUp.newUnlockString);
+
+    ASSERT_TRUE(host->ClickWidget("AwardContinueButton"));
+    EXPECT_FALSE(popUp.main->ActiveSelf());
+    EXPECT_TRUE(game::EndUI::Instance->Contents[0]->ActiveSelf())
+        << "the end screen carries on with its win panel";
+
+    for (int i = 0; i < 5; ++i) GivenNext();  // past the last: all taken, the first again
+    popUp.Open();
+    for (std::size_t i = 0; i < popUp.gridItems.size(); ++i) {
+        EXPECT_EQ(popUp.gridItems[i]->mainImage->sprite, List().availableAwards[i].UIopen) << i;
+    }
+    EXPECT_EQ(popUp.currentAwardtext->text, "7");
+    EXPECT_EQ(popUp.unlockText->text, popUp.unlockString);
 }
 
 }  // namespace

@@ -102,6 +102,32 @@ TEST_F(EndScreen, EachWayOutOfTheMultiplierPaysOnceAndLeadsToTheLeaderboard) {
     }
 }
 
+TEST_F(EndScreen, AnAwardWonInTheLevelComesFirstAndTheRestFollowItsContinue) {
+    Start({{"leaderboard_active", false}});
+    EndLevel(GameResult::Win, 300);
+    EXPECT_TRUE(Shown(kWin)) << "no award taken: the panels at once";
+    EXPECT_EQ(LevelIndex(), 1);
+    Seconds(3.5f);
+    ASSERT_TRUE(Click("NoThanksButton"));
+    ASSERT_TRUE(Click("LeaderboardContinueButton"));
+
+    game::LevelManager::Instance->CreateLevel();
+    Frames(1);
+    ASSERT_TRUE(host->ClickWidget("TapToStartButton"));
+    Frames(2);
+    game::GameManager::awardTaken = true;
+    game::GameManager::Instance->GameOver(GameResult::Win);
+    for (int frame = 0; frame < 600 && game::GameManager::State() != game::GameState::Endgame; ++frame)
+        Frames(1);
+    EXPECT_TRUE(Shown("Canvas/AwardPopUp/AwardPopUpMain"));
+    EXPECT_FALSE(Shown(kWin));
+    EXPECT_EQ(LevelIndex(), 1) << "the level advances once the award has been seen";
+    ASSERT_TRUE(Click("AwardContinueButton"));
+    EXPECT_TRUE(Shown(kWin));
+    EXPECT_TRUE(Shown(kMultiplier));
+    EXPECT_EQ(LevelIndex(), 2);
+}
+
 TEST_F(EndScreen, TheGetButtonWaitsItsDelay) {
     Start({{"dynamic_no_thanks_button_delay", 3.0}});
     EndLevel(GameResult::Win);
@@ -282,8 +308,9 @@ TEST_P(CharacterOffer, ProgressFillsToTheNewShareAndTheReachedSetIsOfferedForAnA
     EXPECT_FALSE(Shown("OfferStage"));
     EXPECT_TRUE(Shown("Canvas/CharacterShopPanel")) << "the player lands in the shop";
     EXPECT_TRUE(Shown(kWin)) << "and finds the panel behind it";
-    EXPECT_EQ(game::ShopManager::IsItemOwned(Prefs(), game::ShopCategory::main, game::ShopItemType::character, 1),
-              GetParam().owned);
+    EXPECT_EQ(
+        game::ShopManager::IsItemOwned(Prefs(), game::ShopCategory::main, game::ShopItemType::character, 1),
+        GetParam().owned);
 }
 
 INSTANTIATE_TEST_SUITE_P(Answers, CharacterOffer,

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "GameFixture.h"
+#include "common/RoadLevel.h"
 
 #include "game/flow/GameManager.h"
 #include "game/flow/LevelManager.h"
@@ -13,22 +14,11 @@
 struct FinishFixture : GameFixture {
     static constexpr float kFinishZ = 30.0f;
 
-    static nlohmann::json Placed(int prefabId, glm::vec3 position) {
-        return {{"PrefabID", prefabId},
-                {"TransformData",
-                 {{"CachePosition", true},
-                  {"CacheRotation", true},
-                  {"CacheScale", false},
-                  {"Position", {position.x, position.y, position.z}},
-                  {"Rotation", {0.0, 0.0, 0.0, 1.0}},
-                  {"Scale", {0.0, 0.0, 0.0}}}}};
-    }
-
     void Start(const nlohmann::json& remote = nlohmann::json::object()) {
         for (const auto& [key, value] : remote.items()) services->Remote().Set(key, value);
         nlohmann::json level{
             {"LevelID", 1},
-            {"CapturedDatas", {Placed(1, {0.0f, 0.5f, 2.0f}), Placed(5, {0.0f, 0.0f, kFinishZ})}},
+            {"CapturedDatas", {testlevel::Placed(1, 0.0f, 2.0f), testlevel::Placed(5, 0.0f, kFinishZ)}},
             {"pathPointsData", {{"points", {{0, 0, 0}, {0, 0, 10}, {0, 0, 20}, {0, 0, kFinishZ}}}}}};
         std::ofstream(levelsDir / "level_1.json") << level.dump();
         Build();

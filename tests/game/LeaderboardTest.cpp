@@ -6,6 +6,8 @@
 #include "game/leaderboard/LocalLbElement.h"
 #include "game/leaderboard/LocalLeaderboard.h"
 
+#include <fmt/format.h>
+
 #include <set>
 
 namespace {
@@ -34,14 +36,14 @@ TEST_F(Leaderboard, TheFirstShowingCountsThePlayerDownToFourRowsFromTheTop) {
     EXPECT_EQ(RowRank(0), best - 37);
     const int player = best - 34;
     EXPECT_EQ(Board().PlayerRank(), player);
-    EXPECT_EQ(PlayerRankText(), "#" + std::to_string(player + 200));
+    EXPECT_EQ(PlayerRankText(), fmt::format("#{}", player + 200));
     EXPECT_EQ(Board().playersElement->playerScoreText->text, "1234");
     EXPECT_EQ(Board().playersElement->nameInputfield->GetText(), "YOU");
     std::set<std::string> names;
     for (const auto* row : Board().localLbElements) names.insert(row->data.pname);
     EXPECT_EQ(names.size(), 38u) << "38 different rivals";
     Seconds(2.1f);
-    EXPECT_EQ(PlayerRankText(), "#" + std::to_string(player));
+    EXPECT_EQ(PlayerRankText(), fmt::format("#{}", player));
     EXPECT_EQ(Prefs().GetInt("LbPlayerRank", -1), player);
 }
 
