@@ -50,8 +50,8 @@ void AddFrameKeys(StateDump& dump, const engine::Scene& scene) {
 void AddPreferenceKeys(StateDump& dump, const engine::Preferences& prefs) {
     dump.Add("prefs", [&prefs] {
         nlohmann::json values = nlohmann::json::object();
-        for (const auto& [key, value] : prefs.Values()) {
-            std::visit([&values, &key](const auto& v) { values[key] = v; }, value);
+        for (const auto& entry : prefs.Values()) {
+            std::visit([&values, &entry](const auto& v) { values[entry.first] = v; }, entry.second);
         }
         return values;
     });
