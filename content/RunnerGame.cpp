@@ -4,18 +4,23 @@
 #include "content/GameData.h"
 #include "content/GamePictures.h"
 #include "content/GameTemplates.h"
+#include "content/MinigameState.h"
 #include "content/PlayerState.h"
 #include "content/RunnerAutoplayer.h"
 #include "content/TemplateTable.h"
 #include "content/scene/AdCard.h"
 #include "content/scene/CameraRig.h"
+#include "content/scene/DeviceQuality.h"
 #include "content/scene/Environment.h"
+#include "content/scene/LevelPalette.h"
 #include "content/scene/Managers.h"
 #include "content/scene/Screens.h"
+#include "content/scene/TouchCursor.h"
 #include "content/templates/MoneyCounterTemplates.h"
 #include "engine/core/Log.h"
 #include "engine/core/Scene.h"
 #include "engine/graphics/BitmapLibrary.h"
+#include "engine/graphics/RenderSettings.h"
 #include "engine/services/Services.h"
 #include "engine/ui/EventSystem.h"
 #include "game/analytics/AnalyticsManager.h"
@@ -23,6 +28,7 @@
 #include "game/core/RaycastManager.h"
 #include "game/core/RemoteValues.h"
 #include "game/core/level/LevelJson.h"
+#include "game/device/DeviceQualityManager.h"
 #include "game/economy/MoneyUI.h"
 #include "game/flow/GameManager.h"
 #include "game/flow/LevelManager.h"
@@ -38,8 +44,9 @@ const std::filesystem::path kDataDir = COUPLE_RUNNER_CONTENT_DIR "/data";
 
 class RunnerGameHost final : public host::GameHost {
   public:
-    RunnerGameHost(engine::Scene& scene, engine::Services& services, std::shared_ptr<const GameData> data)
-        : m_scene(scene), m_services(services), m_data(std::move(data)) {
+    RunnerGameHost(engine::Scene& scene, engine::Services& services, std::shared_ptr<const GameData> data,
+                   bool loseMinigames)
+        : m_scene(scene), m_services(services), m_data(std::move(data)), m_autoplayer(loseMinigames) {
         // True from crossing the finish line until the next level is built.
         m_finish = game::PlayerTrigger::OnFinishLineReached().Add([this] { m_finishLineReached = true; });
         m_created = game::GameManager::Instance->OnLevelCreated.Add([this] { m_finishLineReached = false; });
@@ -96,6 +103,12 @@ void RunnerGameHost::AddStateKeys(host::StateDump& dump) {
     dump.Add("remote", [this] { return game::RemoteValues(m_services.Remote()).InForce(); });
     dump.Add("events", [this] { return m_services.Journal().LineCount(); });
     dump.Add("finishLineReached", [this] { return m_finishLineReached; });
+    dump.Add("quality", [this] {
+        const auto* settings = m_scene.FindObjectOfType<engine::RenderSettings>();
+        return nlohmann::json{{"level", settings ? settings->qualityLevel : engine::kQualityHigh},
+                              {"low", game::DeviceQualityManager::IsLowQuality},
+                              {"platform", engine::ToString(m_services.Device().platform)}};
+    });
     dump.Add("ads", [this] {
         const engine::AdService& ads = m_services.Ads();
         const auto& shown = ads.Shown();
@@ -105,6 +118,7 @@ void RunnerGameHost::AddStateKeys(host::StateDump& dump) {
                               {"banner", ads.BannerShown()}};
     });
     AddPlayerStateKeys(dump);
+    AddMinigameStateKeys(dump);
     AddEconomyStateKeys(dump, m_services.Prefs());
 }
 
@@ -188,12 +202,17 @@ std::unique_ptr<host::GameHost> BuildRunnerGame(host::GameSetup& setup) {
     BuildMoneyCounter(screens.hud->GetTransform());
     BuildAdCard(screens.canvas->GetTransform());
 
-    BuildEnvironment(scene);
+    engine::SceneObject& buildings = BuildEnvironment(scene);
     managers.object->SetActive(true);
+    levels.Palettes = MakePalettes();
+    scene.CreateObject("LevelPalette").AddComponent<LevelPalette>().settings =
+        scene.FindObjectOfType<engine::RenderSettings>();
     game.CameraManager = &BuildCameraRig(scene);
+    BuildDeviceQuality(scene, buildings, screens.hud->GetTransform());
     scene.CreateObject("Raycasts").AddComponent<game::RaycastManager>();
     screens.canvas->GetTransform().Find("Screens")->Object().SetActive(true);
-    return std::make_unique<RunnerGameHost>(scene, setup.services, data);
+    if (setup.options.touchCursor) BuildTouchCursor(scene);
+    return std::make_unique<RunnerGameHost>(scene, setup.services, data, setup.options.autoplayLoseMinigames);
 }
 
 }  // namespace content

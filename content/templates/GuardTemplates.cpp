@@ -1,4 +1,5 @@
 #include "content/templates/GuardTemplates.h"
+#include "content/characters/CharacterSets.h"
 
 #include "content/TemplateTable.h"
 #include "content/templates/PersonParts.h"
@@ -34,8 +35,13 @@ engine::SceneObject& AddGun(engine::Transform& parent, const std::string& name, 
 void BuildGuard(engine::SceneObject& root) {
     auto& guard = root.AddComponent<game::GuardCollectable>();
     MakePlaceable(root, TemplateIds::kGuard, true);
-    guard.col = &AddCollectableTrigger(root, {1.0f, 2.0f, 0.7f}, {0.0f, 1.0f, 0.0f});
+    guard.col = &AddCollectableTrigger(root, kGuardVolume, kGuardVolumeCentre);
+    DressGuard(root, guard);
+}
 
+}  // namespace
+
+void DressGuard(engine::SceneObject& root, game::GuardCollectable& guard) {
     // The minigames turn the guard's first child; the clips pose the body inside it.
     engine::SceneObject& pivot = AddGroup(root.GetTransform(), "Pivot");
     const PersonParts person = AddPerson(pivot.GetTransform(), {kNavy, kNavyDark});
@@ -69,7 +75,8 @@ void BuildGuard(engine::SceneObject& root) {
     // The outline must be the guard's first spinner: the hearts spin as well.
     AddOutline(root.GetTransform(), 0.7f, {1.0f, 0.35f, 0.25f, 1.0f});
     // He dreams of the beauty: her portrait floats over his head.
-    guard.face = &AddFace(root.GetTransform(), {{0.0f, 2.55f, 0.0f}, glm::vec3(0.7f)});
+    guard.face = &AddFace(root.GetTransform(), {{0.0f, 2.75f, 0.0f}, glm::vec3(1.1f)},
+                          CharacterSetSprite(0, "beauty_pp"));
     guard.loveParticle = &AddHearts(root.GetTransform(), {0.0f, 2.25f, 0.0f});
 
     auto& animator = root.AddComponent<engine::Animator>();
@@ -77,8 +84,6 @@ void BuildGuard(engine::SceneObject& root) {
     guard.animator = &animator;
     root.AddComponent<game::CharacterPoser>();
 }
-
-}  // namespace
 
 void AddGuardTemplates(TemplateTable& table) {
     table.Add(TemplateIds::kGuard, std::make_shared<engine::ObjectTemplate>("Guard", BuildGuard), 10);

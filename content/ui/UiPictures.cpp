@@ -8,6 +8,7 @@
 #include <cmath>
 #include <functional>
 #include <numbers>
+#include <utility>
 #include <vector>
 
 namespace content {
@@ -23,6 +24,24 @@ engine::Bitmap Paint(int size, const std::function<float(glm::vec2)>& distanceOu
             const float d = distanceOutside(p) * static_cast<float>(size) * 0.5f;
             const float alpha = glm::clamp(0.5f - d, 0.0f, 1.0f);
             bitmap.SetPixel(x, y, {255, 255, 255, static_cast<std::uint8_t>(alpha * 255.0f)});
+        }
+    }
+    return bitmap;
+}
+
+// The shape in white with a dark rim `rim` wide (in the shape's -1..1 units) around it, so it shows on
+// light and dark ground alike.
+engine::Bitmap PaintOutlined(int size, float rim, const std::function<float(glm::vec2)>& distanceOutside) {
+    engine::Bitmap bitmap = Paint(size, [&](glm::vec2 p) { return distanceOutside(p) - rim; });
+    for (int y = 0; y < size; ++y) {
+        for (int x = 0; x < size; ++x) {
+            const glm::vec2 p((static_cast<float>(x) + 0.5f) / size * 2.0f - 1.0f,
+                              1.0f - (static_cast<float>(y) + 0.5f) / size * 2.0f);
+            const float inside =
+                glm::clamp(0.5f - distanceOutside(p) * static_cast<float>(size) * 0.5f, 0.0f, 1.0f);
+            const auto grey = static_cast<std::uint8_t>(40.0f + 215.0f * inside);
+            const glm::u8vec4 old = bitmap.Pixel(x, y);
+            bitmap.SetPixel(x, y, {grey, grey, grey, old.a});
         }
     }
     return bitmap;
@@ -67,6 +86,14 @@ float Hand(glm::vec2 p) {
     return std::min(palm, finger);
 }
 
+// A mouse pointer: an arrow leaning left with a short tail.
+float Pointer(glm::vec2 p) {
+    static const std::vector<glm::vec2> outline = {{-0.8f, 0.9f},  {-0.8f, -0.55f}, {-0.4f, -0.2f},
+                                                   {-0.1f, -0.9f}, {0.15f, -0.78f}, {-0.12f, -0.1f},
+                                                   {0.4f, -0.1f}};
+    return PolygonDistance(p, outline);
+}
+
 // A restart arrow: three quarters of a ring with an arrow head at its open end.
 float Restart(glm::vec2 p) {
     constexpr float kPi = std::numbers::pi_v<float>;
@@ -78,6 +105,29 @@ float Restart(glm::vec2 p) {
     return std::min(ring, PolygonDistance(p, head));
 }
 
+// Distance to the segment from a to b.
+float Segment(glm::vec2 p, glm::vec2 a, glm::vec2 b) {
+    const glm::vec2 ab = b - a;
+    const float t = glm::clamp(glm::dot(p - a, ab) / glm::dot(ab, ab), 0.0f, 1.0f);
+    return glm::length(p - a - ab * t);
+}
+
+// A phone outline between two pairs of shake marks: vibration.
+float Vibrate(glm::vec2 p) {
+    const glm::vec2 q = glm::abs(p) - glm::vec2(0.2f, 0.44f);
+    const float box = glm::length(glm::max(q, 0.0f)) + std::min(std::max(q.x, q.y), 0.0f) - 0.1f;
+    float shape = std::abs(box) - 0.07f;
+    const float x = std::abs(p.x);
+    for (const auto& [at, half] : {std::pair{0.56f, 0.22f}, std::pair{0.78f, 0.13f}})
+        shape = std::min(shape, Segment({x, p.y}, {at, -half}, {at, half}) - 0.06f);
+    return shape;
+}
+
+// The same crossed out.
+float VibrateOff(glm::vec2 p) {
+    return std::min(Vibrate(p), Segment(p, {-0.8f, -0.8f}, {0.8f, 0.8f}) - 0.07f);
+}
+
 }  // namespace
 
 void AddUiPictures(engine::BitmapLibrary& library) {
@@ -85,7 +135,11 @@ void AddUiPictures(engine::BitmapLibrary& library) {
     library.Add("circle", engine::MakeCircle(128));
     library.Add("star", Paint(128, Star));
     library.Add("hand", Paint(128, Hand));
+    library.Add("cursorHand", PaintOutlined(128, 0.06f, [](glm::vec2 p) { return Hand(p * 1.08f) / 1.08f; }));
+    library.Add("cursorArrow", PaintOutlined(128, 0.06f, Pointer));
     library.Add("restart", Paint(128, Restart));
+    library.Add("vibrate", Paint(128, Vibrate));
+    library.Add("vibrate_off", Paint(128, VibrateOff));
 }
 
 }  // namespace content

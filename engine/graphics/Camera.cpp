@@ -23,13 +23,15 @@ glm::mat4 Camera::ViewMatrix() const {
     return glm::lookAtLH(t.Position(), t.Position() + t.Forward(), t.Up());
 }
 
-glm::mat4 Camera::ProjectionMatrix() const {
+glm::mat4 Camera::ProjectionMatrix(float farPlane) const {
+    // Clip space is two units across, and a translation there scales with w: a shift on screen.
+    const glm::mat4 shift = glm::translate(glm::mat4(1.0f), glm::vec3(2.0f * lensShift, 0.0f));
     if (projection == Projection::Orthographic) {
         const float h = orthographicSize;
         const float w = h * Aspect();
-        return glm::orthoLH_NO(-w, w, -h, h, nearClipPlane, farClipPlane);
+        return shift * glm::orthoLH_NO(-w, w, -h, h, nearClipPlane, farPlane);
     }
-    return glm::perspectiveLH_NO(glm::radians(fieldOfView), Aspect(), nearClipPlane, farClipPlane);
+    return shift * glm::perspectiveLH_NO(glm::radians(fieldOfView), Aspect(), nearClipPlane, farPlane);
 }
 
 Ray Camera::ScreenPointToRay(glm::vec2 pixel) const {

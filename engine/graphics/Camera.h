@@ -23,6 +23,9 @@ class Camera : public Component {
     float nearClipPlane = 0.3f;
     float farClipPlane = 1000.0f;
     int depth = 0;  // cameras draw in rising depth order
+    // Moves the picture by this fraction of the view's width and height (y up) without turning
+    // the camera, as a shifted lens does: what it looks at no longer sits at the centre.
+    glm::vec2 lensShift{0.0f};
 
     // The first active camera tagged "MainCamera", if any.
     static Camera* Main(Scene& scene);
@@ -30,7 +33,9 @@ class Camera : public Component {
     float Aspect() const;
     glm::mat4 ViewMatrix() const;
     // Left-handed view space to OpenGL clip space (z forward maps to depth).
-    glm::mat4 ProjectionMatrix() const;
+    glm::mat4 ProjectionMatrix() const { return ProjectionMatrix(farClipPlane); }
+    // With the far plane drawn nearer where the quality level limits it.
+    glm::mat4 ProjectionMatrix(float farPlane) const;
     glm::mat4 ViewProjection() const { return ProjectionMatrix() * ViewMatrix(); }
 
     // Pixel position (y up from the lower left) to a world ray starting on the near plane.

@@ -9,12 +9,15 @@
 #include "engine/render/ParticleBatch.h"
 #include "engine/render/gl/GpuMeshCache.h"
 #include "engine/render/gl/NamedTextures.h"
+#include "engine/render/gl/ScaledTarget.h"
 #include "engine/render/gl/ScenePrograms.h"
 #include "engine/render/gl/ShaderProgram.h"
 #include "engine/render/gl/Shaders.h"
 
 #include <epoxy/gl.h>
+#include <algorithm>
 #include <glm/gtc/matrix_transform.hpp>
+#include <glm/matrix.hpp>
 
 namespace engine {
 
@@ -48,6 +51,7 @@ Renderer::Renderer()
       m_scenePrograms(std::make_unique<gl::ScenePrograms>()),
       m_skyProgram(std::make_unique<gl::ShaderProgram>()),
       m_painter(std::make_unique<UiPainter>(*m_textures, m_stats.drawCalls)),
+      m_scaledTarget(std::make_unique<gl::ScaledTarget>()),
       m_uiPass(*m_painter) {
     const bool scene = m_scenePrograms->Build();
     const bool sky = m_skyProgram->Build("sky", gl::shaders::kSkyVertex, gl::shaders::kSkyFragment);
@@ -58,6 +62,9 @@ Renderer::Renderer()
     }
     m_skyTop = m_skyProgram->Uniform("u_top");
     m_skyBottom = m_skyProgram->Uniform("u_bottom");
+    m_skyWorldFromClip = m_skyProgram->Uniform("u_worldFromClip");
+    m_skyEye = m_skyProgram->Uniform("u_eye");
+    m_skyBlendHeight = m_skyProgram->Uniform("u_blendHeight");
     glGenVertexArrays(1, &m_emptyVao);
 }
 
@@ -71,7 +78,12 @@ void Renderer::Render(Scene& scene, glm::ivec2 size) {
     const RenderSettings* found = scene.FindObjectOfType<RenderSettings>();
     const RenderSettings& settings = found != nullptr ? *found : kDefaults;
 
-    glViewport(0, 0, size.x, size.y);
+    const QualityLevelSettings& quality = QualitySettingsOf(settings.qualityLevel);
+    // The world at the quality level's resolution; the screen's UI always at full size.
+    const glm::ivec2 sceneSize =
+        glm::max(glm::ivec2(glm::vec2(size) * quality.resolutionScale), glm::ivec2(1));
+    const bool scaled = m_ready && sceneSize != size && m_scaledTarget->Begin(sceneSize);
+    if (!scaled) glViewport(0, 0, size.x, size.y);
     glDepthMask(GL_TRUE);
     glClearColor(settings.clearColor.r, settings.clearColor.g, settings.clearColor.b, 1.0f);
     glClearDepth(1.0);
@@ -79,15 +91,16 @@ void Renderer::Render(Scene& scene, glm::ivec2 size) {
     if (!m_ready) return;
 
     if (const Camera* camera = Camera::Main(scene)) {
-        const RenderView view = RenderView::Of(*camera, settings.qualityLevel > kQualityLow);
-        DrawScene(scene, *camera, view, settings);
+        const RenderView view = RenderView::Of(*camera, quality.shadows, quality.farPlaneLimit);
+        DrawScene(scene, *camera, view, settings, quality);
         if (m_options.drawUi) {
             m_uiPass.DrawWorld(scene, view.viewProjection, camera->GetTransform().Rotation(),
                                m_options.faceWorldCanvasesToCamera);
         }
     } else {
-        DrawSky(settings);
+        DrawSky(settings, quality, glm::mat4(1.0f), glm::vec3(0.0f));
     }
+    if (scaled) m_scaledTarget->End(size);
     if (m_options.drawUi) m_uiPass.DrawScreen(scene, size);
     m_meshes->DropUnused();
 }
@@ -114,7 +127,7 @@ void Renderer::UploadInstances(Scene& scene, const Camera& camera, const RenderV
 }
 
 void Renderer::DrawScene(Scene& scene, const Camera& camera, const RenderView& view,
-                         const RenderSettings& settings) {
+                         const RenderSettings& settings, const QualityLevelSettings& quality) {
     UploadInstances(scene, camera, view);
 
     const Light* light = scene.FindObjectOfType<Light>();
@@ -124,13 +137,19 @@ void Renderer::DrawScene(Scene& scene, const Camera& camera, const RenderView& v
     frame.lightDirection = light ? glm::normalize(light->GetTransform().Forward()) : kDefaultLightDirection;
     frame.lightColor = light ? light->color * light->intensity : glm::vec3(1.0f);
     frame.ambient = settings.ambientColor;
-    frame.fog = glm::vec3(settings.fogStart, settings.fogEnd, settings.fog ? 1.0f : 0.0f);
+    frame.fog = glm::vec3(settings.fogStart * quality.fogDistanceScale,
+                          settings.fogEnd * quality.fogDistanceScale, settings.fog ? 1.0f : 0.0f);
     frame.fogColor = settings.fogColor;
     m_scenePrograms->SetFrame(frame);
 
     SetOpaqueState();
     for (const DrawBatch& batch : m_queue.OpaqueBatches()) DrawMeshBatch(batch);
-    DrawSky(settings);
+    // A parallel view looks one way everywhere: its sky goes up the screen, as without a camera.
+    if (camera.projection == Camera::Projection::Perspective) {
+        DrawSky(settings, quality, glm::inverse(view.viewProjection), frame.cameraPosition);
+    } else {
+        DrawSky(settings, quality, glm::mat4(1.0f), glm::vec3(0.0f));
+    }
 
     SetBlendedState();
     // Shadows and particles: soft discs of their instance colour.
@@ -153,8 +172,9 @@ void Renderer::DrawScene(Scene& scene, const Camera& camera, const RenderView& v
     glBindVertexArray(0);
 }
 
-void Renderer::DrawSky(const RenderSettings& settings) {
-    if (!settings.skyGradient || settings.qualityLevel <= kQualityLow) return;
+void Renderer::DrawSky(const RenderSettings& settings, const QualityLevelSettings& quality,
+                       const glm::mat4& worldFromClip, const glm::vec3& eye) {
+    if (!settings.skyGradient || !quality.skyGradient) return;
     // At the far plane, behind everything already drawn.
     glEnable(GL_DEPTH_TEST);
     glDepthFunc(GL_LEQUAL);
@@ -164,6 +184,9 @@ void Renderer::DrawSky(const RenderSettings& settings) {
     m_skyProgram->Use();
     glUniform3fv(m_skyTop, 1, &settings.skyTopColor[0]);
     glUniform3fv(m_skyBottom, 1, &settings.skyBottomColor[0]);
+    glUniformMatrix4fv(m_skyWorldFromClip, 1, GL_FALSE, &worldFromClip[0][0]);
+    glUniform3fv(m_skyEye, 1, &eye[0]);
+    glUniform1f(m_skyBlendHeight, std::max(settings.skyBlendHeight, 0.001f));
     glBindVertexArray(m_emptyVao);
     glDrawArrays(GL_TRIANGLES, 0, 3);
     ++m_stats.drawCalls;

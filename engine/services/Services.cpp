@@ -48,8 +48,10 @@ std::unique_ptr<Services> Services::Desktop(const std::filesystem::path& dataDir
     Backends backends{std::move(publisher), std::make_unique<DesktopAttribution>(*journal),
                       std::make_unique<DesktopAnalytics>(*journal), std::move(ads),
                       std::make_unique<DesktopStore>()};
-    return std::unique_ptr<Services>(new Services(std::move(journal), std::make_unique<Preferences>(dataDir),
-                                                  std::move(backends), std::move(rumble)));
+    auto services = std::unique_ptr<Services>(new Services(
+        std::move(journal), std::make_unique<Preferences>(dataDir), std::move(backends), std::move(rumble)));
+    services->Device() = DeviceInfo::OfThisMachine();
+    return services;
 }
 
 void Services::Attach(Scene& scene) {

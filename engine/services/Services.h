@@ -4,6 +4,7 @@
 #include "engine/services/AdService.h"
 #include "engine/services/AnalyticsService.h"
 #include "engine/services/AttributionService.h"
+#include "engine/services/DeviceInfo.h"
 #include "engine/services/EventJournal.h"
 #include "engine/services/Haptics.h"
 #include "engine/services/PublisherSdk.h"
@@ -49,6 +50,8 @@ class Services final : public SceneSystem {
     Haptics& GetHaptics() { return m_haptics; }
     AdService& Ads() { return *m_ads; }
     StoreService& Store() { return *m_store; }
+    // The recording set reports a strong desktop; the desktop set this machine's figures.
+    DeviceInfo& Device() { return m_device; }
 
   private:
     // The services' backends; the ones that report to the journal hold it.
@@ -70,6 +73,7 @@ class Services final : public SceneSystem {
     Haptics m_haptics;
     std::unique_ptr<AdService> m_ads;
     std::unique_ptr<StoreService> m_store;
+    DeviceInfo m_device{8192, 3000, RuntimePlatform::Desktop};
 };
 
 }  // namespace engine

@@ -269,6 +269,41 @@ TEST_F(RenderOffscreen, BlobShadowDarkensTheGroundExceptAtLowQuality) {
     EXPECT_EQ(at(low, inShadow), at(low, bare));
 }
 
+TEST_F(RenderOffscreen, QualityLevelsLimitHowFarTheCameraSeesAndHowFineTheWorldIsDrawn) {
+    settings->skyGradient = false;
+    settings->clearColor = {0.0f, 0.0f, 1.0f};
+    auto white = Material::Create("white");
+    white->unlit = true;
+    // Far away and big enough to fill the middle of the view; a near cube whose edge crosses the screen.
+    Add(PrimitiveKind::Cube, white, {0, 0, 300}, glm::vec3(200.0f));
+    Add(PrimitiveKind::Cube, red, {-1.3f, 0, 6});
+    red->unlit = true;
+    camera->farClipPlane = 1000.0f;
+    const auto midRow = [](const Bitmap& image) {
+        int blended = 0;  // neither the red cube, the white wall nor the sky: stretched from fewer pixels
+        for (int x = 0; x < kSize.x; ++x) {
+            const glm::ivec3 p = Rgb(image, x, kSize.y / 2);
+            const bool pure = p == glm::ivec3(255, 255, 255) || p == glm::ivec3(0, 0, 255) ||
+                              Near(p, {0.9f, 0.1f, 0.1f}, 1);
+            if (!pure) ++blended;
+        }
+        return blended;
+    };
+    struct Expect {
+        int level;
+        bool seesTheWall;
+        bool stretched;
+    };
+    for (const Expect& e : {Expect{kQualityHigh, true, false}, Expect{kQualityMedium, true, true},
+                            Expect{kQualityLow, false, true}}) {
+        settings->qualityLevel = e.level;
+        const Bitmap image = Draw();
+        const glm::ivec3 middle = Rgb(image, kSize.x - 10, kSize.y / 2);
+        EXPECT_EQ(middle == glm::ivec3(255, 255, 255), e.seesTheWall) << "level " << e.level;
+        EXPECT_EQ(midRow(image) > 0, e.stretched) << "level " << e.level;
+    }
+}
+
 TEST_F(RenderOffscreen, FogFadesDistantObjectsIntoTheFogColour) {
     settings->fog = true;
     settings->fogStart = 10.0f;
@@ -285,6 +320,22 @@ TEST_F(RenderOffscreen, FogFadesDistantObjectsIntoTheFogColour) {
     EXPECT_TRUE(Near(Rgb(image, int(farPoint.x), kSize.y - 1 - int(farPoint.y)), settings->fogColor, 2));
 }
 
+TEST_F(RenderOffscreen, SkyMeetsTheHorizonInItsBottomColourWhereverTheCameraPoints) {
+    // Pitched down with the picture moved, as a runner's camera is: the sky's colour follows the
+    // height of each view direction, so the fog-coloured far ground meets it without a seam.
+    settings->skyBlendHeight = 0.1f;
+    camera->GetTransform().SetEulerAngles({30, 0, 0});
+    camera->lensShift = {0.0f, -0.15f};
+    const Bitmap image = Draw();
+    const glm::vec3 horizon =
+        camera->WorldToScreenPoint(camera->GetTransform().Position() + glm::vec3(0, 0, 500));
+    ASSERT_GT(horizon.y, 0.0f);
+    ASSERT_LT(horizon.y, static_cast<float>(kSize.y));
+    const int row = kSize.y - 1 - static_cast<int>(horizon.y);
+    EXPECT_TRUE(Near(Rgb(image, 5, row - 1), settings->skyBottomColor, 6)) << "just above the horizon";
+    EXPECT_TRUE(Near(Rgb(image, 5, 0), settings->skyTopColor, 6)) << "high up the screen";
+}
+
 TEST_F(RenderOffscreen, OrthographicCameraDrawsThroughItsProjection) {
     camera->projection = Camera::Projection::Orthographic;
     camera->orthographicSize = 2.0f;
@@ -293,10 +344,13 @@ TEST_F(RenderOffscreen, OrthographicCameraDrawsThroughItsProjection) {
     const glm::ivec3 centre = Rgb(image, kSize.x / 2, kSize.y / 2);
     EXPECT_GT(centre.r, 120);
     EXPECT_LT(centre.b, 60);
-    // The cube is a quarter of the view's height (1 of 4 units): well inside the top half.
-    EXPECT_TRUE(Near(
-        Rgb(image, kSize.x / 2, kSize.y / 4),
-        glm::mix(settings->skyBottomColor, settings->skyTopColor, glm::smoothstep(0.0f, 1.0f, 0.75f)), 8));
+    // The cube is a quarter of the view's height (1 of 4 units): well inside the top half. Its
+    // parallel view has no heights to its directions, so the sky runs up the screen.
+    const glm::ivec3 up = Rgb(image, kSize.x / 2, kSize.y / 4);
+    const glm::ivec3 down = Rgb(image, kSize.x / 2, kSize.y * 7 / 8);
+    EXPECT_TRUE(Near(down, settings->skyBottomColor, 8));
+    EXPECT_LT(glm::distance(glm::vec3(up), settings->skyTopColor * 255.0f),
+              glm::distance(glm::vec3(up), settings->skyBottomColor * 255.0f));
 }
 
 TEST_F(RenderOffscreen, DebugOverlayTogglesWithF1AndKeepsTheKeyFromTheGame) {
