@@ -2,6 +2,7 @@
 
 #include "game/ads/AdvertisementManager.h"
 #include "game/core/InputManager.h"
+#include "game/device/DeviceQualityManager.h"
 #include "game/flow/GameManager.h"
 #include "game/flow/LevelManager.h"
 #include "game/player/PlayerTrigger.h"
@@ -14,6 +15,9 @@ void ResetRunWideState() {
     GameManager::OnStateChangedToStartState().Clear();
     PlayerTrigger::OnFinishLineReached().Clear();
     AdvertisementManager::OnAnyRewardedCompleted().Clear();
+    DeviceQualityManager::OnDeviceQualitySettedLow().Clear();
+    DeviceQualityManager::OnDeviceQualitySettedHigh().Clear();
+    DeviceQualityManager::SetQualityToLow().Clear();
     // Nobody listens any more, so this only sets the state.
     GameManager::SetState(GameState::Start);
     GameManager::IsGameRunning = false;
@@ -21,6 +25,7 @@ void ResetRunWideState() {
     GameManager::awardTaken = false;
     LevelManager::isPath = false;
     EndUI::isBusted = false;
+    DeviceQualityManager::IsLowQuality = false;
     InputManager::Mouse0KeyState = KeyState::None;
     InputManager::InputEnabled = true;
 }
