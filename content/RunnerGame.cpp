@@ -11,6 +11,7 @@
 #include "content/scene/AdCard.h"
 #include "content/scene/CameraRig.h"
 #include "content/scene/DeviceQuality.h"
+#include "content/scene/EditorScene.h"
 #include "content/scene/Environment.h"
 #include "content/scene/LevelPalette.h"
 #include "content/scene/Managers.h"
@@ -30,6 +31,7 @@
 #include "game/core/level/LevelJson.h"
 #include "game/device/DeviceQualityManager.h"
 #include "game/economy/MoneyUI.h"
+#include "game/editor/LevelEditor.h"
 #include "game/flow/GameManager.h"
 #include "game/flow/LevelManager.h"
 #include "game/flow/RunWideState.h"
@@ -45,8 +47,12 @@ const std::filesystem::path kDataDir = COUPLE_RUNNER_CONTENT_DIR "/data";
 class RunnerGameHost final : public host::GameHost {
   public:
     RunnerGameHost(engine::Scene& scene, engine::Services& services, std::shared_ptr<const GameData> data,
-                   bool loseMinigames)
-        : m_scene(scene), m_services(services), m_data(std::move(data)), m_autoplayer(loseMinigames) {
+                   bool loseMinigames, game::LevelEditor& editor)
+        : m_scene(scene),
+          m_services(services),
+          m_data(std::move(data)),
+          m_editor(editor),
+          m_autoplayer(loseMinigames) {
         // True from crossing the finish line until the next level is built.
         m_finish = game::PlayerTrigger::OnFinishLineReached().Add([this] { m_finishLineReached = true; });
         m_created = game::GameManager::Instance->OnLevelCreated.Add([this] { m_finishLineReached = false; });
@@ -60,6 +66,9 @@ class RunnerGameHost final : public host::GameHost {
     }
     host::Autoplayer* GetAutoplayer() override { return &m_autoplayer; }
     std::vector<engine::EditableValue> OverlayValues() override;
+    void RunEnded() override {
+        if (m_editor.Object().ActiveInHierarchy() && !m_editor.SavePath.empty()) m_editor.Save();
+    }
 
   private:
     nlohmann::json Level() const;
@@ -67,6 +76,7 @@ class RunnerGameHost final : public host::GameHost {
     engine::Scene& m_scene;
     engine::Services& m_services;
     std::shared_ptr<const GameData> m_data;
+    game::LevelEditor& m_editor;
     RunnerAutoplayer m_autoplayer;
     bool m_finishLineReached = false;
     engine::Subscription m_finish, m_created;
@@ -103,6 +113,7 @@ void RunnerGameHost::AddStateKeys(host::StateDump& dump) {
     dump.Add("remote", [this] { return game::RemoteValues(m_services.Remote()).InForce(); });
     dump.Add("events", [this] { return m_services.Journal().LineCount(); });
     dump.Add("finishLineReached", [this] { return m_finishLineReached; });
+    dump.Add("editor", [this] { return EditorState(m_editor); });
     dump.Add("quality", [this] {
         const auto* settings = m_scene.FindObjectOfType<engine::RenderSettings>();
         return nlohmann::json{{"level", settings ? settings->qualityLevel : engine::kQualityHigh},
@@ -212,7 +223,11 @@ std::unique_ptr<host::GameHost> BuildRunnerGame(host::GameSetup& setup) {
     scene.CreateObject("Raycasts").AddComponent<game::RaycastManager>();
     screens.canvas->GetTransform().Find("Screens")->Object().SetActive(true);
     if (setup.options.touchCursor) BuildTouchCursor(scene);
-    return std::make_unique<RunnerGameHost>(scene, setup.services, data, setup.options.autoplayLoseMinigames);
+    game::LevelEditor& editor = BuildLevelEditor(scene, setup.options.editorSave);
+    game.LevelEditor = &editor.Object();
+    if (setup.options.editor) OpenEditorOnFirstLevel(levels, editor);
+    return std::make_unique<RunnerGameHost>(scene, setup.services, data, setup.options.autoplayLoseMinigames,
+                                            editor);
 }
 
 }  // namespace content

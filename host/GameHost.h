@@ -32,6 +32,8 @@ class GameHost {
     virtual bool ClickWidget(std::string_view /*name*/) { return false; }
     // The game's pictures (sprites, textures), when the run renders.
     virtual void AddPictures(engine::BitmapLibrary& /*pictures*/) {}
+    // Once, when the run is over, before the state dump is written.
+    virtual void RunEnded() {}
     // What the F1 overlay lets a designer change while the game runs.
     virtual std::vector<engine::EditableValue> OverlayValues() { return {}; }
 };

@@ -31,7 +31,9 @@ INSTANTIATE_TEST_SUITE_P(
                     BadFlags{"--headless --fps 0", "--fps"}, BadFlags{"--headless --fps many", "--fps"},
                     BadFlags{"--headless --screen 540", "--screen"},
                     BadFlags{"--headless --max-seconds -1", "--max-seconds"},
-                    BadFlags{"--headless --offscreen", "--offscreen"}));
+                    BadFlags{"--headless --autoplay-lose-minigames", "--autoplay"},
+                    BadFlags{"--headless --offscreen", "--offscreen"},
+                    BadFlags{"--headless --frame-stats /nonexistent/frames.jsonl", "--frame-stats"}));
 
 using ScriptFailure = RunnerTest;
 

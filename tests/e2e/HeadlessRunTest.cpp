@@ -21,7 +21,8 @@ TEST_F(HeadlessRun, DumpAfterOneSecondHoldsEveryKeyTheTimeAndTheLog) {
                                            "timeScale", "level",    "wallet",        "characters",
                                            "player",    "prefs",    "activeWidgets", "log",
                                            "haptics",   "remote",   "events",        "finishLineReached",
-                                           "ads",       "upgrades", "quality",       "minigame"}));
+                                           "ads",       "upgrades", "quality",       "minigame",
+                                           "editor"}));
 
     EXPECT_EQ(dump["frame"], 60);
     EXPECT_EQ(
