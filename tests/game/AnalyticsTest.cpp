@@ -127,9 +127,7 @@ TEST(ServiceAnalytics, ImpressionsQueuedBeforeTheServicesAreReadyArriveOnceInOrd
         threads.emplace_back([&, t] {
             for (int i = 0; i < kPerThread; ++i) {
                 engine::AdImpression impression;
-                // Appended, as g++ 12 at -O3 reports a false overlap (-Wrestrict) in "n" + text.
-                impression.networkName = "n";
-                impression.networkName += std::to_string(t);
+                impression.networkName = "n" + std::to_string(t);
                 impression.adUnitName = std::to_string(i);
                 if (i % 2 == 0) impression.revenue = 0.5;
                 services->Ads().RaiseImpression("unit", impression);
