@@ -10,6 +10,8 @@
 #include "content/TemplateTable.h"
 #include "content/scene/AdCard.h"
 #include "content/scene/CameraRig.h"
+#include "content/scene/CharacterShop.h"
+#include "content/scene/CivilianShop.h"
 #include "content/scene/DeviceQuality.h"
 #include "content/scene/EditorScene.h"
 #include "content/scene/Environment.h"
@@ -23,6 +25,7 @@
 #include "engine/graphics/BitmapLibrary.h"
 #include "engine/graphics/RenderSettings.h"
 #include "engine/services/Services.h"
+#include "engine/ui/Button.h"
 #include "engine/ui/EventSystem.h"
 #include "game/analytics/AnalyticsManager.h"
 #include "game/analytics/ServiceAnalyticsController.h"
@@ -211,6 +214,10 @@ std::unique_ptr<host::GameHost> BuildRunnerGame(host::GameSetup& setup) {
     ScreenRefs screens = BuildScreens(scene, wiring);
     levels.LevelText = screens.levelText;
     BuildMoneyCounter(screens.hud->GetTransform());
+    BuildCharacterShop(scene, screens.canvas->GetTransform(), *managers.shop,
+                       *game.shopButton->GetComponent<engine::Button>());
+    BuildCivilianShop(screens.canvas->GetTransform(), *managers.moneyShop,
+                      *game.moneyShopbutton->GetComponent<engine::Button>());
     BuildAdCard(screens.canvas->GetTransform());
 
     engine::SceneObject& buildings = BuildEnvironment(scene);

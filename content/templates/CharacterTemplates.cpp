@@ -79,21 +79,6 @@ engine::ParticleSettings MoneyFall() {
     return s;
 }
 
-engine::ParticleSettings Sparkles() {
-    engine::ParticleSettings s;
-    s.emissionRate = 0.0f;
-    s.bursts = {{0.0f, 45}};
-    s.duration = 0.8f;
-    s.looping = false;
-    s.startLifetime = {0.4f, 0.8f};
-    s.startSpeed = {2.0f, 4.5f};
-    s.startSize = {0.08f, 0.18f};
-    s.startColor = {glm::vec4(1.0f), Colors::kGold};
-    s.shape = engine::ParticleShape::Sphere;
-    s.radius = 0.5f;
-    return s;
-}
-
 void AddAwards(game::ThiefCharacter& thief, engine::Transform& character) {
     engine::SceneObject& holder = AddGroup(character, "AwardsOnBack", {{0.0f, 1.15f, -0.2f}});
     thief.awardsOnBack = &holder.GetTransform();
@@ -121,6 +106,21 @@ void AddBustedLabels(game::ThiefCharacter& thief, engine::Transform& character) 
 }
 
 }  // namespace
+
+engine::ParticleSettings SpawnSparkles() {
+    engine::ParticleSettings s;
+    s.emissionRate = 0.0f;
+    s.bursts = {{0.0f, 45}};
+    s.duration = 0.8f;
+    s.looping = false;
+    s.startLifetime = {0.4f, 0.8f};
+    s.startSpeed = {2.0f, 4.5f};
+    s.startSize = {0.08f, 0.18f};
+    s.startColor = {glm::vec4(1.0f), Colors::kGold};
+    s.shape = engine::ParticleShape::Sphere;
+    s.radius = 0.5f;
+    return s;
+}
 
 game::Character& BuildCharacter(engine::SceneObject& group, game::CharacterType role, glm::vec3 localPosition,
                                 engine::Transform& positionHandle) {
@@ -158,9 +158,13 @@ game::Character& BuildCharacter(engine::SceneObject& group, game::CharacterType 
     contact.SetEnabled(false);
     character.contactCollider = &contact;
 
-    engine::SceneObject& carrierObject = AddGroup(t, "Carrier", {{0.0f, 0.95f, 0.42f}});
+    // Held out in front at the hands, wide and deep enough to show past the body from the camera
+    // high behind, and packed lower than the carrier spaces them, so a full stack stays below the HUD.
+    engine::SceneObject& carrierObject = AddGroup(t, "Carrier", {{0.0f, 1.02f, 0.5f}});
     auto& carrier = carrierObject.AddComponent<game::Carrier>();
-    carrier.CubesParent = &AddGroup(carrierObject.GetTransform(), "Cubes").GetTransform();
+    carrier.CubesParent =
+        &AddGroup(carrierObject.GetTransform(), "Cubes", {glm::vec3(0.0f), {1.7f, 0.75f, 1.4f}})
+             .GetTransform();
     carrier.Curve = [](float x) { return x * x * (3.0f - 2.0f * x); };
     character.carrier = &carrier;
 
@@ -180,7 +184,7 @@ game::Character& BuildCharacter(engine::SceneObject& group, game::CharacterType 
         .SetActive(true);
 
     character.moneyfallParticle = &Effect(t, "MoneyFall", {0.0f, 1.2f, 0.3f}, MoneyFall());
-    character.spawnEffect = &Effect(t, "SpawnEffect", {0.0f, 0.8f, 0.0f}, Sparkles());
+    character.spawnEffect = &Effect(t, "SpawnEffect", {0.0f, 0.8f, 0.0f}, SpawnSparkles());
 
     if (auto* asThief = dynamic_cast<game::ThiefCharacter*>(&character)) {
         AddAwards(*asThief, t);

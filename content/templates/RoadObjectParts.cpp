@@ -58,12 +58,13 @@ void MakePlaceable(engine::SceneObject& root, int prefabId, bool collectable) {
     if (collectable) root.AddComponent<game::CollectableDataCapture>();
 }
 
-engine::BoxCollider& AddCollectableTrigger(engine::SceneObject& root, glm::vec3 size, glm::vec3 center) {
+engine::BoxCollider& AddCollectableTrigger(engine::SceneObject& root, glm::vec3 size, glm::vec3 center,
+                                           float reachAhead) {
     root.SetTag("Collectable");
     auto& trigger = root.AddComponent<engine::BoxCollider>();
     trigger.SetTrigger(true);
-    trigger.SetSize(size);
-    trigger.SetCenter(center);
+    trigger.SetSize(size + glm::vec3(0.0f, 0.0f, reachAhead));
+    trigger.SetCenter(center - glm::vec3(0.0f, 0.0f, reachAhead / 2.0f));
     return trigger;
 }
 

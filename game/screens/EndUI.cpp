@@ -1,5 +1,6 @@
 #include "game/screens/EndUI.h"
 
+#include "game/economy/ShopCharacterProggression.h"
 #include "game/flow/GameManager.h"
 
 namespace game {
@@ -14,6 +15,8 @@ void EndUI::Initialize() {
 
 void EndUI::OnEnable() {
     GameManager::SetState(GameState::Endgame);
+    if (result == GameResult::Win && ShopCharacterProggression::instance)
+        ShopCharacterProggression::instance->OnLevelWon();
 }
 
 void EndUI::OnDestroy() {
