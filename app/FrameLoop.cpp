@@ -81,6 +81,11 @@ int FrameLoop::Run() {
         ranSeconds += frameTime;
         scene.Frame(frameTime);
         if (m_presenter) m_presenter->Present(scene, frameTime);
+        // The game has shown and logged why; without a screen there is no one to read it.
+        if (!m_presenter && !host.Fault().empty()) {
+            exitCode = kExitBadInput;
+            break;
+        }
     }
     if (m_presenter) m_presenter->Detach(scene);
     engine::Log::Info("Run ended at frame {}, {:.3f} s of game time", scene.GetClock().FrameCount(),

@@ -9,6 +9,7 @@
 #include "content/scene/AdCard.h"
 #include "content/scene/CameraRig.h"
 #include "content/scene/Environment.h"
+#include "content/scene/LevelFaultScreen.h"
 #include "content/scene/Managers.h"
 #include "content/scene/Screens.h"
 #include "content/templates/MoneyCounterTemplates.h"
@@ -51,6 +52,9 @@ class RunnerGameHost final : public host::GameHost {
     }
     host::Autoplayer* GetAutoplayer() override { return &m_autoplayer; }
     std::vector<engine::EditableValue> OverlayValues() override;
+    std::string Fault() const override {
+        return game::LevelManager::Instance ? game::LevelManager::Instance->LevelFault() : std::string();
+    }
 
   private:
     nlohmann::json Level() const;
@@ -178,6 +182,7 @@ std::unique_ptr<host::GameHost> BuildRunnerGame(host::GameSetup& setup) {
     levels.LevelText = screens.levelText;
     BuildMoneyCounter(screens.hud->GetTransform());
     BuildAdCard(screens.canvas->GetTransform());
+    BuildLevelFaultScreen(screens.canvas->GetTransform(), levels);
 
     BuildEnvironment(scene);
     managers.object->SetActive(true);

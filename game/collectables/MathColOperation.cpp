@@ -3,6 +3,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
 
+#include <algorithm>
 #include <cstdint>
 #include <cstdlib>
 #include <limits>
@@ -10,14 +11,17 @@
 namespace game {
 namespace {
 
+// Run money is a 32-bit count; an amount past its range saturates instead of wrapping, and a
+// loss is never negative (its negation must stay in range too).
 MathColEffect Gain(std::int64_t amount) {
-    // Run money is a 32-bit count; a product past its range saturates instead of wrapping.
-    const std::int64_t max = std::numeric_limits<int>::max();
-    return {MathColEffect::Kind::gain, static_cast<int>(amount > max ? max : amount)};
+    return {MathColEffect::Kind::gain,
+            static_cast<int>(std::clamp<std::int64_t>(amount, std::numeric_limits<int>::min(),
+                                                      std::numeric_limits<int>::max()))};
 }
 
-MathColEffect Loss(int amount) {
-    return {MathColEffect::Kind::loss, amount};
+MathColEffect Loss(std::int64_t amount) {
+    return {MathColEffect::Kind::loss,
+            static_cast<int>(std::clamp<std::int64_t>(amount, 0, std::numeric_limits<int>::max()))};
 }
 
 }  // namespace
@@ -46,7 +50,7 @@ MathColEffect MathColOperation(const MathColData& data, int money, engine::Rando
             }
             const int r = random.IntExclusive(data.val, data.val2);
             // The sign of the lower bound, not of the draw, says whether the gate gives or takes.
-            return data.val >= 0 ? Gain(r) : Loss(std::abs(r));
+            return data.val >= 0 ? Gain(r) : Loss(std::abs(static_cast<std::int64_t>(r)));
         }
     }
     engine::Log::Error("Gate operation {} is unknown; it changes nothing", static_cast<int>(data.colType));

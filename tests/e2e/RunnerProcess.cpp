@@ -90,7 +90,7 @@ std::string RunnerTest::WriteStraightLevels(std::initializer_list<int> ids) cons
     for (int id : ids) {
         const nlohmann::json level{
             {"LevelID", id},
-            {"CapturedDatas", nlohmann::json::array()},
+            {"CapturedDatas", {{{"PrefabID", 1}, {"TransformData", {{"Position", {0, 0.5, 2}}}}}}},
             {"pathPointsData", {{"points", {{0, 0, 0}, {0, 0, 20}, {0, 0, 40}, {0, 0, 60}}}}}};
         std::ofstream(folder / ("level_" + std::to_string(id) + ".json")) << level.dump();
     }

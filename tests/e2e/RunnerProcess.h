@@ -30,7 +30,8 @@ class RunnerTest : public testing::Test {
     // A headless run of the script text, dumping the state at its end to `dump.json`.
     RunResult RunScript(const std::string& text, const std::string& extraArguments = "") const;
     nlohmann::json ReadJson(const std::filesystem::path& file) const;
-    // Empty levels on a straight 60-unit road in Dir()/levels; returns "--levels-dir <that folder>".
+    // Levels holding only the couple on a straight 60-unit road in Dir()/levels; returns "--levels-dir <that
+    // folder>".
     std::string WriteStraightLevels(std::initializer_list<int> ids) const;
     std::filesystem::path DumpFile() const { return m_dir / "dump.json"; }
     const std::filesystem::path& Dir() const { return m_dir; }
