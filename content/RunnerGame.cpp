@@ -98,6 +98,7 @@ void RunnerGameHost::AddStateKeys(host::StateDump& dump) {
     dump.Add("remote", [this] { return game::RemoteValues(m_services.Remote()).InForce(); });
     dump.Add("events", [this] { return m_services.Journal().LineCount(); });
     dump.Add("finishLineReached", [this] { return m_finishLineReached; });
+    dump.Add("levelFault", [this] { return Fault(); });
     dump.Add("ads", [this] {
         const engine::AdService& ads = m_services.Ads();
         const auto& shown = ads.Shown();

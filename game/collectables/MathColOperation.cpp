@@ -11,17 +11,18 @@
 namespace game {
 namespace {
 
-// Run money is a 32-bit count; an amount past its range saturates instead of wrapping, and a
-// loss is never negative (its negation must stay in range too).
+// Run money is a 32-bit count that is never negative: an amount past its range saturates
+// instead of wrapping.
+int Amount(std::int64_t amount) {
+    return static_cast<int>(std::clamp<std::int64_t>(amount, 0, std::numeric_limits<int>::max()));
+}
+
 MathColEffect Gain(std::int64_t amount) {
-    return {MathColEffect::Kind::gain,
-            static_cast<int>(std::clamp<std::int64_t>(amount, std::numeric_limits<int>::min(),
-                                                      std::numeric_limits<int>::max()))};
+    return {MathColEffect::Kind::gain, Amount(amount)};
 }
 
 MathColEffect Loss(std::int64_t amount) {
-    return {MathColEffect::Kind::loss,
-            static_cast<int>(std::clamp<std::int64_t>(amount, 0, std::numeric_limits<int>::max()))};
+    return {MathColEffect::Kind::loss, Amount(amount)};
 }
 
 }  // namespace
@@ -29,9 +30,13 @@ MathColEffect Loss(std::int64_t amount) {
 MathColEffect MathColOperation(const MathColData& data, int money, engine::Random& random) {
     switch (data.colType) {
         case MathColType::inc:
-            return Gain(data.val);
         case MathColType::dec:
-            return Loss(data.val);
+            if (data.val < 0) {
+                engine::Log::Error("An {} gate needs a value of at least 0 (got {}); it changes nothing",
+                                   data.colType == MathColType::inc ? "addition" : "subtraction", data.val);
+                return {};
+            }
+            return data.colType == MathColType::inc ? Gain(data.val) : Loss(data.val);
         case MathColType::mult:
         case MathColType::div:
             if (data.val < 1) {

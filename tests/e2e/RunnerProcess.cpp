@@ -53,15 +53,15 @@ std::filesystem::path RunnerTest::WriteFile(const std::string& name, const std::
     return file;
 }
 
-RunResult RunnerTest::Run(const std::string& arguments) const {
+RunResult RunnerTest::Run(const std::string& arguments, const std::string& launcher) const {
     const char* exe = std::getenv("COUPLE_RUNNER_EXE");
     if (!exe || m_dir.empty()) {
         ADD_FAILURE() << "COUPLE_RUNNER_EXE is not set or no temporary folder could be made";
         return {};
     }
     const std::filesystem::path errors = m_dir / "stderr.txt";
-    const std::string command = Quoted(exe) + " --data-dir " + Quoted(m_dir / "data") + " " + arguments +
-                                " > " + Quoted(m_dir / "stdout.txt") + " 2> " + Quoted(errors);
+    const std::string command = launcher + " " + Quoted(exe) + " --data-dir " + Quoted(m_dir / "data") + " " +
+                                arguments + " > " + Quoted(m_dir / "stdout.txt") + " 2> " + Quoted(errors);
     const int status = std::system(command.c_str());
     RunResult result;
     result.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;

@@ -25,8 +25,9 @@ class RunnerTest : public testing::Test {
     ~RunnerTest() override;
 
     std::filesystem::path WriteFile(const std::string& name, const std::string& text) const;
-    // `arguments` are passed through the shell as written, after --data-dir.
-    RunResult Run(const std::string& arguments) const;
+    // `arguments` are passed through the shell as written, after --data-dir; `launcher` (a command such as
+    // setpriv) comes before the executable.
+    RunResult Run(const std::string& arguments, const std::string& launcher = "") const;
     // A headless run of the script text, dumping the state at its end to `dump.json`.
     RunResult RunScript(const std::string& text, const std::string& extraArguments = "") const;
     nlohmann::json ReadJson(const std::filesystem::path& file) const;
