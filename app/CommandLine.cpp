@@ -7,6 +7,7 @@
 
 #include <cstdlib>
 #include <fstream>
+#include <map>
 #include <regex>
 #include <string>
 
@@ -58,7 +59,7 @@ std::filesystem::path DefaultDataDir() {
 CommandLineResult ParseCommandLine(int argc, const char* const* argv) {
     RunOptions options;
     std::string screen = "540x960";
-    std::string dataDir, remoteConfig, levelsDir, script, dumpState, screenshotDir, recordDir;
+    std::string dataDir, remoteConfig, levelsDir, script, dumpState, screenshotDir, recordDir, recordInput;
     double maxSeconds = 0.0;
 
     CLI::App cli{"couple-runner: a thief and a beauty run side by side; drag to steer them."};
@@ -74,11 +75,21 @@ CommandLineResult ParseCommandLine(int argc, const char* const* argv) {
     cli.add_option("--levels-dir", levelsDir, "Folder of level files to play instead of the built-in ones");
     cli.add_option("--script", script, "Scripted input, one command a line");
     cli.add_flag("--autoplay", options.autoplay, "Let the built-in player play");
+    cli.add_flag("--autoplay-lose-minigames", options.game.autoplayLoseMinigames,
+                 "The built-in player lets every minigame run out of time");
     cli.add_option("--dump-state", dumpState, "Write the game state as JSON here when the run ends");
     auto* maxSecondsOption = cli.add_option("--max-seconds", maxSeconds, "Stop after this much frame time")
                                  ->check(CLI::PositiveNumber);
     cli.add_option("--screenshot-dir", screenshotDir, "Folder of the script's screenshots");
     cli.add_option("--record", recordDir, "Write every frame as a PNG into this folder");
+    const std::map<std::string, engine::RuntimePlatform> platforms{
+        {"desktop", engine::RuntimePlatform::Desktop}, {"android", engine::RuntimePlatform::Android}};
+    cli.add_option("--platform", options.platform,
+                   "The platform the quality decision assumes: desktop or android")
+        ->transform(CLI::CheckedTransformer(platforms, CLI::ignore_case));
+    cli.add_option("--record-input", recordInput,
+                   "Write the run's finger and keys here as a script that replays it frame for frame");
+    cli.add_flag("--touch-cursor", options.game.touchCursor, "Show a cursor where the finger touches");
     cli.add_flag("--debug-keys", options.game.debugKeys, "Enable the keyboard's debug keys");
 
     try {
@@ -104,6 +115,9 @@ CommandLineResult ParseCommandLine(int argc, const char* const* argv) {
     options.dumpState = dumpState;
     options.screenshotDir = screenshotDir;
     options.recordDir = recordDir;
+    options.recordInput = recordInput;
+    // Recordings show where the player touched.
+    if (!options.recordDir.empty()) options.game.touchCursor = true;
     if (maxSecondsOption->count() > 0) options.maxSeconds = maxSeconds;
 
     if (const std::string problem = CheckPaths(options); !problem.empty()) {

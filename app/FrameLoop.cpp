@@ -1,6 +1,7 @@
 #include "app/FrameLoop.h"
 
 #include "app/ExitCodes.h"
+#include "app/InputRecorder.h"
 #include "app/ScriptPlayer.h"
 #include "engine/core/Log.h"
 #include "engine/core/Scene.h"
@@ -10,6 +11,20 @@
 #include <thread>
 
 namespace app {
+namespace {
+
+std::string ReplayHeader(const RunOptions& options) {
+    std::string header = fmt::format(
+        "couple-runner input, frame by frame. Replay it from the data folder the recording started with:\n"
+        "couple-runner --headless --script THIS_FILE --seed {} --screen {}x{} --fps {}",
+        options.seed, options.screen.x, options.screen.y, options.fps);
+    if (!options.game.levelsDir.empty()) header += fmt::format(" --levels-dir {}", options.game.levelsDir.string());
+    if (!options.remoteConfig.empty())
+        header += fmt::format(" --remote-config {}", options.remoteConfig.string());
+    return header;
+}
+
+}  // namespace
 
 FrameLoop::FrameLoop(GameSession& session, const RunOptions& options, const Script* script,
                      Presenter* presenter)
@@ -40,6 +55,9 @@ int FrameLoop::Run() {
     scene.GetInput().AddSource(scriptFinger);
     scene.GetInput().AddSource(autoplayFinger);
 
+    std::optional<InputRecorder> recorder;
+    if (!m_options.recordInput.empty()) recorder.emplace(m_options.FrameTime(), ReplayHeader(m_options));
+
     std::optional<ScriptPlayer> player;
     if (m_script) {
         std::function<bool(const std::filesystem::path&)> screenshot;
@@ -48,8 +66,11 @@ int FrameLoop::Run() {
                 return m_presenter->Screenshot(scene, file);
             };
         }
-        player.emplace(*m_script, ScriptContext{m_session, scriptFinger, dump, m_options.fps,
-                                                std::move(screenshot), m_options.screenshotDir});
+        ScriptContext context{
+            m_session, scriptFinger, dump, m_options.fps, std::move(screenshot), m_options.screenshotDir, {}};
+        if (recorder)
+            context.actedAtOnce = [&recorder](const ScriptLine& line) { recorder->AddLine(line.text); };
+        player.emplace(*m_script, std::move(context));
     }
     host::Autoplayer* autoplayer = m_options.autoplay ? host.GetAutoplayer() : nullptr;
     if (m_options.autoplay && !autoplayer)
@@ -67,7 +88,10 @@ int FrameLoop::Run() {
     for (std::int64_t frame = 0;; ++frame) {
         if (m_options.maxSeconds && (realTime ? ranSeconds >= *m_options.maxSeconds : frame >= *maxFrames))
             break;
-        if (m_presenter && !m_presenter->PumpEvents(scene)) break;
+        if (m_presenter && !m_presenter->PumpEvents(scene, [&recorder](bool focused) {
+                if (recorder) recorder->AddLine(focused ? "focus gained" : "focus lost");
+            }))
+            break;
         if (player) {
             const ScriptPlayer::Status status = player->BeforeFrame();
             if (status == ScriptPlayer::Status::Finished) break;
@@ -77,9 +101,11 @@ int FrameLoop::Run() {
             }
         }
         if (autoplayer) autoplayer->BeforeFrame(scene, autoplayFinger);
-        const float frameTime = NextFrameTime();
+        const std::optional<float> scriptedFrameTime = player ? player->TakeFrameTime() : std::nullopt;
+        const float frameTime = scriptedFrameTime ? *scriptedFrameTime : NextFrameTime();
         ranSeconds += frameTime;
         scene.Frame(frameTime);
+        if (recorder) recorder->EndFrame(frameTime, scene.GetInput().FrameEvents());
         if (m_presenter) m_presenter->Present(scene, frameTime);
         // The game has shown and logged why; without a screen there is no one to read it.
         if (!m_presenter && !host.Fault().empty()) {
@@ -94,6 +120,7 @@ int FrameLoop::Run() {
     if (!m_options.dumpState.empty() && !dump.Write(m_options.dumpState) && exitCode == kExitOk) {
         exitCode = kExitBadInput;
     }
+    if (recorder && !recorder->Write(m_options.recordInput) && exitCode == kExitOk) exitCode = kExitBadInput;
     scene.GetInput().RemoveSource(autoplayFinger);
     scene.GetInput().RemoveSource(scriptFinger);
     return exitCode;

@@ -3,6 +3,7 @@
 #include "app/RunOptions.h"
 #include "engine/core/Log.h"
 #include "engine/core/Scene.h"
+#include "engine/graphics/RenderSettings.h"
 #include "engine/ui/EventSystem.h"
 #include "host/GameHost.h"
 
@@ -24,6 +25,7 @@ Presenter::Presenter(std::unique_ptr<engine::Window> window, std::filesystem::pa
     : m_window(std::move(window)),
       m_renderer(std::make_unique<engine::Renderer>()),
       m_recordDir(std::move(recordDir)) {
+    m_vsync = !m_window->IsOffscreen();  // as the window was opened
     if (!m_window->IsOffscreen()) m_overlay = std::make_unique<engine::DebugOverlay>(*m_window);
     if (!m_recordDir.empty()) {
         std::error_code ec;
@@ -47,16 +49,29 @@ void Presenter::Detach(engine::Scene& scene) {
     scene.GetInput().RemoveSource(m_window->Input());
 }
 
-bool Presenter::PumpEvents(engine::Scene& scene) {
+bool Presenter::PumpEvents(engine::Scene& scene, const std::function<void(bool)>& onFocus) {
     m_window->PumpEvents(engine::WindowCallbacks{
-        [&scene](bool focused) { scene.SendApplicationFocus(focused); },
+        [&scene, &onFocus](bool focused) {
+            if (onFocus) onFocus(focused);
+            scene.SendApplicationFocus(focused);
+        },
         [&scene](glm::ivec2 size) { scene.SetScreenSize(size); },
         [this] { m_quit = true; },
     });
     return !m_quit;
 }
 
+void Presenter::FollowVSync(engine::Scene& scene) {
+    const engine::RenderSettings* settings = scene.FindObjectOfType<engine::RenderSettings>();
+    const bool wanted = !m_window->IsOffscreen() && (!settings || settings->vSyncCount > 0);
+    if (wanted == m_vsync) return;
+    m_vsync = wanted;
+    if (!m_window->SetVSync(wanted))
+        engine::Log::Warning("Vertical sync cannot be turned {}", wanted ? "on" : "off");
+}
+
 void Presenter::Present(engine::Scene& scene, float frameSeconds) {
+    FollowVSync(scene);
     const glm::ivec2 size = m_window->PixelSize();
     m_renderer->Render(scene, size);
     if (!m_recordDir.empty()) {

@@ -5,6 +5,7 @@
 #include "engine/render/sdl/Window.h"
 
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -36,7 +37,8 @@ class Presenter {
     void Detach(engine::Scene& scene);
     // Window events: focus reaches the scene, a resize its screen size. False once the player closed the
     // window.
-    bool PumpEvents(engine::Scene& scene);
+    // `onFocus` hears of each focus change too.
+    bool PumpEvents(engine::Scene& scene, const std::function<void(bool)>& onFocus = {});
     // Draws the frame and shows it; with a record folder, also writes it as the next PNG.
     void Present(engine::Scene& scene, float frameSeconds);
     // Draws the scene as it stands and writes it as a PNG.
@@ -47,12 +49,16 @@ class Presenter {
   private:
     Presenter(std::unique_ptr<engine::Window> window, std::filesystem::path recordDir);
 
+    // The game's render settings may turn vertical sync off (weak devices).
+    void FollowVSync(engine::Scene& scene);
+
     std::unique_ptr<engine::Window> m_window;
     std::unique_ptr<engine::Renderer> m_renderer;
     std::unique_ptr<engine::DebugOverlay> m_overlay;
     std::filesystem::path m_recordDir;
     std::int64_t m_recorded = 0;
     bool m_quit = false;
+    bool m_vsync = false;  // as the window has it now
 };
 
 }  // namespace app

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/services/DeviceInfo.h"
 #include "host/GameOptions.h"
 
 #include <glm/vec2.hpp>
@@ -24,8 +25,10 @@ struct RunOptions {
     std::filesystem::path dumpState;
     std::filesystem::path screenshotDir;
     std::filesystem::path recordDir;
-    std::optional<double> maxSeconds;  // of frame time
+    std::filesystem::path recordInput;  // the run's input, written as a script when the run ends
+    std::optional<double> maxSeconds;   // of frame time
     bool autoplay = false;
+    engine::RuntimePlatform platform = engine::RuntimePlatform::Desktop;
     host::GameOptions game;
 
     float FrameTime() const { return 1.0f / static_cast<float>(fps); }

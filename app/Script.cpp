@@ -70,13 +70,23 @@ std::string_view AfterWords(std::string_view text, std::size_t count) {
 // Beyond this a time, a count or a position is a typing slip, and frame arithmetic would overflow.
 constexpr double kLargestNumber = 1e7;
 
-std::optional<double> Number(std::string_view word) {
-    double value = 0.0;
+// Floats are read as floats straight away, so a recorded position comes back bit for bit.
+template <typename T>
+std::optional<T> FiniteNumber(std::string_view word) {
+    T value = 0;
     const auto [last, status] = std::from_chars(word.data(), word.data() + word.size(), value);
     if (status != std::errc() || last != word.data() + word.size() || !std::isfinite(value) ||
         std::abs(value) > kLargestNumber)
         return std::nullopt;
     return value;
+}
+
+std::optional<double> Number(std::string_view word) {
+    return FiniteNumber<double>(word);
+}
+
+std::optional<float> FloatNumber(std::string_view word) {
+    return FiniteNumber<float>(word);
 }
 
 std::optional<double> Seconds(std::string_view word) {
@@ -95,10 +105,10 @@ std::optional<std::int64_t> Count(std::string_view word) {
 }
 
 std::optional<glm::vec2> Point(std::string_view x, std::string_view y) {
-    const auto px = Number(x);
-    const auto py = Number(y);
+    const auto px = FloatNumber(x);
+    const auto py = FloatNumber(y);
     if (!px || !py) return std::nullopt;
-    return glm::vec2(static_cast<float>(*px), static_cast<float>(*py));
+    return glm::vec2(*px, *py);
 }
 
 std::string Upper(std::string_view text) {
@@ -174,7 +184,14 @@ Result<ScriptCommand> ParseSimple(const std::vector<std::string_view>& words) {
         return script::Drag{*point, *point, 0.0};
     }
     if (name == "release") {
-        return args == 0 ? Result<ScriptCommand>(script::Release{}) : usage("release");
+        if (args == 0) return script::Release{};
+        const auto point = args == 2 ? Point(words[1], words[2]) : std::nullopt;
+        return point ? Result<ScriptCommand>(script::Release{*point}) : usage("release [X Y]");
+    }
+    if (name == "step") {
+        const auto seconds = args == 1 ? FloatNumber(words[1]) : std::nullopt;
+        if (!seconds || *seconds <= 0.0f) return usage("step SECONDS, above 0");
+        return script::Step{*seconds};
     }
     if (name == "drag") {
         const auto from = args == 5 ? Point(words[1], words[2]) : std::nullopt;
@@ -201,9 +218,16 @@ Result<ScriptCommand> ParseSimple(const std::vector<std::string_view>& words) {
     return Fail(fmt::format("unknown command '{}'", name));
 }
 
+// Key names may hold spaces ("LEFT SHIFT"), so the name is the rest of the line.
+Result<ScriptCommand> ParseKeyChange(std::string_view line, const std::vector<std::string_view>& words) {
+    if (words.size() < 2) return Fail(fmt::format("expected '{} NAME'", words[0]));
+    return script::KeyChange{Upper(AfterWords(line, 1)), words[0] == "keydown"};
+}
+
 Result<ScriptCommand> ParseCommand(std::string_view line) {
     const auto words = SplitWords(line);
     const std::string_view name = words[0];
+    if (name == "keydown" || name == "keyup") return ParseKeyChange(line, words);
     if (name == "until") return ParseUntil(line, words);
     if (name == "remote") return ParseRemote(line, words);
     if (name == "ads") return ParseAds(words);

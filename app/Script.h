@@ -32,7 +32,9 @@ struct Press {
 struct Move {
     glm::vec2 position{0.0f};
 };
-struct Release {};
+struct Release {
+    std::optional<glm::vec2> position;  // empty: where the finger last was
+};
 // A press, the given frames of moves towards `to`, then the release; a tap is a drag of no time.
 struct Drag {
     glm::vec2 from{0.0f};
@@ -44,6 +46,15 @@ struct Click {
 };
 struct Key {
     std::string name;  // upper case, as the input names keys
+};
+// One half of a key press, for input that holds keys across frames.
+struct KeyChange {
+    std::string name;
+    bool down = false;
+};
+// The frame time of the next frame only, where a recorded frame did not take the fixed one.
+struct Step {
+    float seconds = 0.0f;
 };
 struct Focus {
     bool gained = false;
@@ -72,8 +83,8 @@ struct Until {
 
 using ScriptCommand =
     std::variant<script::Wait, script::Frames, script::Press, script::Move, script::Release, script::Drag,
-                 script::Click, script::Key, script::Focus, script::Remote, script::RewardedAd,
-                 script::InterstitialAd, script::Screenshot, script::Dump, script::Until>;
+                 script::Click, script::Key, script::KeyChange, script::Step, script::Focus, script::Remote,
+                 script::RewardedAd, script::InterstitialAd, script::Screenshot, script::Dump, script::Until>;
 
 struct ScriptLine {
     int number = 0;    // from 1
@@ -83,9 +94,10 @@ struct ScriptLine {
 
 // One command a line; `#` starts a comment, blank lines are skipped:
 //   wait SECONDS | frames N                 let time pass (frame time, whatever the time scale)
-//   press X Y | move X Y | release          the finger, in screen pixels with y up
+//   step SECONDS                            the next frame's time, instead of the fixed one
+//   press X Y | move X Y | release [X Y]    the finger, in screen pixels with y up
 //   tap X Y | drag X0 Y0 X1 Y1 SECONDS      a press and its release, with moves every frame between
-//   click WIDGET | key NAME | focus lost|gained
+//   click WIDGET | key NAME | keydown NAME | keyup NAME | focus lost|gained
 //   remote KEY JSON | ads rewarded finished|skipped|failed|unavailable | ads interstitial ready|notready
 //   screenshot NAME | dump FILE
 //   until KEY OP VALUE [&& ...] TIMEOUT     wait for a condition on the state dump

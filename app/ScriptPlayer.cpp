@@ -11,6 +11,13 @@
 namespace app {
 namespace {
 
+bool ActsAtOnce(const ScriptCommand& command) {
+    return std::holds_alternative<script::Click>(command) || std::holds_alternative<script::Focus>(command) ||
+           std::holds_alternative<script::Remote>(command) ||
+           std::holds_alternative<script::RewardedAd>(command) ||
+           std::holds_alternative<script::InterstitialAd>(command);
+}
+
 constexpr const char* kHouseAds = "ads lines need a headless run; house ads are closed with their buttons";
 
 }  // namespace
@@ -56,7 +63,9 @@ ScriptPlayer::Step ScriptPlayer::Resume() {
 
 ScriptPlayer::Step ScriptPlayer::Execute(const ScriptLine& line) {
     engine::Log::Info("Script line {}: {}", line.number, line.text);
-    return std::visit([&](const auto& command) { return Run(command, line); }, line.command);
+    const Step step = std::visit([&](const auto& command) { return Run(command, line); }, line.command);
+    if (step != Step::Fail && m_context.actedAtOnce && ActsAtOnce(line.command)) m_context.actedAtOnce(line);
+    return step;
 }
 
 ScriptPlayer::Step ScriptPlayer::CheckUntil() {
@@ -106,8 +115,12 @@ ScriptPlayer::Step ScriptPlayer::Run(const script::Move& command, const ScriptLi
     return Step::Continue;
 }
 
-ScriptPlayer::Step ScriptPlayer::Run(const script::Release&, const ScriptLine&) {
-    m_context.finger.Release();
+ScriptPlayer::Step ScriptPlayer::Run(const script::Release& command, const ScriptLine&) {
+    if (command.position) {
+        m_context.finger.Release(*command.position);
+    } else {
+        m_context.finger.Release();
+    }
     m_pushedInput = true;
     return Step::Continue;
 }
@@ -132,6 +145,21 @@ ScriptPlayer::Step ScriptPlayer::Run(const script::Key& command, const ScriptLin
     m_context.finger.KeyDown(command.name);
     m_nextFrame.push_back({engine::InputEvent::Kind::KeyUp, {}, command.name});
     return Step::Block;
+}
+
+ScriptPlayer::Step ScriptPlayer::Run(const script::KeyChange& command, const ScriptLine&) {
+    if (command.down) {
+        m_context.finger.KeyDown(command.name);
+    } else {
+        m_context.finger.KeyUp(command.name);
+    }
+    m_pushedInput = true;
+    return Step::Continue;
+}
+
+ScriptPlayer::Step ScriptPlayer::Run(const script::Step& command, const ScriptLine&) {
+    m_frameTime = command.seconds;
+    return Step::Continue;
 }
 
 ScriptPlayer::Step ScriptPlayer::Run(const script::Focus& command, const ScriptLine&) {

@@ -10,6 +10,7 @@
 #include <filesystem>
 #include <functional>
 #include <optional>
+#include <utility>
 #include <vector>
 
 namespace engine {
@@ -27,6 +28,9 @@ struct ScriptContext {
     // Writes a PNG of the last frame; empty when the run does not render.
     std::function<bool(const std::filesystem::path&)> saveScreenshot;
     std::filesystem::path screenshotDir;
+    // Told of each line that acted on the game at once, not through the finger (clicks, focus, remote
+    // values, ad outcomes), so a recording can repeat it.
+    std::function<void(const ScriptLine&)> actedAtOnce;
 };
 
 // Plays a script one frame at a time: before every frame it carries out the commands due, until one of
@@ -41,6 +45,8 @@ class ScriptPlayer {
     // Failed: a command could not be carried out; the reason is logged and ExitCode says how to stop.
     Status BeforeFrame();
     int ExitCode() const { return m_exitCode; }
+    // The frame time a `step` line asked of the frame about to run; empty for the fixed one.
+    std::optional<float> TakeFrameTime() { return std::exchange(m_frameTime, std::nullopt); }
 
   private:
     enum class Step { Continue, Block, Fail };
@@ -71,6 +77,8 @@ class ScriptPlayer {
     Step Run(const script::Drag& command, const ScriptLine& line);
     Step Run(const script::Click& command, const ScriptLine& line);
     Step Run(const script::Key& command, const ScriptLine& line);
+    Step Run(const script::KeyChange& command, const ScriptLine& line);
+    Step Run(const script::Step& command, const ScriptLine& line);
     Step Run(const script::Focus& command, const ScriptLine& line);
     Step Run(const script::Remote& command, const ScriptLine& line);
     // The scripted ad backend of a headless run; none when house ads play.
@@ -90,6 +98,7 @@ class ScriptPlayer {
     std::optional<UntilState> m_until;
     std::vector<engine::InputEvent> m_nextFrame;  // the second half of taps and key presses
     bool m_pushedInput = false;
+    std::optional<float> m_frameTime;
     int m_exitCode = 0;
 };
 

@@ -57,9 +57,10 @@ int main(int argc, char** argv) {
     engine::Log::Info("couple-runner: {} at {} fps, screen {}x{}, seed {}",
                       options.headless ? "headless" : (options.offscreen ? "offscreen" : "window"),
                       options.fps, options.screen.x, options.screen.y, options.seed);
-    app::GameSession session(options,
-                             engine::Services::Desktop(options.dataDir, options.remoteConfig,
-                                                       engine::OpenSdlRumble(), !options.headless),
-                             content::BuildRunnerGame);
+    auto services = engine::Services::Desktop(options.dataDir, options.remoteConfig, engine::OpenSdlRumble(),
+                                              !options.headless);
+    // The quality decision runs as on the named platform, with this machine's own figures.
+    services->Device().platform = options.platform;
+    app::GameSession session(options, std::move(services), content::BuildRunnerGame);
     return app::FrameLoop(session, options, script ? &*script : nullptr, presenter.get()).Run();
 }

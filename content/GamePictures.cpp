@@ -3,6 +3,7 @@
 #include "content/GameData.h"
 #include "content/templates/MoneyCounterTemplates.h"
 #include "content/templates/RoadObjectPictures.h"
+#include "content/ui/EconomyPictures.h"
 #include "content/ui/UiPictures.h"
 
 namespace content {
@@ -12,6 +13,7 @@ void AddGamePictures(engine::BitmapLibrary& library, const GameData& data) {
     AddRoadObjectPictures(library);
     AddMoneyCounterPictures(library);
     AddCharacterSprites(data.characterSets, library);
+    EconomyPictures::Add(library);
 }
 
 }  // namespace content

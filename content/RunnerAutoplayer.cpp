@@ -23,6 +23,12 @@ void RunnerAutoplayer::BeforeFrame(engine::Scene& scene, engine::QueuedInputSour
         Tap(scene, finger);
         return;
     }
+    if (m_down && StationAutoplayer::StationPlaying()) {
+        // The steering finger leaves before the station's play takes it.
+        Lift(finger);
+        return;
+    }
+    if (m_stations.BeforeFrame(scene, finger)) return;
     game::PlayerController* player =
         game::LevelManager::Instance ? game::LevelManager::Instance->currentPlayer() : nullptr;
     const auto* movement = player ? player->PlayerMovement : nullptr;

@@ -1,21 +1,26 @@
 #include "content/RunnerGame.h"
 
+#include "content/EconomyState.h"
 #include "content/GameData.h"
 #include "content/GamePictures.h"
 #include "content/GameTemplates.h"
+#include "content/MinigameState.h"
 #include "content/PlayerState.h"
 #include "content/RunnerAutoplayer.h"
 #include "content/TemplateTable.h"
 #include "content/scene/AdCard.h"
 #include "content/scene/CameraRig.h"
+#include "content/scene/DeviceQuality.h"
 #include "content/scene/Environment.h"
 #include "content/scene/LevelFaultScreen.h"
 #include "content/scene/Managers.h"
 #include "content/scene/Screens.h"
+#include "content/scene/TouchCursor.h"
 #include "content/templates/MoneyCounterTemplates.h"
 #include "engine/core/Log.h"
 #include "engine/core/Scene.h"
 #include "engine/graphics/BitmapLibrary.h"
+#include "engine/graphics/RenderSettings.h"
 #include "engine/services/Services.h"
 #include "engine/ui/EventSystem.h"
 #include "game/analytics/AnalyticsManager.h"
@@ -23,9 +28,11 @@
 #include "game/core/RaycastManager.h"
 #include "game/core/RemoteValues.h"
 #include "game/core/level/LevelJson.h"
+#include "game/device/DeviceQualityManager.h"
 #include "game/economy/MoneyUI.h"
 #include "game/flow/GameManager.h"
 #include "game/flow/LevelManager.h"
+#include "game/flow/RunWideState.h"
 #include "game/player/PlayerTrigger.h"
 #include "game/screens/MainStateMachine.h"
 #include "host/StateDump.h"
@@ -37,8 +44,9 @@ const std::filesystem::path kDataDir = COUPLE_RUNNER_CONTENT_DIR "/data";
 
 class RunnerGameHost final : public host::GameHost {
   public:
-    RunnerGameHost(engine::Scene& scene, engine::Services& services, std::shared_ptr<const GameData> data)
-        : m_scene(scene), m_services(services), m_data(std::move(data)) {
+    RunnerGameHost(engine::Scene& scene, engine::Services& services, std::shared_ptr<const GameData> data,
+                   bool loseMinigames)
+        : m_scene(scene), m_services(services), m_data(std::move(data)), m_autoplayer(loseMinigames) {
         // True from crossing the finish line until the next level is built.
         m_finish = game::PlayerTrigger::OnFinishLineReached().Add([this] { m_finishLineReached = true; });
         m_created = game::GameManager::Instance->OnLevelCreated.Add([this] { m_finishLineReached = false; });
@@ -99,6 +107,12 @@ void RunnerGameHost::AddStateKeys(host::StateDump& dump) {
     dump.Add("events", [this] { return m_services.Journal().LineCount(); });
     dump.Add("finishLineReached", [this] { return m_finishLineReached; });
     dump.Add("levelFault", [this] { return Fault(); });
+    dump.Add("quality", [this] {
+        const auto* settings = m_scene.FindObjectOfType<engine::RenderSettings>();
+        return nlohmann::json{{"level", settings ? settings->qualityLevel : engine::kQualityHigh},
+                              {"low", game::DeviceQualityManager::IsLowQuality},
+                              {"platform", engine::ToString(m_services.Device().platform)}};
+    });
     dump.Add("ads", [this] {
         const engine::AdService& ads = m_services.Ads();
         const auto& shown = ads.Shown();
@@ -108,6 +122,8 @@ void RunnerGameHost::AddStateKeys(host::StateDump& dump) {
                               {"banner", ads.BannerShown()}};
     });
     AddPlayerStateKeys(dump);
+    AddMinigameStateKeys(dump);
+    AddEconomyStateKeys(dump, m_services.Prefs());
 }
 
 std::vector<engine::EditableValue> RunnerGameHost::OverlayValues() {
@@ -148,6 +164,7 @@ void LoadLevels(game::LevelManager& levels, const std::filesystem::path& folder)
 }  // namespace
 
 std::unique_ptr<host::GameHost> BuildRunnerGame(host::GameSetup& setup) {
+    game::ResetRunWideState();
     engine::Scene& scene = setup.scene;
     game::RemoteValues::Declare(setup.services.Remote());
     auto data = std::make_shared<const GameData>(GameData::Load(kDataDir));
@@ -177,20 +194,27 @@ std::unique_ptr<host::GameHost> BuildRunnerGame(host::GameSetup& setup) {
     TemplateTable table(levels.GamePrefabDatas);
     AddGameTemplates(table, levels, *data);
 
-    ScreenWiring wiring{
-        game, levels, *managers.tutorial, *managers.vibrations, settings.feedbackWords, settings.storePage};
+    ScreenWiring wiring{game,
+                        levels,
+                        *managers.tutorial,
+                        *managers.vibrations,
+                        *managers.upgrades,
+                        settings.feedbackWords,
+                        settings.storePage};
     ScreenRefs screens = BuildScreens(scene, wiring);
     levels.LevelText = screens.levelText;
     BuildMoneyCounter(screens.hud->GetTransform());
     BuildAdCard(screens.canvas->GetTransform());
     BuildLevelFaultScreen(screens.canvas->GetTransform(), levels);
 
-    BuildEnvironment(scene);
+    engine::SceneObject& buildings = BuildEnvironment(scene);
     managers.object->SetActive(true);
     game.CameraManager = &BuildCameraRig(scene);
+    BuildDeviceQuality(scene, buildings, screens.hud->GetTransform());
     scene.CreateObject("Raycasts").AddComponent<game::RaycastManager>();
     screens.canvas->GetTransform().Find("Screens")->Object().SetActive(true);
-    return std::make_unique<RunnerGameHost>(scene, setup.services, data);
+    if (setup.options.touchCursor) BuildTouchCursor(scene);
+    return std::make_unique<RunnerGameHost>(scene, setup.services, data, setup.options.autoplayLoseMinigames);
 }
 
 }  // namespace content

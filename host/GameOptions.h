@@ -8,6 +8,9 @@ namespace host {
 struct GameOptions {
     std::filesystem::path levelsDir;  // empty: the levels that come with the game
     bool debugKeys = false;
+    bool touchCursor = false;  // a cursor where the finger is; on in every --record run
+    // The built-in player lets the minigames time out instead of winning them.
+    bool autoplayLoseMinigames = false;
 };
 
 }  // namespace host

@@ -2,11 +2,12 @@
 
 namespace engine {
 class Scene;
-}
+class SceneObject;
+}  // namespace engine
 
 namespace content {
 
-// The sun, the sky gradient, ambient light and distance fog.
-void BuildEnvironment(engine::Scene& scene);
+// The sun, the sky gradient, ambient light, distance fog and the sea; returns the background buildings.
+engine::SceneObject& BuildEnvironment(engine::Scene& scene);
 
 }  // namespace content

@@ -13,6 +13,7 @@
 #include "game/device/VibrationsManager.h"
 #include "game/economy/MoneyShopManager.h"
 #include "game/economy/ShopManager.h"
+#include "game/economy/UpgradeManager.h"
 #include "game/flow/GameManager.h"
 #include "game/flow/LevelManager.h"
 #include "game/levelend/Awards.h"
@@ -40,6 +41,7 @@ Managers CreateManagers(engine::Scene& scene, const GameData& data) {
     m.shop->characterDatas = MakeCharacterSetData(data.characterSets);
     m.moneyShop = &m.object->AddComponent<game::MoneyShopManager>();
     m.moneyShop->civilItemData = std::make_shared<const game::ShopCivilItemData>(data.civilians);
+    m.upgrades = &m.object->AddComponent<game::UpgradeManager>();
     m.levels = &m.object->AddComponent<game::LevelManager>();
     m.levelParent = &scene.CreateObject("Level").GetTransform();
     m.poolParent = &scene.CreateObject("Pool").GetTransform();

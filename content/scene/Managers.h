@@ -17,6 +17,7 @@ class MoneyShopManager;
 class ShopManager;
 class ServiceAnalyticsController;
 class TutorialManager;
+class UpgradeManager;
 class VibrationsManager;
 }  // namespace game
 
@@ -38,6 +39,7 @@ struct Managers {
     game::Awards* awards = nullptr;
     game::ShopManager* shop = nullptr;
     game::MoneyShopManager* moneyShop = nullptr;
+    game::UpgradeManager* upgrades = nullptr;
     engine::Transform* levelParent = nullptr;
     engine::Transform* poolParent = nullptr;
 };

@@ -1,6 +1,8 @@
 #include "content/scene/Screens.h"
 
+#include "content/scene/UpgradeButtons.h"
 #include "content/ui/UiBuilder.h"
+#include "content/ui/UiColors.h"
 #include "engine/core/Scene.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
@@ -22,12 +24,11 @@
 namespace content {
 namespace {
 
-const glm::vec4 kWhite{1.0f};
-const glm::vec4 kInk{0.16f, 0.13f, 0.25f, 1.0f};
-const glm::vec4 kGold{1.0f, 0.78f, 0.2f, 1.0f};
-const glm::vec4 kPink{0.97f, 0.36f, 0.6f, 1.0f};
-const glm::vec4 kTeal{0.18f, 0.72f, 0.76f, 1.0f};
-const glm::vec4 kShade{0.0f, 0.0f, 0.0f, 0.35f};
+constexpr glm::vec4 kWhite = UiColors::kWhite;
+constexpr glm::vec4 kGold = UiColors::kGold;
+constexpr glm::vec4 kPink = UiColors::kPink;
+constexpr glm::vec4 kTeal = UiColors::kTeal;
+constexpr glm::vec4 kShade = UiColors::kShade;
 
 // One input overlay of a minigame, with the hint animations of both text modes.
 game::MinigameInputUI Overlay(engine::Transform& gameplay, const char* name, game::MinigameType type,
@@ -96,14 +97,15 @@ ScreenRefs BuildScreens(engine::Scene& scene, ScreenWiring& wiring) {
                                    {{0.5f, 0.5f}, {1080, 1920}, {0, 0}}, "", glm::vec4(0.0f));
     tap.Object().GetComponent<engine::RectTransform>()->Stretch();
     start.TapToStartButton = &tap;
-    UiLabel(startObject.GetTransform(), "TapToStartText", {{0.5f, 0.22f}, {900, 140}, {0, 0}}, "TAP TO START",
+    UiLabel(startObject.GetTransform(), "TapToStartText", {{0.5f, 0.35f}, {900, 140}, {0, 0}}, "TAP TO START",
             96, kWhite);
-    UiLabel(startObject.GetTransform(), "SwipeHint", {{0.5f, 0.16f}, {900, 90}, {0, 0}},
+    UiLabel(startObject.GetTransform(), "SwipeHint", {{0.5f, 0.29f}, {900, 90}, {0, 0}},
             "swipe to steer the couple", 52, glm::vec4(1.0f, 1.0f, 1.0f, 0.85f));
+    BuildUpgradeButtons(startObject.GetTransform(), wiring.upgrades);
     engine::Button& moneyShop = UiButton(startObject.GetTransform(), "MoneyShopButton",
-                                         {{0.0f, 0.0f}, {300, 150}, {190, 140}}, "CIVILS", kTeal);
+                                         {{0.0f, 0.5f}, {250, 140}, {150, 60}}, "CIVILS", kTeal);
     engine::Button& shop = UiButton(startObject.GetTransform(), "ShopButton",
-                                    {{1.0f, 0.0f}, {300, 150}, {-190, 140}}, "SHOP", kPink);
+                                    {{1.0f, 0.5f}, {250, 140}, {-150, 60}}, "SHOP", kPink);
     engine::Button& hapticOn = UiButton(startObject.GetTransform(), "HapticOnButton",
                                         {{1.0f, 1.0f}, {150, 150}, {-110, -330}}, "ON", kTeal, 44);
     engine::Button& hapticOff = UiButton(startObject.GetTransform(), "HapticOffButton",

@@ -13,6 +13,7 @@ namespace game {
 class GameManager;
 class LevelManager;
 class TutorialManager;
+class UpgradeManager;
 class VibrationsManager;
 }  // namespace game
 
@@ -30,6 +31,7 @@ struct ScreenWiring {
     game::LevelManager& levels;
     game::TutorialManager& tutorial;
     game::VibrationsManager& vibrations;
+    game::UpgradeManager& upgrades;
     std::vector<std::string> feedbackWords;
     std::string storePage;
 };

@@ -133,7 +133,7 @@ game::Character& BuildCharacter(engine::SceneObject& group, game::CharacterType 
                                        : o.AddComponent<game::NormalCharacter>();
     character.cType = thief ? game::CharacterStat::bad : game::CharacterStat::good;
     character.positionHandler = &positionHandle;
-    o.AddComponent<game::CharacterTrigger>();
+    auto& trigger = o.AddComponent<game::CharacterTrigger>();
     game::CharacterAnimationController& animation =
         thief ? static_cast<game::CharacterAnimationController&>(
                     o.AddComponent<game::ThiefCharAnimationController>())
@@ -150,6 +150,7 @@ game::Character& BuildCharacter(engine::SceneObject& group, game::CharacterType 
     volume.SetRadius(0.4f);
     volume.SetHeight(1.8f);
     volume.SetCenter({0.0f, 0.9f, 0.0f});
+    trigger.volume = &volume;
     auto& contact = o.AddComponent<engine::CapsuleCollider>();
     contact.SetRadius(0.3f);
     contact.SetHeight(1.6f);

@@ -34,8 +34,13 @@ engine::SceneObject& AddGun(engine::Transform& parent, const std::string& name, 
 void BuildGuard(engine::SceneObject& root) {
     auto& guard = root.AddComponent<game::GuardCollectable>();
     MakePlaceable(root, TemplateIds::kGuard, true);
-    guard.col = &AddCollectableTrigger(root, {1.0f, 2.0f, 0.7f}, {0.0f, 1.0f, 0.0f});
+    guard.col = &AddCollectableTrigger(root, kGuardVolume, kGuardVolumeCentre);
+    DressGuard(root, guard);
+}
 
+}  // namespace
+
+void DressGuard(engine::SceneObject& root, game::GuardCollectable& guard) {
     // The minigames turn the guard's first child; the clips pose the body inside it.
     engine::SceneObject& pivot = AddGroup(root.GetTransform(), "Pivot");
     const PersonParts person = AddPerson(pivot.GetTransform(), {kNavy, kNavyDark});
@@ -77,8 +82,6 @@ void BuildGuard(engine::SceneObject& root) {
     guard.animator = &animator;
     root.AddComponent<game::CharacterPoser>();
 }
-
-}  // namespace
 
 void AddGuardTemplates(TemplateTable& table) {
     table.Add(TemplateIds::kGuard, std::make_shared<engine::ObjectTemplate>("Guard", BuildGuard), 10);

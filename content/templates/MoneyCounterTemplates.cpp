@@ -2,6 +2,7 @@
 
 #include "content/TemplateTable.h"
 #include "content/ui/UiBuilder.h"
+#include "content/ui/UiColors.h"
 #include "engine/core/Scene.h"
 #include "engine/graphics/BitmapLibrary.h"
 #include "engine/graphics/ProceduralBitmaps.h"
@@ -13,7 +14,7 @@
 namespace content {
 namespace {
 
-const glm::vec4 kCoinGold{1.0f, 0.8f, 0.18f, 1.0f};
+constexpr glm::vec4 kCoinGold = UiColors::kCoinGold;
 const glm::vec4 kCounterShade{0.0f, 0.0f, 0.0f, 0.3f};
 constexpr int kIconPool = 30;
 

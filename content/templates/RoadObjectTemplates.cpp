@@ -6,6 +6,7 @@
 #include "content/templates/FinishLineTemplates.h"
 #include "content/templates/GuardTemplates.h"
 #include "content/templates/MathGateTemplates.h"
+#include "content/templates/MinigameTemplates.h"
 #include "content/templates/MoneyTemplates.h"
 #include "content/templates/ObstacleTemplates.h"
 #include "content/templates/PlatformTemplates.h"
@@ -22,6 +23,7 @@ void AddRoadObjectTemplates(TemplateTable& table, const game::ShopCivilItemData&
     AddObstacleTemplates(table);
     AddPlatformTemplates(table);
     AddFinishLineTemplates(table);
+    AddMinigameTemplates(table);
 }
 
 }  // namespace content

@@ -30,6 +30,9 @@ constexpr int kBoxObstacle = 14;
 constexpr int kHandObstacle = 15;
 constexpr int kMoneyPile = 18;
 constexpr int kJumpArea = 20;
+constexpr int kTapTapStation = 40;
+constexpr int kTapHoldStation = 41;
+constexpr int kScanStation = 42;
 // One civilian template per civilian record: this plus the record's itemId.
 constexpr int kCivilianBase = 100;
 constexpr int Civilian(int itemId) {

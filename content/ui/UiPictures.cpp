@@ -28,6 +28,24 @@ engine::Bitmap Paint(int size, const std::function<float(glm::vec2)>& distanceOu
     return bitmap;
 }
 
+// The shape in white with a dark rim `rim` wide (in the shape's -1..1 units) around it, so it shows on
+// light and dark ground alike.
+engine::Bitmap PaintOutlined(int size, float rim, const std::function<float(glm::vec2)>& distanceOutside) {
+    engine::Bitmap bitmap = Paint(size, [&](glm::vec2 p) { return distanceOutside(p) - rim; });
+    for (int y = 0; y < size; ++y) {
+        for (int x = 0; x < size; ++x) {
+            const glm::vec2 p((static_cast<float>(x) + 0.5f) / size * 2.0f - 1.0f,
+                              1.0f - (static_cast<float>(y) + 0.5f) / size * 2.0f);
+            const float inside =
+                glm::clamp(0.5f - distanceOutside(p) * static_cast<float>(size) * 0.5f, 0.0f, 1.0f);
+            const auto grey = static_cast<std::uint8_t>(40.0f + 215.0f * inside);
+            const glm::u8vec4 old = bitmap.Pixel(x, y);
+            bitmap.SetPixel(x, y, {grey, grey, grey, old.a});
+        }
+    }
+    return bitmap;
+}
+
 // Signed distance to a polygon: negative inside.
 float PolygonDistance(glm::vec2 p, const std::vector<glm::vec2>& v) {
     float d = glm::dot(p - v[0], p - v[0]);
@@ -67,6 +85,14 @@ float Hand(glm::vec2 p) {
     return std::min(palm, finger);
 }
 
+// A mouse pointer: an arrow leaning left with a short tail.
+float Pointer(glm::vec2 p) {
+    static const std::vector<glm::vec2> outline = {{-0.8f, 0.9f},  {-0.8f, -0.55f}, {-0.4f, -0.2f},
+                                                   {-0.1f, -0.9f}, {0.15f, -0.78f}, {-0.12f, -0.1f},
+                                                   {0.4f, -0.1f}};
+    return PolygonDistance(p, outline);
+}
+
 // A restart arrow: three quarters of a ring with an arrow head at its open end.
 float Restart(glm::vec2 p) {
     constexpr float kPi = std::numbers::pi_v<float>;
@@ -85,6 +111,8 @@ void AddUiPictures(engine::BitmapLibrary& library) {
     library.Add("circle", engine::MakeCircle(128));
     library.Add("star", Paint(128, Star));
     library.Add("hand", Paint(128, Hand));
+    library.Add("cursorHand", PaintOutlined(128, 0.06f, [](glm::vec2 p) { return Hand(p * 1.08f) / 1.08f; }));
+    library.Add("cursorArrow", PaintOutlined(128, 0.06f, Pointer));
     library.Add("restart", Paint(128, Restart));
 }
 

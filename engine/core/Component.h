@@ -60,6 +60,11 @@ class Component : public Lifetime {
     virtual void LateUpdate() {}
     virtual void OnTriggerEnter(Collider& /*other*/) {}
     virtual void OnTriggerExit(Collider& /*other*/) {}
+    // The same two moments with this side's collider of the pair (`own`: one of this object's
+    // colliders or of its rigid body's), for a component that answers one volume of several.
+    // Unless overridden they pass on to the two above.
+    virtual void OnTriggerEnterVia(Collider& /*own*/, Collider& other) { OnTriggerEnter(other); }
+    virtual void OnTriggerExitVia(Collider& /*own*/, Collider& other) { OnTriggerExit(other); }
     virtual void OnApplicationFocus(bool /*focused*/) {}
     virtual void OnDestroy() {}
 

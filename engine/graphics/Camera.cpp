@@ -23,13 +23,13 @@ glm::mat4 Camera::ViewMatrix() const {
     return glm::lookAtLH(t.Position(), t.Position() + t.Forward(), t.Up());
 }
 
-glm::mat4 Camera::ProjectionMatrix() const {
+glm::mat4 Camera::ProjectionMatrix(float farPlane) const {
     if (projection == Projection::Orthographic) {
         const float h = orthographicSize;
         const float w = h * Aspect();
-        return glm::orthoLH_NO(-w, w, -h, h, nearClipPlane, farClipPlane);
+        return glm::orthoLH_NO(-w, w, -h, h, nearClipPlane, farPlane);
     }
-    return glm::perspectiveLH_NO(glm::radians(fieldOfView), Aspect(), nearClipPlane, farClipPlane);
+    return glm::perspectiveLH_NO(glm::radians(fieldOfView), Aspect(), nearClipPlane, farPlane);
 }
 
 Ray Camera::ScreenPointToRay(glm::vec2 pixel) const {

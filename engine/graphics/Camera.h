@@ -30,7 +30,9 @@ class Camera : public Component {
     float Aspect() const;
     glm::mat4 ViewMatrix() const;
     // Left-handed view space to OpenGL clip space (z forward maps to depth).
-    glm::mat4 ProjectionMatrix() const;
+    glm::mat4 ProjectionMatrix() const { return ProjectionMatrix(farClipPlane); }
+    // With the far plane drawn nearer where the quality level limits it.
+    glm::mat4 ProjectionMatrix(float farPlane) const;
     glm::mat4 ViewProjection() const { return ProjectionMatrix() * ViewMatrix(); }
 
     // Pixel position (y up from the lower left) to a world ray starting on the near plane.

@@ -6,9 +6,20 @@
 
 namespace engine {
 
-// Quality levels, lowest first. Low drops the blob shadows and the sky gradient (a flat
-// clear colour instead); Medium and High draw everything.
+// Quality levels, lowest first.
 enum QualityLevel : int { kQualityLow = 0, kQualityMedium = 1, kQualityHigh = 2 };
+
+// What a quality level lets the renderer spend.
+struct QualityLevelSettings {
+    bool shadows = true;
+    bool skyGradient = true;        // else the flat clear colour
+    float fogDistanceScale = 1.0f;  // fog start and end are scaled by it: nearer fog hides a shorter view
+    float farPlaneLimit = 1000.0f;  // no camera sees further
+    float resolutionScale = 1.0f;   // the scene is drawn at this fraction of the screen's pixels
+};
+
+// The settings of a level; levels outside the table take the nearest one.
+const QualityLevelSettings& QualitySettingsOf(int level);
 
 // The look of one scene: ambient light, fog, background and quality. The renderer uses the
 // first active one it finds, or these defaults.
@@ -27,6 +38,7 @@ class RenderSettings : public Component {
     glm::vec3 clearColor{0.55f, 0.75f, 0.95f};  // the background without the gradient
 
     int qualityLevel = kQualityHigh;
+    int vSyncCount = 1;  // 0: frames are shown as soon as they are drawn
 };
 
 }  // namespace engine

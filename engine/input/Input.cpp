@@ -16,6 +16,11 @@ void QueuedInputSource::Release() {
     Push({InputEvent::Kind::PointerUp, m_last, {}});
 }
 
+void QueuedInputSource::Release(glm::vec2 position) {
+    m_last = position;
+    Push({InputEvent::Kind::PointerUp, position, {}});
+}
+
 void QueuedInputSource::KeyDown(std::string key) {
     Push({InputEvent::Kind::KeyDown, {}, std::move(key)});
 }
@@ -38,12 +43,14 @@ void Input::Sample() {
     m_keysPressed.clear();
     bool pressed = false;
     bool released = false;
+    m_applied = m_events.size();
     for (std::size_t i = 0; i < m_events.size(); ++i) {
         const InputEvent& event = m_events[i];
         // A touch that began this frame keeps its end for the next one, so every
         // touch is seen as pressed for at least one frame.
         if (event.kind == InputEvent::Kind::PointerUp && pressed) {
             m_carried.assign(m_events.begin() + static_cast<std::ptrdiff_t>(i), m_events.end());
+            m_applied = i;
             break;
         }
         Apply(event, pressed, released);

@@ -5,6 +5,7 @@
 #include <deque>
 #include <memory>
 #include <set>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -32,6 +33,7 @@ class QueuedInputSource : public InputSource {
     void Press(glm::vec2 position);
     void Move(glm::vec2 position);
     void Release();
+    void Release(glm::vec2 position);
     void KeyDown(std::string key);
     void KeyUp(std::string key);
     void Push(InputEvent event) { m_queue.push_back(std::move(event)); }
@@ -62,6 +64,8 @@ class Input {
     void Sample();
 
     const PointerState& Pointer() const { return m_pointer; }
+    // What this frame's sample took in, in order; a release held back for the next frame is not part of it.
+    std::span<const InputEvent> FrameEvents() const { return {m_events.data(), m_applied}; }
     bool KeyPressed(const std::string& key) const { return m_keysPressed.contains(key); }
     bool KeyHeld(const std::string& key) const { return m_keysHeld.contains(key); }
 
@@ -71,6 +75,7 @@ class Input {
     InputSource* m_source = nullptr;
     std::vector<InputSource*> m_extra;
     std::vector<InputEvent> m_events;
+    std::size_t m_applied = 0;         // leading events of m_events that this frame took in
     std::deque<InputEvent> m_carried;  // a release that came with its press waits a frame
     PointerState m_pointer;
     std::set<std::string> m_keysHeld;

@@ -51,16 +51,16 @@ bool Touching(btCollisionWorld& world, btCollisionObject& a, btCollisionObject& 
     return check.touching;
 }
 
-void NotifyObject(SceneObject& object, Collider& other, bool enter) {
+void NotifyObject(SceneObject& object, Collider& own, Collider& other, bool enter) {
     // By index: a handler may add components.
     const auto& components = object.Components();
     for (std::size_t i = 0; i < components.size(); ++i) {
         Component& component = *components[i];
         if (!component.IsActiveAndEnabled()) continue;
         if (enter) {
-            component.OnTriggerEnter(other);
+            component.OnTriggerEnterVia(own, other);
         } else {
-            component.OnTriggerExit(other);
+            component.OnTriggerExitVia(own, other);
         }
     }
 }
@@ -68,9 +68,9 @@ void NotifyObject(SceneObject& object, Collider& other, bool enter) {
 // The collider's object, then its rigid body's object when that is another one.
 void Notify(const ColliderSlot& self, Collider& other, bool enter) {
     SceneObject& object = self.collider->Object();
-    NotifyObject(object, other, enter);
+    NotifyObject(object, *self.collider, other, enter);
     if (self.owner != nullptr && &self.owner->component->Object() != &object) {
-        NotifyObject(self.owner->component->Object(), other, enter);
+        NotifyObject(self.owner->component->Object(), *self.collider, other, enter);
     }
 }
 

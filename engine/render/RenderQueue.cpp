@@ -51,9 +51,10 @@ bool Frustum::Sees(const glm::vec3& centre, float radius) const {
     return true;
 }
 
-RenderView RenderView::Of(const Camera& camera, bool shadows) {
+RenderView RenderView::Of(const Camera& camera, bool shadows, float farPlaneLimit) {
     const glm::mat4 view = camera.ViewMatrix();
-    return {view, camera.ProjectionMatrix() * view, shadows};
+    const float farPlane = std::min(camera.farClipPlane, farPlaneLimit);
+    return {view, camera.ProjectionMatrix(farPlane) * view, shadows};
 }
 
 void RenderQueue::Build(const Scene& scene, const RenderView& view) {

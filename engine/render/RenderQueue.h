@@ -8,6 +8,7 @@
 #include <glm/vec4.hpp>
 
 #include <cstdint>
+#include <limits>
 #include <memory>
 #include <vector>
 
@@ -33,7 +34,9 @@ struct RenderView {
     glm::mat4 viewProjection{1.0f};
     bool shadows = true;
 
-    static RenderView Of(const Camera& camera, bool shadows);
+    // The camera's view, seeing no further than `farPlaneLimit` (the quality level's limit).
+    static RenderView Of(const Camera& camera, bool shadows,
+                         float farPlaneLimit = std::numeric_limits<float>::infinity());
 };
 
 // What one drawn copy of a mesh needs; the GPU reads it as per-instance attributes.

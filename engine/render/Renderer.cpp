@@ -9,6 +9,7 @@
 #include "engine/render/ParticleBatch.h"
 #include "engine/render/gl/GpuMeshCache.h"
 #include "engine/render/gl/NamedTextures.h"
+#include "engine/render/gl/ScaledTarget.h"
 #include "engine/render/gl/ScenePrograms.h"
 #include "engine/render/gl/ShaderProgram.h"
 #include "engine/render/gl/Shaders.h"
@@ -48,6 +49,7 @@ Renderer::Renderer()
       m_scenePrograms(std::make_unique<gl::ScenePrograms>()),
       m_skyProgram(std::make_unique<gl::ShaderProgram>()),
       m_painter(std::make_unique<UiPainter>(*m_textures, m_stats.drawCalls)),
+      m_scaledTarget(std::make_unique<gl::ScaledTarget>()),
       m_uiPass(*m_painter) {
     const bool scene = m_scenePrograms->Build();
     const bool sky = m_skyProgram->Build("sky", gl::shaders::kSkyVertex, gl::shaders::kSkyFragment);
@@ -71,7 +73,12 @@ void Renderer::Render(Scene& scene, glm::ivec2 size) {
     const RenderSettings* found = scene.FindObjectOfType<RenderSettings>();
     const RenderSettings& settings = found != nullptr ? *found : kDefaults;
 
-    glViewport(0, 0, size.x, size.y);
+    const QualityLevelSettings& quality = QualitySettingsOf(settings.qualityLevel);
+    // The world at the quality level's resolution; the screen's UI always at full size.
+    const glm::ivec2 sceneSize =
+        glm::max(glm::ivec2(glm::vec2(size) * quality.resolutionScale), glm::ivec2(1));
+    const bool scaled = m_ready && sceneSize != size && m_scaledTarget->Begin(sceneSize);
+    if (!scaled) glViewport(0, 0, size.x, size.y);
     glDepthMask(GL_TRUE);
     glClearColor(settings.clearColor.r, settings.clearColor.g, settings.clearColor.b, 1.0f);
     glClearDepth(1.0);
@@ -79,15 +86,16 @@ void Renderer::Render(Scene& scene, glm::ivec2 size) {
     if (!m_ready) return;
 
     if (const Camera* camera = Camera::Main(scene)) {
-        const RenderView view = RenderView::Of(*camera, settings.qualityLevel > kQualityLow);
-        DrawScene(scene, *camera, view, settings);
+        const RenderView view = RenderView::Of(*camera, quality.shadows, quality.farPlaneLimit);
+        DrawScene(scene, *camera, view, settings, quality);
         if (m_options.drawUi) {
             m_uiPass.DrawWorld(scene, view.viewProjection, camera->GetTransform().Rotation(),
                                m_options.faceWorldCanvasesToCamera);
         }
     } else {
-        DrawSky(settings);
+        DrawSky(settings, quality);
     }
+    if (scaled) m_scaledTarget->End(size);
     if (m_options.drawUi) m_uiPass.DrawScreen(scene, size);
     m_meshes->DropUnused();
 }
@@ -114,7 +122,7 @@ void Renderer::UploadInstances(Scene& scene, const Camera& camera, const RenderV
 }
 
 void Renderer::DrawScene(Scene& scene, const Camera& camera, const RenderView& view,
-                         const RenderSettings& settings) {
+                         const RenderSettings& settings, const QualityLevelSettings& quality) {
     UploadInstances(scene, camera, view);
 
     const Light* light = scene.FindObjectOfType<Light>();
@@ -124,13 +132,14 @@ void Renderer::DrawScene(Scene& scene, const Camera& camera, const RenderView& v
     frame.lightDirection = light ? glm::normalize(light->GetTransform().Forward()) : kDefaultLightDirection;
     frame.lightColor = light ? light->color * light->intensity : glm::vec3(1.0f);
     frame.ambient = settings.ambientColor;
-    frame.fog = glm::vec3(settings.fogStart, settings.fogEnd, settings.fog ? 1.0f : 0.0f);
+    frame.fog = glm::vec3(settings.fogStart * quality.fogDistanceScale,
+                          settings.fogEnd * quality.fogDistanceScale, settings.fog ? 1.0f : 0.0f);
     frame.fogColor = settings.fogColor;
     m_scenePrograms->SetFrame(frame);
 
     SetOpaqueState();
     for (const DrawBatch& batch : m_queue.OpaqueBatches()) DrawMeshBatch(batch);
-    DrawSky(settings);
+    DrawSky(settings, quality);
 
     SetBlendedState();
     // Shadows and particles: soft discs of their instance colour.
@@ -153,8 +162,8 @@ void Renderer::DrawScene(Scene& scene, const Camera& camera, const RenderView& v
     glBindVertexArray(0);
 }
 
-void Renderer::DrawSky(const RenderSettings& settings) {
-    if (!settings.skyGradient || settings.qualityLevel <= kQualityLow) return;
+void Renderer::DrawSky(const RenderSettings& settings, const QualityLevelSettings& quality) {
+    if (!settings.skyGradient || !quality.skyGradient) return;
     // At the far plane, behind everything already drawn.
     glEnable(GL_DEPTH_TEST);
     glDepthFunc(GL_LEQUAL);

@@ -15,11 +15,13 @@ namespace engine {
 
 class Camera;
 class RenderSettings;
+struct QualityLevelSettings;
 class Scene;
 namespace gl {
 class GpuMeshCache;
 class InstanceStream;
 class NamedTextures;
+class ScaledTarget;
 class ScenePrograms;
 class ShaderProgram;
 }  // namespace gl
@@ -75,11 +77,11 @@ class Renderer {
     void Finish() const;
 
   private:
-    void DrawScene(Scene& scene, const Camera& camera, const RenderView& view,
-                   const RenderSettings& settings);
+    void DrawScene(Scene& scene, const Camera& camera, const RenderView& view, const RenderSettings& settings,
+                   const QualityLevelSettings& quality);
     // The frame's per-instance data in one upload: objects, shadow discs, particles.
     void UploadInstances(Scene& scene, const Camera& camera, const RenderView& view);
-    void DrawSky(const RenderSettings& settings);
+    void DrawSky(const RenderSettings& settings, const QualityLevelSettings& quality);
     void DrawMeshBatch(const DrawBatch& batch);
     void DrawBlended(const std::shared_ptr<const Mesh>& mesh, const Material& material, std::uint32_t first,
                      std::uint32_t count);
@@ -96,6 +98,7 @@ class Renderer {
     int m_skyTop = -1;
     int m_skyBottom = -1;
     std::unique_ptr<UiPainter> m_painter;
+    std::unique_ptr<gl::ScaledTarget> m_scaledTarget;
     UiPass m_uiPass;
     unsigned int m_emptyVao = 0;
     RenderQueue m_queue;

@@ -1,12 +1,7 @@
 #pragma once
 
-#include "engine/services/EventJournal.h"
-
 #include <functional>
-#include <map>
-#include <mutex>
 #include <string>
-#include <thread>
 #include <variant>
 #include <vector>
 
@@ -21,37 +16,24 @@ struct AnalyticsParameter {
 enum class DependencyStatus { Available, UnavailableDisabled, UnavailableMissing, UnavailableOther };
 const char* ToString(DependencyStatus status);
 
-// The analytics service and its crash-reporting companion. Its start-up check
-// completes on a thread of its own, as the real service's does.
+// The analytics service and its crash-reporting companion. A phone build puts the analytics SDK
+// behind this. Callable from any thread.
 class AnalyticsService {
   public:
-    explicit AnalyticsService(EventJournal& journal, DependencyStatus status = DependencyStatus::Available)
-        : m_journal(journal), m_status(status) {}
-    AnalyticsService(const AnalyticsService&) = delete;
-    AnalyticsService& operator=(const AnalyticsService&) = delete;
-    ~AnalyticsService();
+    virtual ~AnalyticsService() = default;
 
-    // Calls `done` with the result from another thread.
-    void CheckAndFixDependenciesAsync(std::function<void(DependencyStatus)> done);
-    void SetCollectionEnabled(bool enabled);
-    bool CollectionEnabled() const;
-    void LogEvent(const std::string& name, const std::vector<AnalyticsParameter>& parameters);
+    // Calls `done` with the result from another thread, as the real service's start-up check does.
+    virtual void CheckAndFixDependenciesAsync(std::function<void(DependencyStatus)> done) = 0;
+    virtual void SetCollectionEnabled(bool enabled) = 0;
+    virtual bool CollectionEnabled() const = 0;
+    virtual void LogEvent(const std::string& name, const std::vector<AnalyticsParameter>& parameters) = 0;
 
     // Crash reporting.
-    void SetUserId(const std::string& id);
-    void SetCustomKey(const std::string& key, const std::string& value);
-    void CrashLog(const std::string& line);
-    std::string UserId() const;
-    std::string CustomKey(const std::string& key) const;
-
-  private:
-    EventJournal& m_journal;
-    DependencyStatus m_status;
-    mutable std::mutex m_mutex;
-    bool m_collectionEnabled = false;
-    std::string m_userId;
-    std::map<std::string, std::string> m_customKeys;
-    std::vector<std::thread> m_threads;
+    virtual void SetUserId(const std::string& id) = 0;
+    virtual void SetCustomKey(const std::string& key, const std::string& value) = 0;
+    virtual void CrashLog(const std::string& line) = 0;
+    virtual std::string UserId() const = 0;
+    virtual std::string CustomKey(const std::string& key) const = 0;
 };
 
 }  // namespace engine

@@ -2,10 +2,15 @@
 
 namespace engine {
 
-void AttributionService::Track(const AttributionEvent& event) {
+void DesktopAttribution::Track(const AttributionEvent& event) {
     nlohmann::json params = nlohmann::json::object();
     for (const auto& [k, v] : event.callbackParameters) params[k] = v;
     m_journal.Record(ServiceEvent{"attribution", "track", event.name, std::nullopt, std::move(params)});
+}
+
+void RecordingAttribution::Track(const AttributionEvent& event) {
+    m_desktop.Track(event);
+    m_tracked.push_back(event);
 }
 
 }  // namespace engine

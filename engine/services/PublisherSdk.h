@@ -1,7 +1,8 @@
 #pragma once
 
-#include "engine/services/EventJournal.h"
 #include "engine/services/RemoteConfig.h"
+
+#include <nlohmann/json.hpp>
 
 #include <cstdint>
 #include <map>
@@ -25,29 +26,25 @@ struct EventParams {
     nlohmann::json ToJson() const;
 };
 
-// The publisher's SDK: level progress, custom events, transactions, and its
-// remote configuration. Every call lands in the journal.
+// The publisher's SDK: level progress, custom events, transactions, and its remote configuration.
+// A phone build puts the publisher's own SDK behind this.
 class PublisherSdk {
   public:
-    explicit PublisherSdk(EventJournal& journal) : m_journal(journal) {}
+    virtual ~PublisherSdk() = default;
 
-    void LevelStarted(int level, const EventParams& params = {});
-    void LevelCompleted(int level, const EventParams& params = {});
-    void LevelFailed(int level, const EventParams& params = {});
-    void CustomEvent(const std::string& name, int level, const EventParams& params = {});
-    void Transaction(const std::string& type, int level, std::int64_t amount, std::int64_t finalAmount,
-                     const std::string& source);
+    virtual void LevelStarted(int level, const EventParams& params = {}) = 0;
+    virtual void LevelCompleted(int level, const EventParams& params = {}) = 0;
+    virtual void LevelFailed(int level, const EventParams& params = {}) = 0;
+    virtual void CustomEvent(const std::string& name, int level, const EventParams& params = {}) = 0;
+    virtual void Transaction(const std::string& type, int level, std::int64_t amount,
+                             std::int64_t finalAmount, const std::string& source) = 0;
 
-    RemoteConfig& Remote() { return m_remote; }
-    const RemoteConfig& Remote() const { return m_remote; }
-    const std::string& UserId() const { return m_userId; }
-
-  private:
-    void Send(const char* type, const std::string& name, int level, nlohmann::json params);
-
-    EventJournal& m_journal;
-    RemoteConfig m_remote;
-    std::string m_userId = "desktop-player";
+    // The values in force; the script's `remote` line and the debug overlay change them too.
+    virtual RemoteConfig& Remote() = 0;
+    virtual const RemoteConfig& Remote() const = 0;
+    virtual const std::string& UserId() const = 0;
+    // Once a frame, with the real time: a backend applies remote values that arrived since.
+    virtual void Update(float /*realTime*/) {}
 };
 
 }  // namespace engine

@@ -95,26 +95,21 @@ void RemoteConfig::Admit(const std::string& key, nlohmann::json value) {
     m_values.erase(key);
 }
 
-Result<void> RemoteConfig::LoadFile(const std::filesystem::path& file) {
-    m_file = file;
-    std::error_code ec;
-    m_fileTime = std::filesystem::last_write_time(file, ec);
-    auto parsed = ReadJsonFile(file);
-    if (parsed && !parsed->is_object())
-        parsed = Fail(fmt::format("'{}' is not a JSON object", file.string()));
-    if (!parsed) return Fail(fmt::format("Remote config {}; keeping the values in force", parsed.Error()));
+Result<void> RemoteConfig::Replace(const nlohmann::json& values) {
+    if (!values.is_object()) return Fail("not a JSON object");
     m_values.clear();
-    for (auto& [key, value] : parsed->items()) Admit(key, std::move(value));
-    Log::Info("Remote config '{}' read: {} values", file.string(), m_values.size());
+    for (const auto& [key, value] : values.items()) Admit(key, value);
     return {};
 }
 
-void RemoteConfig::ReloadIfChanged() {
-    if (!m_file) return;
-    std::error_code ec;
-    const auto time = std::filesystem::last_write_time(*m_file, ec);
-    if (ec || time == m_fileTime) return;
-    if (auto loaded = LoadFile(*m_file); !loaded) Log::Error("{}", loaded.Error());
+Result<void> RemoteConfig::LoadFile(const std::filesystem::path& file) {
+    const auto parsed = ReadJsonFile(file);
+    if (!parsed) return Fail(fmt::format("Remote config {}; keeping the values in force", parsed.Error()));
+    if (auto replaced = Replace(*parsed); !replaced) {
+        return Fail(fmt::format("Remote config '{}' is {}; keeping the values in force", file.string(),
+                                replaced.Error()));
+    }
+    return {};
 }
 
 }  // namespace engine

@@ -7,15 +7,13 @@
 
 #include <filesystem>
 #include <map>
-#include <optional>
 #include <string>
 #include <vector>
 
 namespace engine {
 
 // The publisher's remote configuration: values by key, each read with the
-// caller's default when the key is absent or of another type. On the desktop
-// the values come from a JSON object file, re-read when the file changes.
+// caller's default when the key is absent or of another type.
 class RemoteConfig {
   public:
     std::string GetString(const std::string& key, const std::string& fallback) const;
@@ -32,10 +30,10 @@ class RemoteConfig {
     // wrong type or outside its range is dropped with one line naming key, value and default.
     void Declare(const std::vector<RemoteKeySpec>& keys);
 
-    // Reads the file; a file that is not a JSON object keeps the values in force.
+    // Every value becomes a member of `values`; anything but a JSON object keeps the values in force.
+    Result<void> Replace(const nlohmann::json& values);
+    // Replace by the JSON object the file holds.
     Result<void> LoadFile(const std::filesystem::path& file);
-    // Re-reads the file when its modification time changed since the last read.
-    void ReloadIfChanged();
 
     const std::string& UserTag() const { return m_userTag; }
 
@@ -45,8 +43,6 @@ class RemoteConfig {
 
     std::map<std::string, nlohmann::json> m_values;
     std::map<std::string, RemoteKeySpec, std::less<>> m_declared;
-    std::optional<std::filesystem::path> m_file;
-    std::filesystem::file_time_type m_fileTime{};
     std::string m_userTag = "desktop";
 };
 

@@ -1,42 +1,56 @@
 #include "engine/services/Services.h"
 
 #include "engine/core/Log.h"
+#include "engine/services/DesktopPublisher.h"
 #include "engine/services/HouseAdService.h"
+#include "engine/services/JournalAnalytics.h"
 #include "engine/services/RecordingAdService.h"
+#include "engine/services/RecordingPublisher.h"
 
 namespace engine {
 
-Services::Services(std::unique_ptr<EventJournal> journal, std::unique_ptr<HapticDevice> rumble,
-                   std::unique_ptr<Preferences> prefs, std::unique_ptr<AdService> ads)
+Services::Services(std::unique_ptr<EventJournal> journal, std::unique_ptr<Preferences> prefs,
+                   Backends backends, std::unique_ptr<HapticDevice> rumble)
     : m_journal(std::move(journal)),
       m_prefs(std::move(prefs)),
-      m_publisher(*m_journal),
-      m_attribution(*m_journal),
-      m_analytics(*m_journal),
+      m_publisher(std::move(backends.publisher)),
+      m_attribution(std::move(backends.attribution)),
+      m_analytics(std::move(backends.analytics)),
       m_haptics(std::move(rumble)),
-      m_ads(std::move(ads)) {}
+      m_ads(std::move(backends.ads)),
+      m_store(std::move(backends.store)) {}
 
 std::unique_ptr<Services> Services::Recording() {
-    return std::unique_ptr<Services>(new Services(std::make_unique<EventJournal>(), nullptr,
-                                                  std::make_unique<Preferences>(),
-                                                  std::make_unique<RecordingAdService>()));
+    auto journal = std::make_unique<EventJournal>();
+    Backends backends{std::make_unique<RecordingPublisher>(*journal),
+                      std::make_unique<RecordingAttribution>(*journal),
+                      std::make_unique<RecordingAnalytics>(*journal), std::make_unique<RecordingAdService>(),
+                      std::make_unique<RecordingStore>()};
+    return std::unique_ptr<Services>(
+        new Services(std::move(journal), std::make_unique<Preferences>(), std::move(backends), nullptr));
 }
 
 std::unique_ptr<Services> Services::Desktop(const std::filesystem::path& dataDir,
                                             const std::filesystem::path& remoteConfig,
                                             std::unique_ptr<HapticDevice> rumble, bool houseAds) {
+    auto journal = std::make_unique<EventJournal>(dataDir / "events.jsonl");
+    const std::filesystem::path remote = remoteConfig.empty() ? dataDir / "remote_config.json" : remoteConfig;
+    std::optional<std::filesystem::path> remoteFile;
+    if (!remoteConfig.empty() || std::filesystem::exists(remote)) remoteFile = remote;
+    auto publisher = std::make_unique<DesktopPublisher>(*journal, remoteFile);
+    if (auto loaded = publisher->LoadRemoteFile(); !loaded) Log::Error("{}", loaded.Error());
     std::unique_ptr<AdService> ads;
     if (houseAds) {
         ads = std::make_unique<HouseAdService>();
     } else {
         ads = std::make_unique<RecordingAdService>();
     }
-    auto services = std::unique_ptr<Services>(
-        new Services(std::make_unique<EventJournal>(dataDir / "events.jsonl"), std::move(rumble),
-                     std::make_unique<Preferences>(dataDir), std::move(ads)));
-    const std::filesystem::path remote = remoteConfig.empty() ? dataDir / "remote_config.json" : remoteConfig;
-    if (remoteConfig.empty() && !std::filesystem::exists(remote)) return services;
-    if (auto loaded = services->Remote().LoadFile(remote); !loaded) Log::Error("{}", loaded.Error());
+    Backends backends{std::move(publisher), std::make_unique<DesktopAttribution>(*journal),
+                      std::make_unique<DesktopAnalytics>(*journal), std::move(ads),
+                      std::make_unique<DesktopStore>()};
+    auto services = std::unique_ptr<Services>(new Services(
+        std::move(journal), std::make_unique<Preferences>(dataDir), std::move(backends), std::move(rumble)));
+    services->Device() = DeviceInfo::OfThisMachine();
     return services;
 }
 
@@ -54,10 +68,7 @@ void Services::Detach(Scene& scene) {
 void Services::BeginFrame(const Clock& clock) {
     m_journal->SetTime(clock.Time());
     m_ads->Update(clock.RealDeltaTime());
-    if (clock.RealTime() >= m_nextRemotePoll) {
-        m_nextRemotePoll = clock.RealTime() + kRemotePollSeconds;
-        Remote().ReloadIfChanged();
-    }
+    m_publisher->Update(clock.RealTime());
 }
 
 void Services::EndOfFrame() {

@@ -4,6 +4,7 @@
 #include "engine/services/AdService.h"
 #include "engine/services/AnalyticsService.h"
 #include "engine/services/AttributionService.h"
+#include "engine/services/DeviceInfo.h"
 #include "engine/services/EventJournal.h"
 #include "engine/services/Haptics.h"
 #include "engine/services/PublisherSdk.h"
@@ -15,9 +16,10 @@
 
 namespace engine {
 
-// The outside services one run of the game talks to. The desktop set writes
-// DATA_DIR/events.jsonl and rumbles a pad if there is one; the recording set
-// keeps everything in memory for tests.
+// The outside services one run of the game talks to, each behind its interface. The desktop set
+// writes DATA_DIR/events.jsonl, reads the remote file and rumbles a pad if there is one; the
+// recording set keeps everything in memory and gives tests their hooks on its backends
+// (RecordingPublisher, RecordingAttribution, RecordingAnalytics, RecordingAdService, RecordingStore).
 class Services final : public SceneSystem {
   public:
     // Everything in memory; nothing touches the disk.
@@ -31,7 +33,7 @@ class Services final : public SceneSystem {
                                              bool houseAds = true);
 
     // Makes these the scene's services: time stamps follow its clock, preferences
-    // flush at the end of each frame, the remote file is watched.
+    // flush at the end of each frame, the publisher and the ads see each frame.
     void Attach(Scene& scene);
     void Detach(Scene& scene);
 
@@ -41,29 +43,37 @@ class Services final : public SceneSystem {
     Preferences& Prefs() { return *m_prefs; }
 
     EventJournal& Journal() { return *m_journal; }
-    PublisherSdk& Publisher() { return m_publisher; }
-    RemoteConfig& Remote() { return m_publisher.Remote(); }
-    AttributionService& Attribution() { return m_attribution; }
-    AnalyticsService& Analytics() { return m_analytics; }
+    PublisherSdk& Publisher() { return *m_publisher; }
+    RemoteConfig& Remote() { return m_publisher->Remote(); }
+    AttributionService& Attribution() { return *m_attribution; }
+    AnalyticsService& Analytics() { return *m_analytics; }
     Haptics& GetHaptics() { return m_haptics; }
     AdService& Ads() { return *m_ads; }
-    StoreService& Store() { return m_store; }
+    StoreService& Store() { return *m_store; }
+    // The recording set reports a strong desktop; the desktop set this machine's figures.
+    DeviceInfo& Device() { return m_device; }
 
   private:
-    Services(std::unique_ptr<EventJournal> journal, std::unique_ptr<HapticDevice> rumble,
-             std::unique_ptr<Preferences> prefs, std::unique_ptr<AdService> ads);
-
-    static constexpr float kRemotePollSeconds = 1.0f;
+    // The services' backends; the ones that report to the journal hold it.
+    struct Backends {
+        std::unique_ptr<PublisherSdk> publisher;
+        std::unique_ptr<AttributionService> attribution;
+        std::unique_ptr<AnalyticsService> analytics;
+        std::unique_ptr<AdService> ads;
+        std::unique_ptr<StoreService> store;
+    };
+    Services(std::unique_ptr<EventJournal> journal, std::unique_ptr<Preferences> prefs, Backends backends,
+             std::unique_ptr<HapticDevice> rumble);
 
     std::unique_ptr<EventJournal> m_journal;
     std::unique_ptr<Preferences> m_prefs;
-    float m_nextRemotePoll = 0.0f;
-    PublisherSdk m_publisher;
-    AttributionService m_attribution;
-    AnalyticsService m_analytics;
+    std::unique_ptr<PublisherSdk> m_publisher;
+    std::unique_ptr<AttributionService> m_attribution;
+    std::unique_ptr<AnalyticsService> m_analytics;
     Haptics m_haptics;
     std::unique_ptr<AdService> m_ads;
-    StoreService m_store;
+    std::unique_ptr<StoreService> m_store;
+    DeviceInfo m_device{8192, 3000, RuntimePlatform::Desktop};
 };
 
 }  // namespace engine

@@ -4,8 +4,12 @@
 
 namespace engine {
 
-void StoreService::OpenStorePage(const std::string& address) {
+void DesktopStore::OpenStorePage(const std::string& address) {
     Log::Info("Store page requested: {}", address);
+}
+
+void RecordingStore::OpenStorePage(const std::string& address) {
+    m_desktop.OpenStorePage(address);
     m_opened.push_back(address);
 }
 

@@ -10,8 +10,6 @@
 
 namespace game {
 
-float MathCollectable::lastTriggeredTime = 0.0f;
-
 void MathCollectable::OnEnable() {
     CollectableBase::OnEnable();
     // The level builder applies the gate's record right after enabling it.

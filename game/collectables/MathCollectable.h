@@ -23,7 +23,6 @@ class MathCollectable : public CollectableBase {
     std::string redRectSprite, blueRectSprite, randomRectSprite;
     std::shared_ptr<MathColData> colData = std::make_shared<MathColData>();
     engine::Text* valText = nullptr;
-    static float lastTriggeredTime;
     std::vector<CharacterStat> triggeredCharacters;  // roles that passed since the last reset
 
     // Panel and label for `colData`.

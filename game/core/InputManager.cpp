@@ -7,11 +7,6 @@ namespace game {
 KeyState InputManager::Mouse0KeyState = KeyState::None;
 bool InputManager::InputEnabled = true;
 
-void InputManager::OnCreate() {
-    Mouse0KeyState = KeyState::None;
-    InputEnabled = true;
-}
-
 void InputManager::Update() {
     const engine::PointerState& pointer = GetScene().GetInput().Pointer();
     if (!InputEnabled) {

@@ -14,7 +14,6 @@ class InputManager : public engine::Component {
     static KeyState Mouse0KeyState;
     static bool InputEnabled;
 
-    void OnCreate() override;
     void Update() override;
 };
 

@@ -36,10 +36,6 @@ void GameManager::SetState(GameState value) {
 
 void GameManager::OnCreate() {
     Instance = this;
-    state = GameState::Start;
-    IsGameRunning = false;
-    currentAdType = ADType::AfterBoxOpened;
-    awardTaken = false;
 
     m_levelStarted = OnLevelStarted.Add([this] { LevelStarted(); });
     m_levelEnded = OnLevelEnded.Add([this](GameResult r) { LevelEnded(r); });

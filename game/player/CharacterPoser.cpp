@@ -21,7 +21,7 @@ engine::Transform* FindPart(engine::Transform& parent, std::string_view name) {
 
 void CharacterPoser::OnCreate() {
     m_animator = Object().GetComponent<engine::Animator>();
-    for (const char* name : kPartNames) {
+    for (const std::string& name : partNames) {
         engine::Transform* part = FindPart(GetTransform(), name);
         if (!part) continue;
         m_parts.push_back({name, part, {part->LocalPosition(), part->LocalRotation(), part->LocalScale()}});

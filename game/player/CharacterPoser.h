@@ -3,6 +3,7 @@
 #include "engine/anim/Pose.h"
 #include "engine/core/Component.h"
 
+#include <iterator>
 #include <string>
 #include <vector>
 
@@ -20,6 +21,8 @@ class CharacterPoser : public engine::Component {
   public:
     static constexpr const char* kPartNames[] = {"Body",     "Head",    "LeftArm",
                                                  "RightArm", "LeftLeg", "RightLeg"};
+    // The parts it moves; a rig other than a person names its own.
+    std::vector<std::string> partNames{std::begin(kPartNames), std::end(kPartNames)};
 
     void OnCreate() override;
     void LateUpdate() override;

@@ -11,6 +11,21 @@
 
 namespace game {
 
+void CharacterTrigger::Initiliaze(Character& owner) {
+    character = &owner;
+    if (volume) return;
+    for (auto* collider : Object().GetComponents<engine::Collider>()) {
+        if (collider->IsTrigger()) {
+            volume = collider;
+            return;
+        }
+    }
+}
+
+void CharacterTrigger::OnTriggerEnterVia(engine::Collider& own, engine::Collider& other) {
+    if (&own == volume) OnTriggerEnter(other);
+}
+
 void CharacterTrigger::OnTriggerEnter(engine::Collider& other) {
     if (!character || !other.Object().CompareTag(COLLECTABLE)) return;
     OnCollectableHit.Raise();

@@ -3,12 +3,18 @@
 #include "engine/core/Component.h"
 #include "engine/core/Event.h"
 
+namespace engine {
+class Collider;
+}
+
 namespace game {
 
 class Character;
 class CollectableBase;
 
-// Routes what the character's trigger volume touches to the character.
+// Routes what the character's trigger volume touches to the character. The character carries
+// other colliders too (its solid contact capsule); their contacts are not passes and count
+// for nothing, or one pass would count once per collider.
 class CharacterTrigger : public engine::Component {
   public:
     static constexpr const char* OBSTACLE = "Obstacle";
@@ -19,8 +25,11 @@ class CharacterTrigger : public engine::Component {
     engine::Event<> OnCollectableHit;
     engine::Event<> OnFinishLineReached;
     Character* character = nullptr;
+    // The volume whose contacts count; the object's first trigger collider when not set.
+    engine::Collider* volume = nullptr;
 
-    void Initiliaze(Character& owner) { character = &owner; }
+    void Initiliaze(Character& owner);
+    void OnTriggerEnterVia(engine::Collider& own, engine::Collider& other) override;
     void OnTriggerEnter(engine::Collider& other) override;
 
     // The character's reaction to the collectable, then the collectable's own effect.

@@ -5,6 +5,7 @@
 #include "engine/tween/TransformTweens.h"
 #include "game/core/capture/JumpAreaDataCapture.h"
 #include "game/flow/LevelManager.h"
+#include "game/minigames/Minigame.h"
 #include "game/player/PlayerController.h"
 #include "game/player/PlayerMovement.h"
 
@@ -21,6 +22,9 @@ void PlayerTrigger::OnTriggerEnter(engine::Collider& other) {
         // The line fires once per level.
         other.SetEnabled(false);
         OnFinishLineReached().Raise();
+    }
+    if (object.CompareTag(kMinigameTag)) {
+        if (auto* station = object.GetComponentInParent<Minigame>(true)) station->StartMiniGame();
     }
     if (object.CompareTag(kJumpAreaTag)) {
         auto* area = object.GetComponent<JumpAreaDataCapture>();

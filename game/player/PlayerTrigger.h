@@ -5,7 +5,7 @@
 
 namespace game {
 
-// The player group's trigger volume: the finish line and jump areas.
+// The player group's trigger volume: the finish line, minigame stations and jump areas.
 class PlayerTrigger : public engine::Component {
   public:
     static constexpr const char* kFinishLineTag = "FinishLine";

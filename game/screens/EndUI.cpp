@@ -7,7 +7,6 @@ namespace game {
 bool EndUI::isBusted = false;
 
 void EndUI::Initialize() {
-    isBusted = false;
     if (GameManager::Instance) {
         m_levelEnded = GameManager::Instance->OnLevelEnded.Add([this](GameResult r) { result = r; });
     }

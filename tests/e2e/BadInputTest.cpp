@@ -27,6 +27,7 @@ INSTANTIATE_TEST_SUITE_P(
                     BadFlags{"--headless --script /nonexistent/input.txt", "/nonexistent/input.txt"},
                     BadFlags{"--headless --remote-config /nonexistent/remote.json", "--remote-config"},
                     BadFlags{"--headless --levels-dir /nonexistent/levels", "--levels-dir"},
+                    BadFlags{"--headless --platform ios", "--platform"},
                     BadFlags{"--headless --fps 0", "--fps"}, BadFlags{"--headless --fps many", "--fps"},
                     BadFlags{"--headless --screen 540", "--screen"},
                     BadFlags{"--headless --max-seconds -1", "--max-seconds"},

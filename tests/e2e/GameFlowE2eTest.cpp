@@ -1,7 +1,5 @@
 #include "RunnerProcess.h"
 
-#include <fstream>
-
 namespace {
 
 // The game through the executable, on levels written by the test.
@@ -10,19 +8,6 @@ class GameFlowE2e : public e2e::RunnerTest {
     GameFlowE2e() : m_levels(WriteStraightLevels({1, 2, 27})) {}
     e2e::RunResult Play(const std::string& script, const std::string& extra = "") {
         return RunScript(script, m_levels + " " + extra);
-    }
-    std::vector<nlohmann::json> Events() const {
-        std::vector<nlohmann::json> events;
-        std::ifstream in(Dir() / "data" / "events.jsonl");
-        for (std::string line; std::getline(in, line);) events.push_back(nlohmann::json::parse(line));
-        return events;
-    }
-    std::vector<nlohmann::json> EventsNamed(const std::string& name) const {
-        std::vector<nlohmann::json> found;
-        for (const auto& e : Events()) {
-            if (e["name"] == name) found.push_back(e);
-        }
-        return found;
     }
 
   private:

@@ -17,10 +17,12 @@ TEST_F(HeadlessRun, DumpAfterOneSecondHoldsEveryKeyTheTimeAndTheLog) {
 
     std::set<std::string> keys;
     for (const auto& [key, value] : dump.items()) keys.insert(key);
-    EXPECT_EQ(keys,
-              (std::set<std::string>{"time", "frame", "gameState", "screen", "timeScale", "level", "wallet",
-                                     "characters", "player", "prefs", "activeWidgets", "log", "haptics",
-                                     "remote", "events", "finishLineReached", "levelFault", "ads"}));
+    EXPECT_EQ(keys, (std::set<std::string>{"time",       "frame",  "gameState",     "screen",
+                                           "timeScale",  "level",  "wallet",        "characters",
+                                           "player",     "prefs",  "activeWidgets", "log",
+                                           "haptics",    "remote", "events",        "finishLineReached",
+                                           "levelFault", "ads",    "upgrades",      "quality",
+                                           "minigame"}));
 
     EXPECT_EQ(dump["frame"], 60);
     EXPECT_EQ(
@@ -36,6 +38,10 @@ TEST_F(HeadlessRun, DumpAfterOneSecondHoldsEveryKeyTheTimeAndTheLog) {
     EXPECT_TRUE(dump["characters"].is_array());
     EXPECT_TRUE(dump["prefs"].is_object());
     EXPECT_TRUE(dump["activeWidgets"].is_array());
+    // No station entered yet.
+    EXPECT_EQ(
+        dump["minigame"],
+        (nlohmann::json{{"kind", nullptr}, {"state", nullptr}, {"progress", 0.0}, {"timeLeft", nullptr}}));
 
     const std::vector<std::string> log = dump["log"];
     EXPECT_TRUE(std::any_of(log.begin(), log.end(), [](const std::string& line) {

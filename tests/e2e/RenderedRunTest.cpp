@@ -36,10 +36,10 @@ TEST_F(RenderedRun, OffscreenScreenshotShowsSkyRoadAndText) {
     const glm::u8vec4 road = shot->Pixel(270, 500);
     EXPECT_GT(road.r, road.b) << "the pink road ahead of the camera";
     EXPECT_GT(road.r, 180);
-    // "TAP TO START" is white text over the light sky, about 78% down the screen.
+    // "TAP TO START" is white text over the road, about 65% down the screen, above the upgrade buttons.
     int white = 0;
     for (int x = 120; x < 420; ++x) {
-        const glm::u8vec4 p = shot->Pixel(x, 748);
+        const glm::u8vec4 p = shot->Pixel(x, 624);
         if (p.r > 245 && p.g > 245 && p.b > 245) ++white;
     }
     EXPECT_GT(white, 20) << "the start text";

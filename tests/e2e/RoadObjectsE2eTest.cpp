@@ -2,50 +2,29 @@
 
 #include "engine/graphics/Bitmap.h"
 
-#include <fstream>
-
 namespace {
 
-// Platforms sit just below the road's surface, the couple half a unit above it.
-nlohmann::json Placed(int prefab, float x, float z, int type = -1) {
-    const float y = prefab == 1 ? 0.5f : (prefab == 4 ? -0.05f : 0.0f);
-    nlohmann::json record{{"PrefabID", prefab},
-                          {"TransformData",
-                           {{"CachePosition", true},
-                            {"CacheRotation", true},
-                            {"CacheScale", false},
-                            {"Position", {x, y, z}},
-                            {"Rotation", {0, 0, 0, 1}},
-                            {"Scale", {0, 0, 0}}}}};
-    if (type >= 0) record["collectableData"] = {{"type", type}};
-    return record;
-}
+using e2e::Placed;
 
 // A straight test road: money down the middle, a guard in the beauty's lane and a
 // safe in the thief's. Nobody steers, so each character meets only its own object.
 class RoadObjectsE2e : public e2e::RunnerTest {
   protected:
-    RoadObjectsE2e() {
-        std::filesystem::create_directories(Dir() / "levels");
-        nlohmann::json records = nlohmann::json::array({Placed(1, 0, 8)});
-        for (int z = 0; z < 80; z += 10) records.push_back(Placed(4, 0, static_cast<float>(z) + 5.0f));
-        records.push_back(Placed(16, 0, 18, 4));      // money pick-up, between the two
-        records.push_back(Placed(10, 1.0f, 30, 0));   // guard: the beauty's side
-        records.push_back(Placed(11, -1.0f, 42, 1));  // safe: the thief's side
-        records.push_back(Placed(5, 0, 75));
-        const nlohmann::json level{
-            {"LevelID", 1},
-            {"CapturedDatas", records},
-            {"pathPointsData", {{"points", {{0, 0, 0}, {0, 0, 25}, {0, 0, 55}, {0, 0, 80}}}}}};
-        std::ofstream(Dir() / "levels" / "level_1.json") << level.dump();
-    }
-    std::string Args() const { return "--levels-dir " + (Dir() / "levels").string(); }
+    RoadObjectsE2e()
+        : m_levels(WriteStraightLevel({Placed(16, 0, 18, 4),       // money pick-up, between the two
+                                       Placed(10, 1.0f, 30, 0),    // guard: the beauty's side
+                                       Placed(11, -1.0f, 42, 1)},  // safe: the thief's side
+                                      80.0f)) {}
+    const std::string& Args() const { return m_levels; }
     static int Money(const nlohmann::json& dump, const char* name) {
         for (const auto& c : dump["characters"]) {
             if (c["name"] == name) return c["money"];
         }
         return -1;
     }
+
+  private:
+    std::string m_levels;
 };
 
 TEST_F(RoadObjectsE2e, EachCharacterGainsFromItsOwnObjectAndTheWalletFollows) {

@@ -80,9 +80,27 @@ nlohmann::json RunnerTest::ReadJson(const std::filesystem::path& file) const {
     return nlohmann::json::parse(in, nullptr, false);
 }
 
-}  // namespace e2e
+std::string RunnerTest::WriteStraightLevel(nlohmann::json records, float length) const {
+    const std::filesystem::path folder = m_dir / "levels";
+    std::filesystem::create_directories(folder);
+    std::ofstream(folder / "level_1.json") << testlevel::StraightLevel(std::move(records), length).dump();
+    return "--levels-dir " + folder.string();
+}
 
-namespace e2e {
+std::vector<nlohmann::json> RunnerTest::Events() const {
+    std::vector<nlohmann::json> events;
+    std::ifstream in(m_dir / "data" / "events.jsonl");
+    for (std::string line; std::getline(in, line);) events.push_back(nlohmann::json::parse(line));
+    return events;
+}
+
+std::vector<nlohmann::json> RunnerTest::EventsNamed(const std::string& name) const {
+    std::vector<nlohmann::json> found;
+    for (const auto& e : Events()) {
+        if (e["name"] == name) found.push_back(e);
+    }
+    return found;
+}
 
 std::string RunnerTest::WriteStraightLevels(std::initializer_list<int> ids) const {
     const std::filesystem::path folder = m_dir / "levels";

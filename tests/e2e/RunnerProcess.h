@@ -1,5 +1,7 @@
 #pragma once
 
+#include "common/RoadLevel.h"
+
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 
@@ -34,11 +36,19 @@ class RunnerTest : public testing::Test {
     // Levels holding only the couple on a straight 60-unit road in Dir()/levels; returns "--levels-dir <that
     // folder>".
     std::string WriteStraightLevels(std::initializer_list<int> ids) const;
+    // Level 1 in Dir()/levels: the records on a straight road from z = 0 to `length`, with the
+    // couple at z = 8, platforms under the whole road and the finish line at its end.
+    std::string WriteStraightLevel(nlohmann::json records, float length) const;
+    // The lines of the data folder's events.jsonl, and those of one name.
+    std::vector<nlohmann::json> Events() const;
+    std::vector<nlohmann::json> EventsNamed(const std::string& name) const;
     std::filesystem::path DumpFile() const { return m_dir / "dump.json"; }
     const std::filesystem::path& Dir() const { return m_dir; }
 
   private:
     std::filesystem::path m_dir;
 };
+
+using testlevel::Placed;
 
 }  // namespace e2e

@@ -1,28 +1,45 @@
 #include "RunnerProcess.h"
-
-#include <fstream>
+#include "content/templates/TemplateIds.h"
+#include "game/core/level/LevelJson.h"
 
 namespace {
 
 // The built-in player runs each shipped level to its finish line, one seed.
-class TwentyLevels : public e2e::RunnerTest, public testing::WithParamInterface<int> {
-  protected:
-    std::vector<nlohmann::json> Events() const {
-        std::vector<nlohmann::json> events;
-        std::ifstream in(Dir() / "data" / "events.jsonl");
-        for (std::string line; std::getline(in, line);) events.push_back(nlohmann::json::parse(line));
-        return events;
-    }
-};
+class TwentyLevels : public e2e::RunnerTest, public testing::WithParamInterface<int> {};
 
-TEST_P(TwentyLevels, AutoplayCrossesTheFinishLine) {
+// The minigame stations a shipped level places.
+int StationsOf(int id) {
+    const auto level =
+        game::LoadLevelFile(COUPLE_RUNNER_CONTENT_DIR "/data/levels/level_" + std::to_string(id) + ".json");
+    int stations = 0;
+    for (const auto& record : level->CapturedDatas) {
+        const int t = record.PrefabID;
+        namespace ids = content::TemplateIds;
+        stations += t == ids::kTapTapStation || t == ids::kTapHoldStation || t == ids::kScanStation ? 1 : 0;
+    }
+    return stations;
+}
+
+TEST_P(TwentyLevels, AutoplayWinsEveryStationAndCrossesTheFinishLine) {
     const int id = GetParam();
     const auto remote =
         WriteFile("remote.json", nlohmann::json{{"level_IDs_2.7", std::to_string(id)}}.dump());
-    const auto run = RunScript("until finishLineReached == true 120\nframes 1\n",
-                               "--autoplay --seed 5 --remote-config " + remote.string());
+    // The dump names the station entered last: each one in turn is won, then lets the couple go.
+    std::string script;
+    const int stations = StationsOf(id);
+    for (int i = 0; i < stations; ++i)
+        script += "until minigame.state == Won 90\nuntil minigame.state == Done 10\n";
+    script += "until finishLineReached == true 120\nframes 1\n";
+    const auto run = RunScript(script, "--autoplay --seed 5 --remote-config " + remote.string());
     ASSERT_EQ(run.exitCode, 0) << run.Stderr();
     const auto dump = ReadJson(DumpFile());
+    if (stations > 0) {
+        EXPECT_EQ(dump["minigame"]["state"], "Done");
+        EXPECT_EQ(dump["prefs"]["LastAwardIndex"], stations - 1)
+            << "each won station hands out the next award";
+    } else {
+        EXPECT_EQ(dump["minigame"]["kind"], nullptr);
+    }
     EXPECT_EQ(dump["level"]["id"], id);
     EXPECT_TRUE(dump["finishLineReached"]);
     for (const auto& line : dump["log"])

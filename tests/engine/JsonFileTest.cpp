@@ -1,6 +1,6 @@
 #include "engine/core/JsonFile.h"
 #include "engine/core/Log.h"
-#include "engine/services/RemoteConfig.h"
+#include "engine/services/DesktopPublisher.h"
 
 #include <gtest/gtest.h>
 
@@ -43,13 +43,14 @@ TEST(JsonFile, DeepRemoteFileSwappedInWhileRunningKeepsTheValuesInForce) {
     const auto file =
         std::filesystem::temp_directory_path() / ("deep-remote-" + std::to_string(::getpid()) + ".json");
     std::ofstream(file) << R"({"player_speed": 8.5})";
-    engine::RemoteConfig remote;
-    ASSERT_TRUE(remote.LoadFile(file).Ok());
+    engine::EventJournal journal;
+    engine::DesktopPublisher publisher(journal, file);
+    ASSERT_TRUE(publisher.LoadRemoteFile().Ok());
     std::ofstream(file) << "{\"player_speed\": " << Nested(200000) << "}";
     std::filesystem::last_write_time(file, std::filesystem::last_write_time(file) + std::chrono::seconds(2));
     engine::LogCapture log;
-    remote.ReloadIfChanged();
-    EXPECT_FLOAT_EQ(remote.GetFloat("player_speed", 6.0f), 8.5f);
+    publisher.Update(2.0f);
+    EXPECT_FLOAT_EQ(publisher.Remote().GetFloat("player_speed", 6.0f), 8.5f);
     EXPECT_EQ(log.Count("nests deeper than 64 levels"), 1u);
     std::filesystem::remove(file);
 }

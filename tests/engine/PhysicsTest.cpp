@@ -211,6 +211,40 @@ TEST_F(PhysicsTest, ColliderDisabledByAnEnterHandlerReportsNothingMore) {
     EXPECT_EQ(log, (std::vector<std::string>{"2 left enter pickup"}));
 }
 
+// Which of the receiver's own colliders took part, for a component that answers one of several.
+class OwnColliderLog : public Component {
+  public:
+    OwnColliderLog(std::vector<std::string>& log, const Collider*& volume) : m_log(log), m_volume(volume) {}
+    void OnTriggerEnterVia(Collider& own, Collider& other) override { Note(own, "enter", other); }
+    void OnTriggerExitVia(Collider& own, Collider& other) override { Note(own, "exit", other); }
+
+  private:
+    void Note(const Collider& own, const char* what, const Collider& other) {
+        m_log.push_back(std::to_string(GetScene().GetClock().FixedStepCount()) + " " +
+                        (&own == m_volume ? "volume " : "contact ") + what + " " + other.Object().Name());
+    }
+    std::vector<std::string>& m_log;
+    const Collider*& m_volume;
+};
+
+TEST_F(PhysicsTest, ABodyOfTwoCollidersTellsWhichOfItsOwnMetTheTrigger) {
+    // A wide trigger volume and a narrower solid collider on one body: one pass, two pairs.
+    SceneObject& runner = Make("runner", {0, 0, 0});
+    Body(runner, true);
+    const Collider* volume = &Box(runner, {1.0f, 1, 1}, true);
+    Box(runner, {0.4f, 1, 1});
+    runner.AddComponent<OwnColliderLog>(log, volume);
+    SceneObject& zone = Make("zone", {3, 0, 0});
+    Box(zone, {0.2f, 1, 1}, true);
+
+    for (int step = 1; step <= 20; ++step) {
+        runner.GetTransform().SetPosition({0.25f * static_cast<float>(step), 0, 0});
+        scene.Frame(0.02f);
+    }
+    EXPECT_EQ(log, (std::vector<std::string>{"10 volume enter zone", "11 contact enter zone",
+                                             "14 contact exit zone", "15 volume exit zone"}));
+}
+
 TEST_F(PhysicsTest, StaticCollidersAloneNeverPair) {
     SceneObject& zone = Make("zone", {0, 0, 0});
     Box(zone, {2, 2, 2}, true);

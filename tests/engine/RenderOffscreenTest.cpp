@@ -269,6 +269,41 @@ TEST_F(RenderOffscreen, BlobShadowDarkensTheGroundExceptAtLowQuality) {
     EXPECT_EQ(at(low, inShadow), at(low, bare));
 }
 
+TEST_F(RenderOffscreen, QualityLevelsLimitHowFarTheCameraSeesAndHowFineTheWorldIsDrawn) {
+    settings->skyGradient = false;
+    settings->clearColor = {0.0f, 0.0f, 1.0f};
+    auto white = Material::Create("white");
+    white->unlit = true;
+    // Far away and big enough to fill the middle of the view; a near cube whose edge crosses the screen.
+    Add(PrimitiveKind::Cube, white, {0, 0, 300}, glm::vec3(200.0f));
+    Add(PrimitiveKind::Cube, red, {-1.3f, 0, 6});
+    red->unlit = true;
+    camera->farClipPlane = 1000.0f;
+    const auto midRow = [](const Bitmap& image) {
+        int blended = 0;  // neither the red cube, the white wall nor the sky: stretched from fewer pixels
+        for (int x = 0; x < kSize.x; ++x) {
+            const glm::ivec3 p = Rgb(image, x, kSize.y / 2);
+            const bool pure = p == glm::ivec3(255, 255, 255) || p == glm::ivec3(0, 0, 255) ||
+                              Near(p, {0.9f, 0.1f, 0.1f}, 1);
+            if (!pure) ++blended;
+        }
+        return blended;
+    };
+    struct Expect {
+        int level;
+        bool seesTheWall;
+        bool stretched;
+    };
+    for (const Expect& e : {Expect{kQualityHigh, true, false}, Expect{kQualityMedium, true, true},
+                            Expect{kQualityLow, false, true}}) {
+        settings->qualityLevel = e.level;
+        const Bitmap image = Draw();
+        const glm::ivec3 middle = Rgb(image, kSize.x - 10, kSize.y / 2);
+        EXPECT_EQ(middle == glm::ivec3(255, 255, 255), e.seesTheWall) << "level " << e.level;
+        EXPECT_EQ(midRow(image) > 0, e.stretched) << "level " << e.level;
+    }
+}
+
 TEST_F(RenderOffscreen, FogFadesDistantObjectsIntoTheFogColour) {
     settings->fog = true;
     settings->fogStart = 10.0f;

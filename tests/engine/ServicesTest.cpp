@@ -78,6 +78,32 @@ TEST(Services, RemoteValuesFallBackOnMissingOrMistypedKeys) {
     EXPECT_FLOAT_EQ(remote.GetFloat("player_speed", 6), 8.5f) << "a bad file keeps the values in force";
 }
 
+TEST(Services, DesktopRemoteValuesFollowTheFileWhenItChanges) {
+    TempDir dir;
+    const fs::path file = dir.path / "remote.json";
+    std::ofstream(file) << R"({"player_speed": 8.5})";
+    auto services = engine::Services::Desktop(dir.path, file);
+    engine::Scene scene;
+    services->Attach(scene);
+    EXPECT_FLOAT_EQ(services->Remote().GetFloat("player_speed", 6), 8.5f);
+
+    const auto rewrite = [&](const char* text, int secondsLater) {
+        const auto before = fs::last_write_time(file);
+        std::ofstream(file) << text;
+        fs::last_write_time(file, before + std::chrono::seconds(secondsLater));
+        for (int i = 0; i < 70; ++i) scene.Frame(1.0f / 60.0f);  // past the once-a-second look
+    };
+    rewrite(R"({"player_speed": 9.5})", 2);
+    EXPECT_FLOAT_EQ(services->Remote().GetFloat("player_speed", 6), 9.5f);
+
+    engine::LogCapture log;
+    rewrite("[1, 2]", 2);
+    EXPECT_FLOAT_EQ(services->Remote().GetFloat("player_speed", 6), 9.5f) << "a bad file keeps the values";
+    EXPECT_EQ(log.Count("is not a JSON object; keeping the values in force"), 1u)
+        << "said once, not each poll";
+    services->Detach(scene);
+}
+
 TEST(Services, AnalyticsDependencyCheckAnswersFromAnotherThread) {
     auto services = engine::Services::Recording();
     std::atomic<bool> done{false};

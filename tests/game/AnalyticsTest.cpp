@@ -1,5 +1,8 @@
 #include "GameFixture.h"
 
+#include "engine/core/Log.h"
+#include "engine/services/AttributionService.h"
+#include "engine/services/JournalAnalytics.h"
 #include "game/analytics/AnalyticsManager.h"
 #include "game/analytics/ServiceAnalyticsController.h"
 #include "game/flow/LevelManager.h"
@@ -83,6 +86,12 @@ TEST_F(Analytics, LevelStartSendsTheMilestoneOnlyForItsLevels) {
     ASSERT_EQ(events.size(), 2u);
     EXPECT_EQ(events[0].name, "milestone_level_10");
     EXPECT_EQ(events[1].name, "started_level_10_levelid_1");
+    // The service gets the build's token for the milestone; the journal never holds it.
+    const auto& tracked =
+        dynamic_cast<const engine::RecordingAttribution&>(services->Attribution()).Tracked();
+    ASSERT_FALSE(tracked.empty());
+    EXPECT_EQ(tracked[tracked.size() - 2].token, "q7h2kd");
+    EXPECT_EQ(events[0].ToJson().dump().find("q7h2kd"), std::string::npos);
 }
 
 TEST_F(Analytics, ServiceCompletedEventsOnlyAtTheirLevels) {
@@ -146,6 +155,26 @@ TEST(ServiceAnalytics, ImpressionsQueuedBeforeTheServicesAreReadyArriveOnceInOrd
     }
     EXPECT_TRUE(services->Analytics().CollectionEnabled());
     EXPECT_EQ(services->Analytics().UserId(), services->Publisher().UserId());
+}
+
+TEST(ServiceAnalytics, AMissingDependencyIsLoggedAndNothingQueuedGoesOut) {
+    auto services = engine::Services::Recording();
+    dynamic_cast<engine::RecordingAnalytics&>(services->Analytics())
+        .SetDependencyStatus(engine::DependencyStatus::UnavailableMissing);
+    engine::Scene scene;
+    services->Attach(scene);
+    engine::LogCapture log;
+    auto& controller = scene.CreateObject("analytics").AddComponent<game::ServiceAnalyticsController>();
+    controller.SendLog("before");
+    for (int i = 0; i < 500 && !services->Analytics().CollectionEnabled(); ++i) {
+        scene.Frame(0.016f);
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
+    ASSERT_TRUE(services->Analytics().CollectionEnabled());
+    EXPECT_TRUE(log.Contains("Analytics dependencies unavailable: UnavailableMissing"));
+    EXPECT_FALSE(controller.Initialized());
+    EXPECT_TRUE(services->Journal().EventsNamed("log").empty()) << "crash lines wait for a working service";
+    EXPECT_EQ(services->Analytics().UserId(), "");
 }
 
 TEST(ServiceAnalytics, QueuedCrashLinesGoOutOnceAndASecondControllerLeaves) {

@@ -35,6 +35,13 @@ struct GameFixture : ::testing::Test {
         std::ofstream(levelsDir / ("level_" + std::to_string(id) + ".json")) << level.dump();
     }
 
+    // One level record: a template placed on the road `z` units in.
+    static nlohmann::json Placed(int prefabId, float z) {
+        return {
+            {"PrefabID", prefabId},
+            {"TransformData", {{"Position", {0, 0, z}}, {"Rotation", {0, 0, 0, 1}}, {"Scale", {1, 1, 1}}}}};
+    }
+
     void Build() {
         services->Attach(scene);
         host::GameOptions options;

@@ -2,6 +2,7 @@
 
 #include "engine/core/Scene.h"
 #include "engine/services/Services.h"
+#include "game/flow/RunWideState.h"
 
 #include <functional>
 #include <memory>
@@ -14,7 +15,10 @@ struct GameTestScene {
     engine::Scene scene;
     std::unique_ptr<engine::Services> services = engine::Services::Recording();
 
-    GameTestScene() { services->Attach(scene); }
+    GameTestScene() {
+        game::ResetRunWideState();
+        services->Attach(scene);
+    }
     ~GameTestScene() { services->Detach(scene); }
 
     engine::Preferences& Prefs() { return services->Prefs(); }

@@ -283,6 +283,22 @@ struct ProblemCase {
     const char* expected;  // a fragment of the one problem reported
 };
 
+TEST(LevelGeneratorPlacement, StationsStandOnTheCentreLineFacingAlongTheRoad) {
+    const game::Level level =
+        Build("level 3\nstraight 90\nstation 20 taptap\nstation 40 taphold\nstation 60 scan\n");
+    const std::vector<std::pair<int, float>> expected{{content::TemplateIds::kTapTapStation, 20.0f},
+                                                      {content::TemplateIds::kTapHoldStation, 40.0f},
+                                                      {content::TemplateIds::kScanStation, 60.0f}};
+    for (const auto& [prefabId, distance] : expected) {
+        const auto records = WithTemplate(level, prefabId);
+        ASSERT_EQ(records.size(), 1u) << prefabId;
+        const game::TransformData& placed = *records[0]->transformData;
+        EXPECT_NEAR(glm::distance(placed.Position, glm::vec3(0.0f, 0.0f, distance)), 0.0f, 1e-3f);
+        EXPECT_NEAR(std::abs(glm::dot(placed.Rotation, glm::quat(1, 0, 0, 0))), 1.0f, 1e-4f);
+        EXPECT_FALSE(records[0]->collectableData);
+    }
+}
+
 TEST(LevelGeneratorDescription, MistakesAreReportedWithTheirLine) {
     const std::string road = "level 2\nstraight 60\n";
     const std::vector<ProblemCase> cases{
@@ -312,6 +328,14 @@ TEST(LevelGeneratorDescription, MistakesAreReportedWithTheirLine) {
         {"space on a bend",
          "level 2\nstraight 20\nbend right 30 20\nbend left 30 20\nstraight 20\nspace 25 35 minigame\n",
          "test.level:6: the space 25..35 (minigame) must be on road running along +z"},
+        {"unknown station", road + "station 20 quiz\n", "test.level:3: a station is taptap, taphold or scan"},
+        {"inside a station", road + "station 20 scan\nmoney 31 centre\n",
+         "test.level:4: money at 31 is inside the space 20..32 kept for the scan station"},
+        {"station on a bend",
+         "level 2\nstraight 20\nbend right 30 20\nbend left 30 20\nstraight 20\nstation 25 taptap\n",
+         "test.level:6: the space 25..37 (taptap station) must be on road running along +z"},
+        {"station into the finish", road + "station 40 taphold\n",
+         "test.level:3: station at 40: it takes 12 units"},
         {"jump on a road", road + "jump 20 centre to 30\n", "jump areas belong on levels with `road none`"},
         {"short jump", "level 2\nroad none 60\njump 20 centre to 21\n", "the landing must lie between 23"},
         {"hand off the x = 0 line",

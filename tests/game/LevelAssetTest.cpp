@@ -16,6 +16,7 @@
 #include <gtest/gtest.h>
 #include <glm/geometric.hpp>
 
+#include <algorithm>
 #include <filesystem>
 #include <map>
 #include <set>
@@ -218,6 +219,73 @@ TEST(LevelAssets, KeepEveryObjectOnTheRoadWithinTheCouplesReach) {
                 << "template " << record.PrefabID << " behind the couple's start";
         }
     }
+}
+
+struct StationAt {
+    int prefabId;
+    float distance;
+};
+
+std::vector<StationAt> StationsOf(const game::Level& level, const engine::VertexPath& road) {
+    static const std::set<int> stationTemplates{ids::kTapTapStation, ids::kTapHoldStation, ids::kScanStation};
+    std::vector<StationAt> stations;
+    for (const auto& record : level.CapturedDatas) {
+        if (!stationTemplates.contains(record.PrefabID)) continue;
+        stations.push_back(
+            {record.PrefabID, road.GetClosestDistanceAlongPath(record.transformData->Position)});
+    }
+    std::sort(stations.begin(), stations.end(),
+              [](const StationAt& a, const StationAt& b) { return a.distance < b.distance; });
+    return stations;
+}
+
+// A station stops the couple at a world z and takes 12 units of road: that stretch runs along
+// +z, faces along it, and holds nothing else.
+TEST(LevelAssets, StationsStandOnStraightRoadWithTheirStretchToThemselves) {
+    constexpr float kStationLength = 12.0f;
+    std::map<int, int> perKind;
+    for (const auto& level : Shipped().levels) {
+        SCOPED_TRACE(level.sourceFile);
+        const engine::VertexPath road = RoadOf(level);
+        for (const StationAt& station : StationsOf(level, road)) {
+            SCOPED_TRACE("station " + std::to_string(station.prefabId) + " at " +
+                         std::to_string(station.distance));
+            ++perKind[station.prefabId];
+            for (float d = station.distance; d <= station.distance + kStationLength; d += 1.0f) {
+                EXPECT_GT(road.GetDirectionAtDistance(d, EndOfPathInstruction::Stop).z, 0.999f) << d;
+            }
+            for (const auto& record : level.CapturedDatas) {
+                if (record.PrefabID == ids::kPlatform || record.PrefabID == station.prefabId) continue;
+                const float along = road.GetClosestDistanceAlongPath(record.transformData->Position);
+                EXPECT_FALSE(along >= station.distance - 1.0f && along <= station.distance + kStationLength)
+                    << "template " << record.PrefabID << " at " << along << " stands in the station";
+            }
+        }
+    }
+    for (const int kind : {ids::kTapTapStation, ids::kTapHoldStation, ids::kScanStation}) {
+        EXPECT_GE(perKind[kind], 5) << "station template " << kind;
+    }
+}
+
+// In the order the levels are played, the first three stations are one of each kind, and a level
+// with two stations comes only after that.
+TEST(LevelAssets, StationsTeachEachKindBeforeAskingMore) {
+    std::map<int, const game::Level*> byId;
+    for (const auto& level : Shipped().levels) byId[level.LevelID] = &level;
+    std::vector<int> met;
+    bool doubleBeforeTaught = false;
+    const std::optional<std::vector<int>> order = game::LevelOrder::Parse(game::LevelOrder::kBuiltInOrder);
+    ASSERT_TRUE(order);
+    for (const int id : *order) {
+        const game::Level& level = *byId.at(id);
+        const auto stations = StationsOf(level, RoadOf(level));
+        if (stations.size() > 1 && met.size() < 3) doubleBeforeTaught = true;
+        for (const StationAt& station : stations) met.push_back(station.prefabId);
+    }
+    ASSERT_GE(met.size(), 3u);
+    EXPECT_EQ(std::set<int>(met.begin(), met.begin() + 3),
+              (std::set<int>{ids::kTapTapStation, ids::kTapHoldStation, ids::kScanStation}));
+    EXPECT_FALSE(doubleBeforeTaught);
 }
 
 TEST(LevelAssets, JumpAreasLandAheadOnTheLevelsWithoutARoad) {

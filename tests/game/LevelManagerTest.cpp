@@ -88,11 +88,6 @@ struct CivilianSwap : LevelBuild {
             Levels().GamePrefabDatas.PrefabDatas.push_back(std::move(data));
         }
     }
-    static nlohmann::json Civil(int prefab, float z) {
-        return {
-            {"PrefabID", prefab},
-            {"TransformData", {{"Position", {0, 0, z}}, {"Rotation", {0, 0, 0, 1}}, {"Scale", {1, 1, 1}}}}};
-    }
     std::vector<int> KindsInLevel() {
         std::vector<int> kinds;
         for (engine::Transform* t : Levels().CurrentObjects) {
@@ -104,7 +99,7 @@ struct CivilianSwap : LevelBuild {
 };
 
 TEST_F(CivilianSwap, OwnedKindsReplaceTheFirstNotOwnedCivilians) {
-    WriteLevel(1, nlohmann::json::array({Civil(101, 5), Civil(102, 10), Civil(101, 15), Civil(101, 20)}));
+    WriteLevel(1, nlohmann::json::array({Placed(101, 5), Placed(102, 10), Placed(101, 15), Placed(101, 20)}));
     Build();
     AddCivilianTemplates();
     Frames(1);

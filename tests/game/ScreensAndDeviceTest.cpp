@@ -169,7 +169,8 @@ TEST_F(Screens, RatingOpensTheStoreOnlyForFourStarsOrMore) {
         ASSERT_TRUE(host->ClickWidget("RateUsSubmit"));
         EXPECT_FALSE(panel->ActiveSelf());
     }
-    ASSERT_EQ(services->Store().OpenedPages().size(), 1u) << "three stars open nothing, four open the store";
+    const auto& store = dynamic_cast<const engine::RecordingStore&>(services->Store());
+    ASSERT_EQ(store.OpenedPages().size(), 1u) << "three stars open nothing, four open the store";
 }
 
 }  // namespace

@@ -125,6 +125,7 @@ class Parser {
         if (keyword == "bend") return Bend(line, words);
         if (keyword == "platforms") return Platforms(line, words);
         if (keyword == "space") return Space(line, words);
+        if (keyword == "station") return Station(line, words);
         const std::vector<std::string_view> kindAndItem = SplitAt(keyword, ':');
         const ObjectKind* kind = FindObjectKind(kindAndItem[0]);
         if (!kind) return Error(line, "unknown statement or object kind '{}'", keyword);
@@ -192,6 +193,17 @@ class Parser {
         std::string purpose(words[3]);
         for (std::size_t i = 4; i < words.size(); ++i) purpose += fmt::format(" {}", words[i]);
         m_level.reservations.push_back({*from, *to, std::move(purpose), line});
+    }
+
+    void Station(int line, const std::vector<std::string_view>& words) {
+        if (!Expect(line, words, 3, "station <distance> taptap|taphold|scan")) return;
+        std::optional<float> at = NonNegative(line, words[1], "the distance");
+        std::optional<int> prefabId = FindStationTemplate(words[2]);
+        if (!prefabId) return Error(line, "a station is taptap, taphold or scan, not '{}'", words[2]);
+        if (!at) return;
+        m_level.stations.push_back({*prefabId, *at, line});
+        m_level.reservations.push_back(
+            {*at, *at + kStationLength, fmt::format("{} station", words[2]), line});
     }
 
     // "3.5", "beauty", "thief", "beauty:1.2", "centre": the offset across the road.

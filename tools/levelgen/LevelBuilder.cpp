@@ -48,6 +48,7 @@ class Builder {
     Checked<game::Level> Run() {
         CheckRoad();
         for (const Reservation& space : m_description.reservations) CheckReservation(space);
+        for (const StationPlacement& station : m_description.stations) CheckStation(station);
         for (const Placement& placement : m_description.placements) CheckPlacement(placement);
         CheckOverlaps();
         if (!m_errors.empty()) return engine::Fail(std::move(m_errors));
@@ -63,6 +64,9 @@ class Builder {
         std::stable_sort(ordered.begin(), ordered.end(),
                          [](const Placement* a, const Placement* b) { return a->distance < b->distance; });
         for (const Placement* placement : ordered) level.CapturedDatas.push_back(Object(*placement));
+        for (const StationPlacement& station : m_description.stations) {
+            level.CapturedDatas.push_back(Placed(station.prefabId, station.distance, 0.0f));
+        }
         level.CapturedDatas.push_back(Placed(kFinishLineTemplate, m_length, 0.0f));
         return level;
     }
@@ -106,6 +110,15 @@ class Builder {
                   "the last {} units of the road must run straight along +z for the finish; they turn {:.1f} "
                   "degrees away",
                   kFinishRoom, turn);
+        }
+    }
+
+    void CheckStation(const StationPlacement& station) {
+        const float finishRoom = m_length - kFinishRoom;
+        if (station.distance + kStationLength > finishRoom) {
+            Error(station.line,
+                  "station at {}: it takes {} units of road, which must end before the finish at {:.1f}",
+                  station.distance, kStationLength, finishRoom);
         }
     }
 

@@ -45,6 +45,13 @@ struct Reservation {
     int line = 0;
 };
 
+// A minigame station: its template stands at `distance`, and the stretch it needs stays empty.
+struct StationPlacement {
+    int prefabId = 0;
+    float distance = 0.0f;
+    int line = 0;
+};
+
 struct LevelDescription {
     std::string sourceName;
     int levelId = 0;
@@ -56,6 +63,7 @@ struct LevelDescription {
     float platformSpacing = 10.0f;  // the platform template's length
     std::vector<Placement> placements;
     std::vector<Reservation> reservations;
+    std::vector<StationPlacement> stations;
 };
 
 }  // namespace levelgen

@@ -41,7 +41,25 @@ const std::array kKinds{
     ObjectKind{.name = "jump", .prefabId = content::TemplateIds::kJumpArea, .jumpArea = true},
 };
 
+struct StationKind {
+    std::string_view name;
+    int prefabId = 0;
+};
+
+const std::array kStations{
+    StationKind{"taptap", ids::kTapTapStation},
+    StationKind{"taphold", ids::kTapHoldStation},
+    StationKind{"scan", ids::kScanStation},
+};
+
 }  // namespace
+
+std::optional<int> FindStationTemplate(std::string_view kind) {
+    for (const StationKind& station : kStations) {
+        if (station.name == kind) return station.prefabId;
+    }
+    return std::nullopt;
+}
 
 std::span<const ObjectKind> ObjectKinds() {
     return kKinds;

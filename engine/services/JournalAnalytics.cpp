@@ -1,4 +1,4 @@
-#include "engine/services/AnalyticsService.h"
+#include "engine/services/JournalAnalytics.h"
 
 namespace engine {
 
@@ -16,31 +16,31 @@ const char* ToString(DependencyStatus status) {
     return "UnavailableOther";
 }
 
-AnalyticsService::~AnalyticsService() {
+JournalAnalytics::~JournalAnalytics() {
     for (auto& t : m_threads) {
         if (t.joinable()) t.join();
     }
 }
 
-void AnalyticsService::CheckAndFixDependenciesAsync(std::function<void(DependencyStatus)> done) {
-    const DependencyStatus status = m_status;
+void JournalAnalytics::CheckAndFixDependenciesAsync(std::function<void(DependencyStatus)> done) {
+    const DependencyStatus status = Dependencies();
     std::lock_guard lock(m_mutex);
     m_threads.emplace_back([done = std::move(done), status] {
         if (done) done(status);
     });
 }
 
-void AnalyticsService::SetCollectionEnabled(bool enabled) {
+void JournalAnalytics::SetCollectionEnabled(bool enabled) {
     std::lock_guard lock(m_mutex);
     m_collectionEnabled = enabled;
 }
 
-bool AnalyticsService::CollectionEnabled() const {
+bool JournalAnalytics::CollectionEnabled() const {
     std::lock_guard lock(m_mutex);
     return m_collectionEnabled;
 }
 
-void AnalyticsService::LogEvent(const std::string& name, const std::vector<AnalyticsParameter>& parameters) {
+void JournalAnalytics::LogEvent(const std::string& name, const std::vector<AnalyticsParameter>& parameters) {
     nlohmann::json params = nlohmann::json::object();
     for (const auto& p : parameters) {
         std::visit([&](const auto& v) { params[p.name] = v; }, p.value);
@@ -48,28 +48,28 @@ void AnalyticsService::LogEvent(const std::string& name, const std::vector<Analy
     m_journal.Record(ServiceEvent{"analytics", "log_event", name, std::nullopt, std::move(params)});
 }
 
-void AnalyticsService::SetUserId(const std::string& id) {
+void JournalAnalytics::SetUserId(const std::string& id) {
     std::lock_guard lock(m_mutex);
     m_userId = id;
 }
 
-void AnalyticsService::SetCustomKey(const std::string& key, const std::string& value) {
+void JournalAnalytics::SetCustomKey(const std::string& key, const std::string& value) {
     std::lock_guard lock(m_mutex);
     m_customKeys[key] = value;
 }
 
-std::string AnalyticsService::UserId() const {
+std::string JournalAnalytics::UserId() const {
     std::lock_guard lock(m_mutex);
     return m_userId;
 }
 
-std::string AnalyticsService::CustomKey(const std::string& key) const {
+std::string JournalAnalytics::CustomKey(const std::string& key) const {
     std::lock_guard lock(m_mutex);
     auto it = m_customKeys.find(key);
     return it == m_customKeys.end() ? std::string() : it->second;
 }
 
-void AnalyticsService::CrashLog(const std::string& line) {
+void JournalAnalytics::CrashLog(const std::string& line) {
     m_journal.Record(ServiceEvent{"analytics", "crash_log", "log", std::nullopt, {{"line", line}}});
 }
 

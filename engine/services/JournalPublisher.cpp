@@ -1,4 +1,4 @@
-#include "engine/services/PublisherSdk.h"
+#include "engine/services/JournalPublisher.h"
 
 namespace engine {
 
@@ -9,28 +9,28 @@ nlohmann::json EventParams::ToJson() const {
     return j;
 }
 
-void PublisherSdk::Send(const char* type, const std::string& name, int level, nlohmann::json params) {
+void JournalPublisher::Send(const char* type, const std::string& name, int level, nlohmann::json params) {
     m_journal.Record(ServiceEvent{"publisher", type, name, level, std::move(params)});
 }
 
-void PublisherSdk::LevelStarted(int level, const EventParams& params) {
+void JournalPublisher::LevelStarted(int level, const EventParams& params) {
     Send("level_started", "level_started", level, params.ToJson());
 }
 
-void PublisherSdk::LevelCompleted(int level, const EventParams& params) {
+void JournalPublisher::LevelCompleted(int level, const EventParams& params) {
     Send("level_completed", "level_completed", level, params.ToJson());
 }
 
-void PublisherSdk::LevelFailed(int level, const EventParams& params) {
+void JournalPublisher::LevelFailed(int level, const EventParams& params) {
     Send("level_failed", "level_failed", level, params.ToJson());
 }
 
-void PublisherSdk::CustomEvent(const std::string& name, int level, const EventParams& params) {
+void JournalPublisher::CustomEvent(const std::string& name, int level, const EventParams& params) {
     Send("custom", name, level, params.ToJson());
 }
 
-void PublisherSdk::Transaction(const std::string& type, int level, std::int64_t amount,
-                               std::int64_t finalAmount, const std::string& source) {
+void JournalPublisher::Transaction(const std::string& type, int level, std::int64_t amount,
+                                   std::int64_t finalAmount, const std::string& source) {
     Send("transaction", source, level,
          nlohmann::json{
              {"currency", type}, {"amount", amount}, {"finalAmount", finalAmount}, {"source", source}});
