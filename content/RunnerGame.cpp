@@ -107,6 +107,14 @@ void RunnerGameHost::AddStateKeys(host::StateDump& dump) {
     dump.Add("events", [this] { return m_services.Journal().LineCount(); });
     dump.Add("finishLineReached", [this] { return m_finishLineReached; });
     dump.Add("levelFault", [this] { return Fault(); });
+    dump.Add("pools", [] {
+        nlohmann::json pools = nlohmann::json::object();
+        if (!game::LevelManager::Instance) return pools;
+        for (const game::PrefabData& prefab : game::LevelManager::Instance->GamePrefabDatas.PrefabDatas) {
+            if (prefab.Pool()) pools[std::to_string(prefab.PrefabID)] = prefab.Pool()->Size();
+        }
+        return pools;
+    });
     dump.Add("quality", [this] {
         const auto* settings = m_scene.FindObjectOfType<engine::RenderSettings>();
         return nlohmann::json{{"level", settings ? settings->qualityLevel : engine::kQualityHigh},
