@@ -59,7 +59,8 @@ std::filesystem::path DefaultDataDir() {
 CommandLineResult ParseCommandLine(int argc, const char* const* argv) {
     RunOptions options;
     std::string screen = "540x960";
-    std::string dataDir, remoteConfig, levelsDir, script, dumpState, screenshotDir, recordDir, recordInput;
+    std::string dataDir, remoteConfig, levelsDir, script, dumpState, screenshotDir, recordDir, recordInput,
+        editorSave;
     double maxSeconds = 0.0;
 
     CLI::App cli{"couple-runner: a thief and a beauty run side by side; drag to steer them."};
@@ -74,9 +75,10 @@ CommandLineResult ParseCommandLine(int argc, const char* const* argv) {
     cli.add_option("--remote-config", remoteConfig, "JSON file of remote configuration values");
     cli.add_option("--levels-dir", levelsDir, "Folder of level files to play instead of the built-in ones");
     cli.add_option("--script", script, "Scripted input, one command a line");
-    cli.add_flag("--autoplay", options.autoplay, "Let the built-in player play");
+    auto* autoplay = cli.add_flag("--autoplay", options.autoplay, "Let the built-in player play");
     cli.add_flag("--autoplay-lose-minigames", options.game.autoplayLoseMinigames,
-                 "The built-in player lets every minigame run out of time");
+                 "The built-in player lets every minigame run out of time")
+        ->needs(autoplay);
     cli.add_option("--dump-state", dumpState, "Write the game state as JSON here when the run ends");
     auto* maxSecondsOption = cli.add_option("--max-seconds", maxSeconds, "Stop after this much frame time")
                                  ->check(CLI::PositiveNumber);
@@ -87,6 +89,8 @@ CommandLineResult ParseCommandLine(int argc, const char* const* argv) {
     cli.add_option("--platform", options.platform,
                    "The platform the quality decision assumes: desktop or android")
         ->transform(CLI::CheckedTransformer(platforms, CLI::ignore_case));
+    cli.add_flag("--editor", options.game.editor, "Start in the level editor with the level the order picks");
+    cli.add_option("--editor-save", editorSave, "Where the editor saves its layout as a level asset");
     cli.add_option("--record-input", recordInput,
                    "Write the run's finger and keys here as a script that replays it frame for frame");
     cli.add_flag("--touch-cursor", options.game.touchCursor, "Show a cursor where the finger touches");
@@ -116,6 +120,7 @@ CommandLineResult ParseCommandLine(int argc, const char* const* argv) {
     options.screenshotDir = screenshotDir;
     options.recordDir = recordDir;
     options.recordInput = recordInput;
+    options.game.editorSave = editorSave;
     // Recordings show where the player touched.
     if (!options.recordDir.empty()) options.game.touchCursor = true;
     if (maxSecondsOption->count() > 0) options.maxSeconds = maxSeconds;

@@ -18,7 +18,8 @@ std::string ReplayHeader(const RunOptions& options) {
         "couple-runner input, frame by frame. Replay it from the data folder the recording started with:\n"
         "couple-runner --headless --script THIS_FILE --seed {} --screen {}x{} --fps {}",
         options.seed, options.screen.x, options.screen.y, options.fps);
-    if (!options.game.levelsDir.empty()) header += fmt::format(" --levels-dir {}", options.game.levelsDir.string());
+    if (!options.game.levelsDir.empty())
+        header += fmt::format(" --levels-dir {}", options.game.levelsDir.string());
     if (!options.remoteConfig.empty())
         header += fmt::format(" --remote-config {}", options.remoteConfig.string());
     return header;
@@ -117,6 +118,7 @@ int FrameLoop::Run() {
     engine::Log::Info("Run ended at frame {}, {:.3f} s of game time", scene.GetClock().FrameCount(),
                       scene.GetClock().Time());
 
+    host.RunEnded();
     if (!m_options.dumpState.empty() && !dump.Write(m_options.dumpState) && exitCode == kExitOk) {
         exitCode = kExitBadInput;
     }

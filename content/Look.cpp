@@ -7,6 +7,16 @@ std::shared_ptr<engine::Material> Look::RoadMaterial() {
     return material;
 }
 
+std::shared_ptr<engine::Material> Look::KerbMaterial() {
+    static const std::shared_ptr<engine::Material> material = engine::Material::Create("Kerb", kKerb);
+    return material;
+}
+
+std::shared_ptr<engine::Material> Look::PlatformMaterial() {
+    static const std::shared_ptr<engine::Material> material = engine::Material::Create("Platform", kPlatform);
+    return material;
+}
+
 std::shared_ptr<engine::Material> Look::SeaMaterial() {
     static const std::shared_ptr<engine::Material> material = engine::Material::Create("Sea", kSea);
     return material;

@@ -11,8 +11,10 @@
 #include "content/scene/AdCard.h"
 #include "content/scene/CameraRig.h"
 #include "content/scene/DeviceQuality.h"
+#include "content/scene/EditorScene.h"
 #include "content/scene/Environment.h"
 #include "content/scene/LevelFaultScreen.h"
+#include "content/scene/LevelPalette.h"
 #include "content/scene/Managers.h"
 #include "content/scene/Screens.h"
 #include "content/scene/TouchCursor.h"
@@ -30,6 +32,7 @@
 #include "game/core/level/LevelJson.h"
 #include "game/device/DeviceQualityManager.h"
 #include "game/economy/MoneyUI.h"
+#include "game/editor/LevelEditor.h"
 #include "game/flow/GameManager.h"
 #include "game/flow/LevelManager.h"
 #include "game/flow/RunWideState.h"
@@ -45,8 +48,12 @@ const std::filesystem::path kDataDir = COUPLE_RUNNER_CONTENT_DIR "/data";
 class RunnerGameHost final : public host::GameHost {
   public:
     RunnerGameHost(engine::Scene& scene, engine::Services& services, std::shared_ptr<const GameData> data,
-                   bool loseMinigames)
-        : m_scene(scene), m_services(services), m_data(std::move(data)), m_autoplayer(loseMinigames) {
+                   bool loseMinigames, game::LevelEditor& editor)
+        : m_scene(scene),
+          m_services(services),
+          m_data(std::move(data)),
+          m_editor(editor),
+          m_autoplayer(loseMinigames) {
         // True from crossing the finish line until the next level is built.
         m_finish = game::PlayerTrigger::OnFinishLineReached().Add([this] { m_finishLineReached = true; });
         m_created = game::GameManager::Instance->OnLevelCreated.Add([this] { m_finishLineReached = false; });
@@ -63,6 +70,9 @@ class RunnerGameHost final : public host::GameHost {
     std::string Fault() const override {
         return game::LevelManager::Instance ? game::LevelManager::Instance->LevelFault() : std::string();
     }
+    void RunEnded() override {
+        if (m_editor.Object().ActiveInHierarchy() && !m_editor.SavePath.empty()) m_editor.Save();
+    }
 
   private:
     nlohmann::json Level() const;
@@ -70,6 +80,7 @@ class RunnerGameHost final : public host::GameHost {
     engine::Scene& m_scene;
     engine::Services& m_services;
     std::shared_ptr<const GameData> m_data;
+    game::LevelEditor& m_editor;
     RunnerAutoplayer m_autoplayer;
     bool m_finishLineReached = false;
     engine::Subscription m_finish, m_created;
@@ -115,6 +126,7 @@ void RunnerGameHost::AddStateKeys(host::StateDump& dump) {
         }
         return pools;
     });
+    dump.Add("editor", [this] { return EditorState(m_editor); });
     dump.Add("quality", [this] {
         const auto* settings = m_scene.FindObjectOfType<engine::RenderSettings>();
         return nlohmann::json{{"level", settings ? settings->qualityLevel : engine::kQualityHigh},
@@ -217,12 +229,19 @@ std::unique_ptr<host::GameHost> BuildRunnerGame(host::GameSetup& setup) {
 
     engine::SceneObject& buildings = BuildEnvironment(scene);
     managers.object->SetActive(true);
+    levels.Palettes = MakePalettes();
+    scene.CreateObject("LevelPalette").AddComponent<LevelPalette>().settings =
+        scene.FindObjectOfType<engine::RenderSettings>();
     game.CameraManager = &BuildCameraRig(scene);
     BuildDeviceQuality(scene, buildings, screens.hud->GetTransform());
     scene.CreateObject("Raycasts").AddComponent<game::RaycastManager>();
     screens.canvas->GetTransform().Find("Screens")->Object().SetActive(true);
     if (setup.options.touchCursor) BuildTouchCursor(scene);
-    return std::make_unique<RunnerGameHost>(scene, setup.services, data, setup.options.autoplayLoseMinigames);
+    game::LevelEditor& editor = BuildLevelEditor(scene, setup.options.editorSave);
+    game.LevelEditor = &editor.Object();
+    if (setup.options.editor) OpenEditorOnFirstLevel(levels, editor);
+    return std::make_unique<RunnerGameHost>(scene, setup.services, data, setup.options.autoplayLoseMinigames,
+                                            editor);
 }
 
 }  // namespace content

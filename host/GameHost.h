@@ -36,6 +36,8 @@ class GameHost {
     // Why the game cannot be played, once it knows (shown to the player by the game); empty while it
     // can. A headless run ends on it with an error.
     virtual std::string Fault() const { return {}; }
+    // Once, when the run is over, before the state dump is written.
+    virtual void RunEnded() {}
     // What the F1 overlay lets a designer change while the game runs.
     virtual std::vector<engine::EditableValue> OverlayValues() { return {}; }
 };

@@ -77,11 +77,11 @@ CharacterLook ReadLook(const nlohmann::json& j, const std::string& where) {
     return look;
 }
 
-std::string SpriteName(std::size_t set, const char* what) {
+}  // namespace
+
+std::string CharacterSetSprite(std::size_t set, const char* what) {
     return "set" + std::to_string(set) + "_" + what;
 }
-
-}  // namespace
 
 engine::Result<std::vector<CharacterSetRecord>> ReadCharacterSets(const nlohmann::json& json,
                                                                   const std::string& sourceName) {
@@ -119,14 +119,14 @@ std::shared_ptr<game::ShopCharacterItemData> MakeCharacterSetData(
         item->description = sets[i].description;
         item->thiefPrefab = MakeCharacterVisual(sets[i].description + " thief", sets[i].thief);
         item->beautyPrefab = MakeCharacterVisual(sets[i].description + " beauty", sets[i].beauty);
-        item->thiefPP = SpriteName(i, "thief_pp");
-        item->thiefPPDark = SpriteName(i, "thief_pp_dark");
-        item->beautyPP = SpriteName(i, "beauty_pp");
-        item->beautyPPDark = SpriteName(i, "beauty_pp_dark");
-        item->bigPP = SpriteName(i, "big");
-        item->bigPPDark = SpriteName(i, "big_dark");
-        item->upgradeButtonThief = SpriteName(i, "upgrade_thief");
-        item->upgradeButtonBeauty = SpriteName(i, "upgrade_beauty");
+        item->thiefPP = CharacterSetSprite(i, "thief_pp");
+        item->thiefPPDark = CharacterSetSprite(i, "thief_pp_dark");
+        item->beautyPP = CharacterSetSprite(i, "beauty_pp");
+        item->beautyPPDark = CharacterSetSprite(i, "beauty_pp_dark");
+        item->bigPP = CharacterSetSprite(i, "big");
+        item->bigPPDark = CharacterSetSprite(i, "big_dark");
+        item->upgradeButtonThief = CharacterSetSprite(i, "upgrade_thief");
+        item->upgradeButtonBeauty = CharacterSetSprite(i, "upgrade_beauty");
         data->items.push_back(std::move(item));
     }
     return data;
@@ -140,12 +140,12 @@ void AddCharacterSprites(const std::vector<CharacterSetRecord>& sets, engine::Bi
         const CharacterSetRecord& set = sets[i];
         for (const bool dark : {false, true}) {
             const char* suffix = dark ? "_dark" : "";
-            add(SpriteName(i, "thief_pp") + suffix, PortraitBitmap(set.thief, kPortraitSize, dark));
-            add(SpriteName(i, "beauty_pp") + suffix, PortraitBitmap(set.beauty, kPortraitSize, dark));
-            add(SpriteName(i, "big") + suffix, CouplePicture(set.thief, set.beauty, dark));
+            add(CharacterSetSprite(i, "thief_pp") + suffix, PortraitBitmap(set.thief, kPortraitSize, dark));
+            add(CharacterSetSprite(i, "beauty_pp") + suffix, PortraitBitmap(set.beauty, kPortraitSize, dark));
+            add(CharacterSetSprite(i, "big") + suffix, CouplePicture(set.thief, set.beauty, dark));
         }
-        add(SpriteName(i, "upgrade_thief"), PortraitBitmap(set.thief, kUpgradePortraitSize, false));
-        add(SpriteName(i, "upgrade_beauty"), PortraitBitmap(set.beauty, kUpgradePortraitSize, false));
+        add(CharacterSetSprite(i, "upgrade_thief"), PortraitBitmap(set.thief, kUpgradePortraitSize, false));
+        add(CharacterSetSprite(i, "upgrade_beauty"), PortraitBitmap(set.beauty, kUpgradePortraitSize, false));
     }
 }
 

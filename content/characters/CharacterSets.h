@@ -33,6 +33,9 @@ engine::Result<std::vector<CharacterSetRecord>> ReadCharacterSets(const nlohmann
                                                                   const std::string& sourceName);
 engine::Result<std::vector<CharacterSetRecord>> LoadCharacterSets(const std::filesystem::path& file);
 
+// The sprite name of one of a set's pictures ("beauty_pp", "upgrade_thief", ...).
+std::string CharacterSetSprite(std::size_t set, const char* what);
+
 // The shop's set list: the two looks of each set as templates and its pictures by sprite name.
 std::shared_ptr<game::ShopCharacterItemData> MakeCharacterSetData(
     const std::vector<CharacterSetRecord>& sets);

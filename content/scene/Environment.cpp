@@ -51,10 +51,12 @@ engine::SceneObject& BuildEnvironment(engine::Scene& scene) {
     auto& settings = scene.CreateObject("RenderSettings").AddComponent<engine::RenderSettings>();
     settings.skyTopColor = Look::kSkyTop;
     settings.skyBottomColor = Look::kSkyBottom;
+    // The camera sees some 15 degrees above the horizon: the gradient spans that.
+    settings.skyBlendHeight = 0.26f;
     settings.clearColor = Look::kSkyBottom;
     settings.ambientColor = Look::kAmbient;
     settings.fog = true;
-    settings.fogColor = Look::kFog;
+    settings.fogColor = Look::kSkyBottom;
     settings.fogStart = 35.0f;
     settings.fogEnd = 110.0f;
     return BuildBuildings(scene);

@@ -1,6 +1,7 @@
 #pragma once
 
 namespace engine {
+class RenderSettings;
 class Scene;
 class SceneObject;
 }  // namespace engine

@@ -9,6 +9,7 @@
 #include "game/analytics/AnalyticsManager.h"
 #include "game/analytics/ServiceAnalyticsController.h"
 #include "game/core/InputManager.h"
+#include "game/core/KeyboardDrag.h"
 #include "game/device/TutorialManager.h"
 #include "game/device/VibrationsManager.h"
 #include "game/economy/MoneyShopManager.h"
@@ -25,6 +26,7 @@ Managers CreateManagers(engine::Scene& scene, const GameData& data) {
     Managers m;
     m.object = &scene.CreateObject("Managers", nullptr, false);
     m.input = &m.object->AddComponent<game::InputManager>();
+    m.object->AddComponent<game::KeyboardDrag>();
     m.game = &m.object->AddComponent<game::GameManager>();
     m.serviceAnalytics = &m.object->AddComponent<game::ServiceAnalyticsController>();
     m.analytics = &m.object->AddComponent<game::AnalyticsManager>();

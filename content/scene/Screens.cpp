@@ -70,6 +70,18 @@ game::MinigameTimerUI MakeTimer(engine::Transform& parent, const char* name, glm
     return {&frame.Object(), &fill};
 }
 
+// The vibration switch: a phone shaking, or crossed out, over the word for its state.
+engine::Button& HapticButton(engine::Transform& parent, const char* name, const char* icon, const char* state,
+                             glm::vec4 color) {
+    engine::Button& button = UiButton(parent, name, {{1.0f, 1.0f}, {150, 170}, {-110, -340}}, "", color);
+    UiImage(button.GetTransform(), std::string(name) + "Icon", {{0.5f, 0.62f}, {96, 96}, {0, 0}}, kWhite,
+            icon)
+        .raycastTarget = false;
+    UiLabel(button.GetTransform(), std::string(name) + "State", {{0.5f, 0.18f}, {150, 50}, {0, 0}}, state, 36,
+            kWhite);
+    return button;
+}
+
 }  // namespace
 
 ScreenRefs BuildScreens(engine::Scene& scene, ScreenWiring& wiring) {
@@ -97,19 +109,20 @@ ScreenRefs BuildScreens(engine::Scene& scene, ScreenWiring& wiring) {
                                    {{0.5f, 0.5f}, {1080, 1920}, {0, 0}}, "", glm::vec4(0.0f));
     tap.Object().GetComponent<engine::RectTransform>()->Stretch();
     start.TapToStartButton = &tap;
-    UiLabel(startObject.GetTransform(), "TapToStartText", {{0.5f, 0.35f}, {900, 140}, {0, 0}}, "TAP TO START",
+    // In the sky: the couple stands in the lower third and the road ahead stays clear.
+    UiLabel(startObject.GetTransform(), "TapToStartText", {{0.5f, 0.76f}, {900, 140}, {0, 0}}, "TAP TO START",
             96, kWhite);
-    UiLabel(startObject.GetTransform(), "SwipeHint", {{0.5f, 0.29f}, {900, 90}, {0, 0}},
+    UiLabel(startObject.GetTransform(), "SwipeHint", {{0.5f, 0.715f}, {900, 90}, {0, 0}},
             "swipe to steer the couple", 52, glm::vec4(1.0f, 1.0f, 1.0f, 0.85f));
     BuildUpgradeButtons(startObject.GetTransform(), wiring.upgrades);
     engine::Button& moneyShop = UiButton(startObject.GetTransform(), "MoneyShopButton",
-                                         {{0.0f, 0.5f}, {250, 140}, {150, 60}}, "CIVILS", kTeal);
+                                         {{0.0f, 0.5f}, {250, 140}, {150, 60}}, "PEOPLE", kTeal);
     engine::Button& shop = UiButton(startObject.GetTransform(), "ShopButton",
                                     {{1.0f, 0.5f}, {250, 140}, {-150, 60}}, "SHOP", kPink);
-    engine::Button& hapticOn = UiButton(startObject.GetTransform(), "HapticOnButton",
-                                        {{1.0f, 1.0f}, {150, 150}, {-110, -330}}, "ON", kTeal, 44);
-    engine::Button& hapticOff = UiButton(startObject.GetTransform(), "HapticOffButton",
-                                         {{1.0f, 1.0f}, {150, 150}, {-110, -330}}, "OFF", kShade, 44);
+    engine::Button& hapticOn =
+        HapticButton(startObject.GetTransform(), "HapticOnButton", "vibrate", "ON", kTeal);
+    engine::Button& hapticOff =
+        HapticButton(startObject.GetTransform(), "HapticOffButton", "vibrate_off", "OFF", kShade);
     hapticOn.onClick.Add([&v = wiring.vibrations] { v.CloseHaptic(); }).Release();
     hapticOff.onClick.Add([&v = wiring.vibrations] { v.OpenHaptic(); }).Release();
     wiring.vibrations.EnabledButton = &hapticOn.Object();

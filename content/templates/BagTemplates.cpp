@@ -1,4 +1,5 @@
 #include "content/templates/BagTemplates.h"
+#include "content/characters/CharacterSets.h"
 
 #include "content/TemplateTable.h"
 #include "content/templates/RoadObjectParts.h"
@@ -32,7 +33,7 @@ void BuildBag(engine::SceneObject& root) {
             {{-0.08f, 1.1f, 0.0f}, {0.06f, 0.24f, 0.16f}, {0, 0, 20}});
     AddPart(t, "NoteRight", PrimitiveKind::Cube, Colors::kMoneyGreen,
             {{0.08f, 1.08f, 0.0f}, {0.06f, 0.22f, 0.16f}, {0, 0, -15}});
-    bag.face = &AddFace(t, {{0.0f, 0.45f, -0.42f}, glm::vec3(0.45f)});
+    bag.face = &AddFace(t, {{0.0f, 0.5f, -0.42f}, glm::vec3(0.7f)}, CharacterSetSprite(0, "upgrade_thief"));
 }
 
 }  // namespace

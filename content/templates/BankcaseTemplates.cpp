@@ -1,4 +1,5 @@
 #include "content/templates/BankcaseTemplates.h"
+#include "content/characters/CharacterSets.h"
 
 #include "content/TemplateTable.h"
 #include "content/templates/RoadObjectParts.h"
@@ -50,7 +51,8 @@ void BuildBankcase(engine::SceneObject& root) {
             {{0.7f, 0.0f, -0.05f}, {0.3f, 0.03f, 0.3f}, {90.0f, 0.0f, 0.0f}});
     AddPart(door, "Handle", PrimitiveKind::Cube, normal, {{0.7f, -0.26f, -0.06f}, {0.26f, 0.05f, 0.05f}});
     // A "wanted" sticker of the thief on the door, swinging open with it.
-    safe.face = &AddFace(door, {{0.34f, 0.14f, -0.05f}, glm::vec3(0.46f)});
+    safe.face =
+        &AddFace(door, {{0.34f, 0.14f, -0.05f}, glm::vec3(0.62f)}, CharacterSetSprite(0, "upgrade_thief"));
 
     safe.rotatingOutline = &AddOutline(t, 1.0f, Colors::kGold);
 }

@@ -1,4 +1,5 @@
 #include "content/templates/GuardTemplates.h"
+#include "content/characters/CharacterSets.h"
 
 #include "content/TemplateTable.h"
 #include "content/templates/PersonParts.h"
@@ -74,7 +75,8 @@ void DressGuard(engine::SceneObject& root, game::GuardCollectable& guard) {
     // The outline must be the guard's first spinner: the hearts spin as well.
     AddOutline(root.GetTransform(), 0.7f, {1.0f, 0.35f, 0.25f, 1.0f});
     // He dreams of the beauty: her portrait floats over his head.
-    guard.face = &AddFace(root.GetTransform(), {{0.0f, 2.55f, 0.0f}, glm::vec3(0.7f)});
+    guard.face = &AddFace(root.GetTransform(), {{0.0f, 2.75f, 0.0f}, glm::vec3(1.1f)},
+                          CharacterSetSprite(0, "beauty_pp"));
     guard.loveParticle = &AddHearts(root.GetTransform(), {0.0f, 2.25f, 0.0f});
 
     auto& animator = root.AddComponent<engine::Animator>();

@@ -59,10 +59,12 @@ void AddMoneyCounterTemplates(TemplateTable& table) {
 
 game::MoneyUI& BuildMoneyCounter(engine::Transform& canvas) {
     // Pinned at the canvas centre so that its anchored position and the icons' share one origin.
-    engine::Image& panel = UiImage(canvas, "MoneyCounter", {{0.5f, 0.5f}, {330.0f, 110.0f}, {340.0f, 860.0f}},
-                                   kCounterShade, "rounded");
+    constexpr glm::vec2 kSize{330.0f, 110.0f};
+    constexpr float kCoinX = 60.0f;  // from the panel's left edge
+    engine::Image& panel =
+        UiImage(canvas, "MoneyCounter", {{0.5f, 0.5f}, kSize, {340.0f, 860.0f}}, kCounterShade, "rounded");
     panel.raycastTarget = false;
-    UiImage(panel.GetTransform(), "MoneyCounterCoin", {{0.0f, 0.5f}, {90.0f, 90.0f}, {60.0f, 0.0f}},
+    UiImage(panel.GetTransform(), "MoneyCounterCoin", {{0.0f, 0.5f}, {90.0f, 90.0f}, {kCoinX, 0.0f}},
             kCoinGold, "coin")
         .raycastTarget = false;
     engine::Text& total = UiLabel(panel.GetTransform(), "MoneyCounterText",
@@ -71,6 +73,7 @@ game::MoneyUI& BuildMoneyCounter(engine::Transform& canvas) {
     auto& counter = panel.Object().AddComponent<game::MoneyUI>();
     counter.moneyText = &total;
     counter.canvasRect = canvas.Object().GetComponent<engine::RectTransform>();
+    counter.iconLanding = {kCoinX - kSize.x / 2, 0.0f};
     return counter;
 }
 

@@ -29,8 +29,6 @@ using engine::PrimitiveKind;
 // The couple starts a lane apart; the beauty on the right, as at the finish.
 constexpr float kLane = 1.0f;
 const glm::vec4 kFloor{0.12f, 0.12f, 0.18f, 0.55f};
-// The plate under the couple: a faint sheen on the road, so the pair reads as one group.
-const glm::vec4 kPlate{1.0f, 1.0f, 1.0f, 0.22f};
 const glm::vec4 kRing{1.0f, 1.0f, 1.0f, 0.8f};
 const glm::vec4 kLine{0.97f, 0.36f, 0.6f, 1.0f};
 
@@ -66,11 +64,9 @@ void BuildGroup(engine::SceneObject& root, const MoneyCubeMaterials& materials) 
     volume.SetSize({5.6f, 2.0f, 1.0f});
     volume.SetCenter({0.0f, 1.0f, 0.0f});
 
+    // The floor the couple stands on is felt, not seen: the road shows through and the rings and
+    // the line between the two make the pair read as one group.
     engine::SceneObject& floor = AddGroup(t, "Floor");
-    engine::MeshRenderer& plate = AddPart(floor.GetTransform(), "Plate", PrimitiveKind::Cube, kPlate,
-                                          {{0.0f, -0.05f, 0.0f}, {5.6f, 0.1f, 1.4f}});
-    plate.material->transparent = true;
-    visuals.Renderer = &plate;
     auto& ground = floor.AddComponent<engine::BoxCollider>();
     ground.SetSize({5.6f, 0.1f, 1.4f});
     ground.SetCenter({0.0f, -0.05f, 0.0f});
@@ -87,6 +83,7 @@ void BuildGroup(engine::SceneObject& root, const MoneyCubeMaterials& materials) 
     couple.segment = &AddPart(line.GetTransform(), "Segment", PrimitiveKind::Cube, kLine, {}).GetTransform();
     couple.width = 0.04f;
     controller.lr = &couple;
+    visuals.Renderer = couple.segment->Object().GetComponent<engine::MeshRenderer>();
 
     controller.characters = {
         &BuildCharacter(root, game::CharacterType::beauty, {kLane, 0.0f, 0.0f}, beautyHandle),

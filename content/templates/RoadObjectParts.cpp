@@ -67,10 +67,12 @@ engine::BoxCollider& AddCollectableTrigger(engine::SceneObject& root, glm::vec3 
     return trigger;
 }
 
-engine::SceneObject& AddFace(engine::Transform& parent, const PartPlace& place) {
+engine::SceneObject& AddFace(engine::Transform& parent, const PartPlace& place, const std::string& sprite) {
     auto material = engine::Material::Create("Face");
     material->unlit = true;
     material->transparent = true;
+    // The first set's portrait until the active set's arrives, so no blank sticker shows.
+    material->mainTexture = sprite;
     engine::MeshRenderer& face = AddPart(parent, "Face", engine::PrimitiveKind::Quad, material, place);
     // A white rim so the portrait reads as a sticker on any body colour.
     AddPart(face.GetTransform(), "Rim", engine::PrimitiveKind::Quad, glm::vec4(1.0f),

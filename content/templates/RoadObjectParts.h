@@ -41,7 +41,7 @@ void MakePlaceable(engine::SceneObject& root, int prefabId, bool collectable);
 engine::BoxCollider& AddCollectableTrigger(engine::SceneObject& root, glm::vec3 size, glm::vec3 center);
 
 // The portrait of the active character set, a square facing the camera.
-engine::SceneObject& AddFace(engine::Transform& parent, const PartPlace& place);
+engine::SceneObject& AddFace(engine::Transform& parent, const PartPlace& place, const std::string& sprite);
 // Three hearts circling over a head, for the charmed look.
 engine::SceneObject& AddHearts(engine::Transform& parent, glm::vec3 position);
 // A rotating ring of light around an object's foot.

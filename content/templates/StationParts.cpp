@@ -23,6 +23,7 @@ using engine::PrimitiveKind;
 constexpr glm::vec4 kSteel{0.50f, 0.56f, 0.66f, 1.0f};
 constexpr glm::vec4 kBarBack{0.1f, 0.1f, 0.16f, 0.75f};
 constexpr glm::vec4 kBarFill{1.0f, 0.78f, 0.2f, 1.0f};
+constexpr glm::vec4 kWindow{0.3f, 0.95f, 0.45f, 0.55f};
 // Wider than the road, so however the couple is spread it enters.
 constexpr glm::vec3 kStartVolume{7.0f, 3.0f, 0.6f};
 
@@ -105,7 +106,16 @@ ProgressWidget AddProgressWidget(engine::Transform& parent, glm::vec3 position) 
     engine::Image& item =
         UiImage(p, "ProgressAward", {{0.0f, 0.5f}, {80, 80}, {40, 0}}, glm::vec4(1.0f), "star");
     item.raycastTarget = false;
-    return {&panel, &slider, &item};
+    return {&panel, &back.GetTransform(), &slider, &item};
+}
+
+void MarkWindow(const ProgressWidget& progress, float from, float to) {
+    engine::Image& band = UiImage(*progress.bar, "ProgressWindow", {}, kWindow, "rounded");
+    band.raycastTarget = false;
+    auto* rect = band.Object().GetComponent<engine::RectTransform>();
+    rect->Stretch();
+    rect->anchorMin.x = from;
+    rect->anchorMax.x = to;
 }
 
 SafeParts AddStationSafe(game::Minigame& station, engine::Transform& parent, glm::vec3 position) {

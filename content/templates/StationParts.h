@@ -59,18 +59,22 @@ engine::SceneObject& AddWorldPanel(engine::Transform& parent, const std::string&
 // The progress widget: a bar with the next award's picture at its left end.
 struct ProgressWidget {
     engine::SceneObject* base = nullptr;
+    engine::Transform* bar = nullptr;
     engine::Slider* slider = nullptr;
     engine::Image* itemImage = nullptr;
 };
 ProgressWidget AddProgressWidget(engine::Transform& parent, glm::vec3 position);
 // The same, handed to a station kind that shows one.
 template <typename Station>
-void AddProgressWidget(Station& station, engine::Transform& parent, glm::vec3 position) {
+ProgressWidget AddProgressWidget(Station& station, engine::Transform& parent, glm::vec3 position) {
     const ProgressWidget progress = AddProgressWidget(parent, position);
     station.sliderBase = progress.base;
     station.slider = progress.slider;
     station.itemImage = progress.itemImage;
+    return progress;
 }
+// A band over the bar from `from` to `to` of its length: where to let go.
+void MarkWindow(const ProgressWidget& progress, float from, float to);
 
 // A safe with its door on a hinge and a dial wheel on the door, its front towards the couple.
 struct SafeParts {

@@ -10,26 +10,39 @@ namespace {
 
 constexpr glm::vec4 kSafe{0.36f, 0.42f, 0.52f, 1.0f};
 
-void BuildTapHold(engine::SceneObject& root) {
+// Where to let go: the last stretch of the bar short of its end; later levels narrow it.
+struct Window {
+    float from;
+    float to;
+};
+constexpr Window kWide{0.62f, 0.9f};
+constexpr Window kTight{0.74f, 0.86f};
+
+void BuildTapHold(engine::SceneObject& root, int prefabId, Window window) {
     auto& station = root.AddComponent<game::MinigameTapHold>();
     AddStationBase(
-        root, TemplateIds::kTapHoldStation, station,
+        root, prefabId, station,
         {.thiefStop = {-0.9f, 0.0f, 0.6f}, .beautyStop = {1.4f, 0.0f, 0.6f}, .guard = {2.3f, 0.0f, 2.8f}},
         ContainerLook::Make("StationSafe", kSafe));
     engine::Transform& t = root.GetTransform();
     AddSafe(station, t, {-0.9f, 0.0f, 1.9f});
-    // Let go in the last third of the bar's fill, short of the end.
-    station.sliderValMin = 0.62f;
-    station.sliderValMax = 0.9f;
+    station.sliderValMin = window.from;
+    station.sliderValMax = window.to;
+    MarkWindow(AddProgressWidget(station, t, {0.0f, 3.4f, 3.2f}), window.from, window.to);
+}
 
-    AddProgressWidget(station, t, {0.0f, 3.4f, 3.2f});
+std::shared_ptr<engine::ObjectTemplate> TapHoldTemplate(const char* name, int prefabId, Window window) {
+    return std::make_shared<engine::ObjectTemplate>(
+        name, [prefabId, window](engine::SceneObject& root) { BuildTapHold(root, prefabId, window); });
 }
 
 }  // namespace
 
 void AddTapHoldStation(TemplateTable& table) {
     table.Add(TemplateIds::kTapHoldStation,
-              std::make_shared<engine::ObjectTemplate>("TapHoldStation", BuildTapHold), 2);
+              TapHoldTemplate("TapHoldStation", TemplateIds::kTapHoldStation, kWide), 2);
+    table.Add(TemplateIds::kTightTapHoldStation,
+              TapHoldTemplate("TightTapHoldStation", TemplateIds::kTightTapHoldStation, kTight), 2);
 }
 
 }  // namespace content

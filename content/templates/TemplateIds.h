@@ -33,6 +33,7 @@ constexpr int kJumpArea = 20;
 constexpr int kTapTapStation = 40;
 constexpr int kTapHoldStation = 41;
 constexpr int kScanStation = 42;
+constexpr int kTightTapHoldStation = 43;
 // One civilian template per civilian record: this plus the record's itemId.
 constexpr int kCivilianBase = 100;
 constexpr int Civilian(int itemId) {

@@ -8,6 +8,7 @@
 #include <cmath>
 #include <functional>
 #include <numbers>
+#include <utility>
 #include <vector>
 
 namespace content {
@@ -104,6 +105,29 @@ float Restart(glm::vec2 p) {
     return std::min(ring, PolygonDistance(p, head));
 }
 
+// Distance to the segment from a to b.
+float Segment(glm::vec2 p, glm::vec2 a, glm::vec2 b) {
+    const glm::vec2 ab = b - a;
+    const float t = glm::clamp(glm::dot(p - a, ab) / glm::dot(ab, ab), 0.0f, 1.0f);
+    return glm::length(p - a - ab * t);
+}
+
+// A phone outline between two pairs of shake marks: vibration.
+float Vibrate(glm::vec2 p) {
+    const glm::vec2 q = glm::abs(p) - glm::vec2(0.2f, 0.44f);
+    const float box = glm::length(glm::max(q, 0.0f)) + std::min(std::max(q.x, q.y), 0.0f) - 0.1f;
+    float shape = std::abs(box) - 0.07f;
+    const float x = std::abs(p.x);
+    for (const auto& [at, half] : {std::pair{0.56f, 0.22f}, std::pair{0.78f, 0.13f}})
+        shape = std::min(shape, Segment({x, p.y}, {at, -half}, {at, half}) - 0.06f);
+    return shape;
+}
+
+// The same crossed out.
+float VibrateOff(glm::vec2 p) {
+    return std::min(Vibrate(p), Segment(p, {-0.8f, -0.8f}, {0.8f, 0.8f}) - 0.07f);
+}
+
 }  // namespace
 
 void AddUiPictures(engine::BitmapLibrary& library) {
@@ -114,6 +138,8 @@ void AddUiPictures(engine::BitmapLibrary& library) {
     library.Add("cursorHand", PaintOutlined(128, 0.06f, [](glm::vec2 p) { return Hand(p * 1.08f) / 1.08f; }));
     library.Add("cursorArrow", PaintOutlined(128, 0.06f, Pointer));
     library.Add("restart", Paint(128, Restart));
+    library.Add("vibrate", Paint(128, Vibrate));
+    library.Add("vibrate_off", Paint(128, VibrateOff));
 }
 
 }  // namespace content

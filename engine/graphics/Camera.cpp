@@ -24,12 +24,14 @@ glm::mat4 Camera::ViewMatrix() const {
 }
 
 glm::mat4 Camera::ProjectionMatrix(float farPlane) const {
+    // Clip space is two units across, and a translation there scales with w: a shift on screen.
+    const glm::mat4 shift = glm::translate(glm::mat4(1.0f), glm::vec3(2.0f * lensShift, 0.0f));
     if (projection == Projection::Orthographic) {
         const float h = orthographicSize;
         const float w = h * Aspect();
-        return glm::orthoLH_NO(-w, w, -h, h, nearClipPlane, farPlane);
+        return shift * glm::orthoLH_NO(-w, w, -h, h, nearClipPlane, farPlane);
     }
-    return glm::perspectiveLH_NO(glm::radians(fieldOfView), Aspect(), nearClipPlane, farPlane);
+    return shift * glm::perspectiveLH_NO(glm::radians(fieldOfView), Aspect(), nearClipPlane, farPlane);
 }
 
 Ray Camera::ScreenPointToRay(glm::vec2 pixel) const {

@@ -23,6 +23,9 @@ class Camera : public Component {
     float nearClipPlane = 0.3f;
     float farClipPlane = 1000.0f;
     int depth = 0;  // cameras draw in rising depth order
+    // Moves the picture by this fraction of the view's width and height (y up) without turning
+    // the camera, as a shifted lens does: what it looks at no longer sits at the centre.
+    glm::vec2 lensShift{0.0f};
 
     // The first active camera tagged "MainCamera", if any.
     static Camera* Main(Scene& scene);

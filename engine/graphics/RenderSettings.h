@@ -32,9 +32,13 @@ class RenderSettings : public Component {
     float fogStart = 40.0f;  // linear fog by distance from the camera
     float fogEnd = 150.0f;
 
+    // The sky by the height of the view direction: the bottom colour at the horizon, where fog
+    // of the same colour meets it without a seam, the top colour from `skyBlendHeight` (the
+    // sine of that elevation) up.
     bool skyGradient = true;
     glm::vec3 skyTopColor{0.35f, 0.62f, 0.95f};
     glm::vec3 skyBottomColor{0.80f, 0.90f, 0.98f};
+    float skyBlendHeight = 0.5f;
     glm::vec3 clearColor{0.55f, 0.75f, 0.95f};  // the background without the gradient
 
     int qualityLevel = kQualityHigh;

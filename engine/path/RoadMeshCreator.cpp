@@ -19,9 +19,26 @@ void RoadMeshCreator::TriggerUpdate() {
     m_builtRevision = path->Revision();
     const VertexPath sampled(BezierPath(path->Points()), meshSpacing);
     const RoadMeshData road(sampled, settings);
-    if (auto* renderer = Object().GetComponent<MeshRenderer>()) renderer->mesh = Mesh::FromRoad(road);
+    if (auto* renderer = surface ? surface : Object().GetComponent<MeshRenderer>())
+        renderer->mesh = Mesh::FromRoad(road);
     if (auto* collider = Object().GetComponent<MeshCollider>())
         collider->SetMesh(road.positions, road.indices);
+    if (kerbs && kerbWidth > 0.0f) kerbs->mesh = Mesh::FromRoad(Kerbs(sampled), "Kerbs");
+}
+
+RoadMeshData RoadMeshCreator::Kerbs(const VertexPath& path) const {
+    // Each kerb stands on the road's edge and reaches a little below the surface, so no seam
+    // shows where the two meet.
+    RoadMeshSettings kerb = settings;
+    kerb.width = kerbWidth;
+    kerb.thickness = kerbHeight + 0.05f;
+    kerb.lift = kerbHeight;
+    RoadMeshData data;
+    for (const float side : {-1.0f, 1.0f}) {
+        kerb.offset = settings.offset + side * (settings.width - kerbWidth) * 0.5f;
+        data.Append(path, kerb);
+    }
+    return data;
 }
 
 }  // namespace engine

@@ -35,15 +35,20 @@ void RoadMeshData::Rebuild(const VertexPath& path, const RoadMeshSettings& setti
     normals.clear();
     uvs.clear();
     indices.clear();
+    Append(path, settings);
+}
+
+void RoadMeshData::Append(const VertexPath& path, const RoadMeshSettings& settings) {
     if (path.IsEmpty()) return;
+    const auto first = static_cast<std::uint32_t>(positions.size());
 
     const float halfWidth = NonNegative(settings.width, "width") * 0.5f;
     const float thickness = NonNegative(settings.thickness, "thickness");
     const std::size_t samples = path.SampleCount();
-    positions.reserve(samples * kVerticesPerSample);
-    normals.reserve(samples * kVerticesPerSample);
-    uvs.reserve(samples * kVerticesPerSample);
-    indices.reserve((samples - 1) * kIndicesPerGap);
+    positions.reserve(positions.size() + samples * kVerticesPerSample);
+    normals.reserve(normals.size() + samples * kVerticesPerSample);
+    uvs.reserve(uvs.size() + samples * kVerticesPerSample);
+    indices.reserve(indices.size() + (samples - 1) * kIndicesPerGap);
 
     auto add = [this](const glm::vec3& position, const glm::vec3& normal, float u, float v) {
         positions.push_back(position);
@@ -53,8 +58,9 @@ void RoadMeshData::Rebuild(const VertexPath& path, const RoadMeshSettings& setti
     for (std::size_t i = 0; i < samples; ++i) {
         const glm::vec3 up = path.Normals()[i];
         const glm::vec3 right = glm::normalize(glm::cross(up, path.Tangents()[i]));
-        const glm::vec3 left = path.Points()[i] - right * halfWidth;
-        const glm::vec3 rightEdge = path.Points()[i] + right * halfWidth;
+        const glm::vec3 centre = path.Points()[i] + right * settings.offset + up * settings.lift;
+        const glm::vec3 left = centre - right * halfWidth;
+        const glm::vec3 rightEdge = centre + right * halfWidth;
         const glm::vec3 down = -up * thickness;
         const float v = path.Distances()[i] * settings.textureTiling;
         add(left, up, 0.0f, v);
@@ -74,8 +80,8 @@ void RoadMeshData::Rebuild(const VertexPath& path, const RoadMeshSettings& setti
                        {here + from, next + from, here + to, here + to, next + from, next + to});
     };
     for (std::size_t i = 0; i + 1 < samples; ++i) {
-        const auto here = static_cast<std::uint32_t>(i * kVerticesPerSample);
-        const auto next = static_cast<std::uint32_t>((i + 1) * kVerticesPerSample);
+        const auto here = first + static_cast<std::uint32_t>(i * kVerticesPerSample);
+        const auto next = first + static_cast<std::uint32_t>((i + 1) * kVerticesPerSample);
         strip(here, next, TopLeft, TopRight);
         strip(here, next, BottomRight, BottomLeft);
         strip(here, next, RightWallTop, RightWallBottom);

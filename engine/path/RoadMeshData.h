@@ -15,6 +15,10 @@ struct RoadMeshSettings {
     float thickness = 0.25f;
     // Texture repeats per unit of distance along the road.
     float textureTiling = 1.0f;
+    // The strip's centre line beside the path (to the right) and above it: a kerb is a narrow
+    // strip laid along the road's edge.
+    float offset = 0.0f;
+    float lift = 0.0f;
 };
 
 // The triangles of a road laid along a vertex path: a top surface whose centre line is the
@@ -42,6 +46,8 @@ struct RoadMeshData {
 
     // Replaces the mesh; an empty path leaves it empty.
     void Rebuild(const VertexPath& path, const RoadMeshSettings& settings);
+    // Adds another strip along the path to the same mesh.
+    void Append(const VertexPath& path, const RoadMeshSettings& settings);
     bool IsEmpty() const { return indices.empty(); }
 };
 

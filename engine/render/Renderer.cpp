@@ -15,7 +15,9 @@
 #include "engine/render/gl/Shaders.h"
 
 #include <epoxy/gl.h>
+#include <algorithm>
 #include <glm/gtc/matrix_transform.hpp>
+#include <glm/matrix.hpp>
 
 namespace engine {
 
@@ -60,6 +62,9 @@ Renderer::Renderer()
     }
     m_skyTop = m_skyProgram->Uniform("u_top");
     m_skyBottom = m_skyProgram->Uniform("u_bottom");
+    m_skyWorldFromClip = m_skyProgram->Uniform("u_worldFromClip");
+    m_skyEye = m_skyProgram->Uniform("u_eye");
+    m_skyBlendHeight = m_skyProgram->Uniform("u_blendHeight");
     glGenVertexArrays(1, &m_emptyVao);
 }
 
@@ -93,7 +98,7 @@ void Renderer::Render(Scene& scene, glm::ivec2 size) {
                                m_options.faceWorldCanvasesToCamera);
         }
     } else {
-        DrawSky(settings, quality);
+        DrawSky(settings, quality, glm::mat4(1.0f), glm::vec3(0.0f));
     }
     if (scaled) m_scaledTarget->End(size);
     if (m_options.drawUi) m_uiPass.DrawScreen(scene, size);
@@ -139,7 +144,12 @@ void Renderer::DrawScene(Scene& scene, const Camera& camera, const RenderView& v
 
     SetOpaqueState();
     for (const DrawBatch& batch : m_queue.OpaqueBatches()) DrawMeshBatch(batch);
-    DrawSky(settings, quality);
+    // A parallel view looks one way everywhere: its sky goes up the screen, as without a camera.
+    if (camera.projection == Camera::Projection::Perspective) {
+        DrawSky(settings, quality, glm::inverse(view.viewProjection), frame.cameraPosition);
+    } else {
+        DrawSky(settings, quality, glm::mat4(1.0f), glm::vec3(0.0f));
+    }
 
     SetBlendedState();
     // Shadows and particles: soft discs of their instance colour.
@@ -162,7 +172,8 @@ void Renderer::DrawScene(Scene& scene, const Camera& camera, const RenderView& v
     glBindVertexArray(0);
 }
 
-void Renderer::DrawSky(const RenderSettings& settings, const QualityLevelSettings& quality) {
+void Renderer::DrawSky(const RenderSettings& settings, const QualityLevelSettings& quality,
+                       const glm::mat4& worldFromClip, const glm::vec3& eye) {
     if (!settings.skyGradient || !quality.skyGradient) return;
     // At the far plane, behind everything already drawn.
     glEnable(GL_DEPTH_TEST);
@@ -173,6 +184,9 @@ void Renderer::DrawSky(const RenderSettings& settings, const QualityLevelSetting
     m_skyProgram->Use();
     glUniform3fv(m_skyTop, 1, &settings.skyTopColor[0]);
     glUniform3fv(m_skyBottom, 1, &settings.skyBottomColor[0]);
+    glUniformMatrix4fv(m_skyWorldFromClip, 1, GL_FALSE, &worldFromClip[0][0]);
+    glUniform3fv(m_skyEye, 1, &eye[0]);
+    glUniform1f(m_skyBlendHeight, std::max(settings.skyBlendHeight, 0.001f));
     glBindVertexArray(m_emptyVao);
     glDrawArrays(GL_TRIANGLES, 0, 3);
     ++m_stats.drawCalls;

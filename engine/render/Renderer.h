@@ -81,7 +81,9 @@ class Renderer {
                    const QualityLevelSettings& quality);
     // The frame's per-instance data in one upload: objects, shadow discs, particles.
     void UploadInstances(Scene& scene, const Camera& camera, const RenderView& view);
-    void DrawSky(const RenderSettings& settings, const QualityLevelSettings& quality);
+    // `worldFromClip` and `eye` give each pixel its view direction (identity and zero: the screen's up).
+    void DrawSky(const RenderSettings& settings, const QualityLevelSettings& quality,
+                 const glm::mat4& worldFromClip, const glm::vec3& eye);
     void DrawMeshBatch(const DrawBatch& batch);
     void DrawBlended(const std::shared_ptr<const Mesh>& mesh, const Material& material, std::uint32_t first,
                      std::uint32_t count);
@@ -97,6 +99,9 @@ class Renderer {
     std::unique_ptr<gl::ShaderProgram> m_skyProgram;
     int m_skyTop = -1;
     int m_skyBottom = -1;
+    int m_skyWorldFromClip = -1;
+    int m_skyEye = -1;
+    int m_skyBlendHeight = -1;
     std::unique_ptr<UiPainter> m_painter;
     std::unique_ptr<gl::ScaledTarget> m_scaledTarget;
     UiPass m_uiPass;

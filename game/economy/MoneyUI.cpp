@@ -114,7 +114,7 @@ void MoneyUI::FlyIcon(glm::vec2 start, bool bowRight, bool shrink) {
     icon->SetParent(GetTransform().Parent(), false);
     icon->SetLocalScale(glm::vec3(1.0f));
     iconRect->SetAnchoredPosition(start);
-    const glm::vec2 end = counter->AnchoredPosition();
+    const glm::vec2 end = counter->AnchoredPosition() + iconLanding;
     const glm::vec2 middle = IconBow(GetScene().GetRandom(), start, end, bowRight);
     if (shrink) engine::Scale(*icon, 0.5f, 0.25f);
     const float duration = GetScene().GetRandom().FloatInclusive(0.5f, 1.0f);

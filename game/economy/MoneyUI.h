@@ -27,6 +27,8 @@ class MoneyUI : public engine::Component {
 
     engine::Text* moneyText = nullptr;
     engine::RectTransform* canvasRect = nullptr;
+    // Where on the counter the flying icons land, from its centre: its coin, not its digits.
+    glm::vec2 iconLanding{0.0f};
 
     void OnCreate() override;
     void Start() override;

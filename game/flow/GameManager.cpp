@@ -134,6 +134,7 @@ void GameManager::Update() {
     engine::Clock& clock = GetScene().GetClock();
     if (input.KeyPressed("A")) clock.SetTimeScale(clock.TimeScale() + 1.0f);
     if (input.KeyPressed("S")) clock.SetTimeScale(0.0f);
+    if (input.KeyPressed("E") && LevelEditor) LevelEditor->SetActive(true);
 }
 
 }  // namespace game

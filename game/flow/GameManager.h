@@ -58,6 +58,8 @@ class GameManager : public engine::Component {
 
     // The debug keys (W win, F fail, A faster, S pause) answer only when this is set.
     bool debugKeysEnabled = false;
+    // The level editor, opened by the debug key E.
+    engine::SceneObject* LevelEditor = nullptr;
 
     static GameState State() { return state; }
     // Raises the change events on every assignment, even of the same value.

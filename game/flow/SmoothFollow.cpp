@@ -47,7 +47,8 @@ void SmoothFollow::LateUpdate() {
         const glm::vec3 point = path.GetPointAtDistance(travelled - Offset.z, movement->endOfPathInstruction);
         camera.SetPosition(
             glm::mix(camera.Position(), glm::vec3(point.x, point.y - Offset.y, point.z), 6.0f * dt));
-        camera.LookAt(path.GetPointAtDistance(travelled + 4.0f, movement->endOfPathInstruction), {0, 1, 0});
+        camera.LookAt(path.GetPointAtDistance(travelled + kLookAhead, movement->endOfPathInstruction),
+                      {0, 1, 0});
         return;
     }
     if (!FollowX) wanted.x = camera.Position().x;

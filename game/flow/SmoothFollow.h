@@ -14,6 +14,9 @@ namespace game {
 // level runs, otherwise keeping an offset to its target.
 class SmoothFollow : public engine::Component {
   public:
+    // On a road the camera looks at the road this far ahead of the couple.
+    static constexpr float kLookAhead = 4.0f;
+
     engine::Transform* Target = nullptr;
     float Speed = 4.0f;
     bool FollowX = false;

@@ -31,6 +31,7 @@ INSTANTIATE_TEST_SUITE_P(
                     BadFlags{"--headless --fps 0", "--fps"}, BadFlags{"--headless --fps many", "--fps"},
                     BadFlags{"--headless --screen 540", "--screen"},
                     BadFlags{"--headless --max-seconds -1", "--max-seconds"},
+                    BadFlags{"--headless --autoplay-lose-minigames", "--autoplay"},
                     BadFlags{"--headless --offscreen", "--offscreen"}));
 
 using ScriptFailure = RunnerTest;

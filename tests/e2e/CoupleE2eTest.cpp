@@ -58,6 +58,31 @@ TEST_F(CoupleE2e, FollowsTheCurvedRoadAndADragSpreadsThePairEvenly) {
     EXPECT_GT(std::abs(after - before), 0.5f) << before << " -> " << after;
 }
 
+TEST_F(CoupleE2e, KeysPlayAsAFingerDoes) {
+    // Space taps the start; a held right arrow drags right, moving the beauty out as far as a
+    // finger dragging for as long would (a tenth of the screen's width a second); a held A drags her back.
+    const auto run = RunScript("frames 2\nkey SPACE\nframes 3\n" + Dump("started.json") + "wait 1\n" +
+                               Dump("a.json") + "keydown RIGHT\nwait 0.15\nkeyup RIGHT\nframes 3\n" +
+                               Dump("b.json") + "keydown A\nwait 0.15\nkeyup A\nframes 3\n");
+    ASSERT_EQ(run.exitCode, 0) << run.Stderr();
+    EXPECT_EQ(ReadJson(Dir() / "started.json")["gameState"], "Ingame");
+    // Her side of the pair's midpoint: the road bends, the pair stays level across it.
+    const auto out = [](const nlohmann::json& dump) {
+        return glm::distance(Character(dump, "beauty"), Vec3(dump["player"]["position"]));
+    };
+    const float before = out(ReadJson(Dir() / "a.json"));
+    const float right = out(ReadJson(Dir() / "b.json"));
+    const float back = out(ReadJson(DumpFile()));
+    EXPECT_GT(right, before + 0.3f);
+    EXPECT_LT(back, right - 0.3f);
+
+    // The same drag by a finger: 54 pixels a second for 0.15 seconds.
+    const auto finger =
+        RunScript("frames 2\nkey SPACE\nframes 3\nwait 1\ndrag 270 288 278 288 0.15\nframes 3\n");
+    ASSERT_EQ(finger.exitCode, 0) << finger.Stderr();
+    EXPECT_NEAR(out(ReadJson(DumpFile())) - before, right - before, 0.25f * (right - before));
+}
+
 TEST_F(CoupleE2e, MoneyOnTheRoadReachesTheCharactersAndTheWallet) {
     const auto run = RunScript("frames 2\nclick TapToStartButton\nwait 6\n", "--autoplay");
     ASSERT_EQ(run.exitCode, 0) << run.Stderr();
@@ -82,9 +107,9 @@ TEST_F(CoupleE2e, OffscreenShotShowsBothCharactersOnTheRoad) {
     ASSERT_EQ(run.exitCode, 0) << run.Stderr();
     const auto shot = engine::Bitmap::LoadPng((Dir() / "couple.png").string());
     ASSERT_TRUE(shot);
-    // The couple stands in the lower middle: the thief's dark suit and the beauty's red dress.
+    // The couple stands in the lower third: the thief's dark suit and the beauty's red dress.
     int dark = 0, red = 0;
-    for (int y = 440; y < 560; ++y) {
+    for (int y = 620; y < 740; ++y) {
         for (int x = 160; x < 380; ++x) {
             const glm::u8vec4 p = shot->Pixel(x, y);
             if (p.r < 70 && p.g < 70 && p.b < 90) ++dark;

@@ -33,13 +33,14 @@ TEST_F(RenderedRun, OffscreenScreenshotShowsSkyRoadAndText) {
     ASSERT_EQ(shot->height, 960);
     const glm::u8vec4 sky = shot->Pixel(270, 5);
     EXPECT_GT(sky.b, sky.r + 60) << "blue sky at the top";
-    const glm::u8vec4 road = shot->Pixel(270, 500);
-    EXPECT_GT(road.r, road.b) << "the pink road ahead of the camera";
-    EXPECT_GT(road.r, 180);
-    // "TAP TO START" is white text over the road, about 65% down the screen, above the upgrade buttons.
+    // The road ahead, in the level's palette: light, and not the sky's blue.
+    const glm::u8vec4 road = shot->Pixel(270, 420);
+    EXPECT_GT(road.r + road.g + road.b, 450) << "the light road ahead of the camera";
+    EXPECT_GT(road.r, sky.r + 40);
+    // "TAP TO START" is white text in the sky, about a quarter down the screen.
     int white = 0;
     for (int x = 120; x < 420; ++x) {
-        const glm::u8vec4 p = shot->Pixel(x, 624);
+        const glm::u8vec4 p = shot->Pixel(x, 230);
         if (p.r > 245 && p.g > 245 && p.b > 245) ++white;
     }
     EXPECT_GT(white, 20) << "the start text";

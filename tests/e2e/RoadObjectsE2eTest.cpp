@@ -64,8 +64,8 @@ TEST_F(RoadObjectsE2e, OffscreenShotShowsTheObjectsAhead) {
     // Up the road from the couple: the guard's navy uniform, right of the centre line,
     // and the green notes of the pick-up on it.
     int navy = 0, green = 0;
-    for (int y = 300; y < 440; ++y) {
-        for (int x = 230; x < 320; ++x) {
+    for (int y = 360; y < 530; ++y) {
+        for (int x = 240; x < 320; ++x) {
             const glm::u8vec4 p = shot->Pixel(x, y);
             if (p.b > p.r + 30 && p.r < 60 && p.g < 80) ++navy;
             if (p.g > p.r + 60 && p.g > p.b + 40) ++green;

@@ -15,7 +15,10 @@ int StationsOf(int id) {
     for (const auto& record : level->CapturedDatas) {
         const int t = record.PrefabID;
         namespace ids = content::TemplateIds;
-        stations += t == ids::kTapTapStation || t == ids::kTapHoldStation || t == ids::kScanStation ? 1 : 0;
+        stations += t == ids::kTapTapStation || t == ids::kTapHoldStation || t == ids::kTightTapHoldStation ||
+                            t == ids::kScanStation
+                        ? 1
+                        : 0;
     }
     return stations;
 }

@@ -5,7 +5,9 @@
 #include "engine/path/VertexPath.h"
 
 #include <gtest/gtest.h>
+
 #include <spdlog/fmt/fmt.h>
+#include <algorithm>
 #include <glm/geometric.hpp>
 #include <glm/gtc/constants.hpp>
 #include <nlohmann/json.hpp>
@@ -397,6 +399,27 @@ TEST(PathRoadMesh, CountsAndTheTopSurfaceSpansTheWidth) {
     mesh.Rebuild(VertexPath(), settings);
     EXPECT_TRUE(mesh.IsEmpty());
     EXPECT_TRUE(mesh.positions.empty());
+}
+
+TEST(PathRoadMesh, StripsBesideAndAboveThePathAddToOneMesh) {
+    // Kerbs: narrow strips along both edges, raised above the road, in one mesh.
+    VertexPath path{BezierPath(StraightAlongZ())};
+    const engine::RoadMeshSettings kerb{.width = 0.3f, .thickness = 0.2f, .offset = 2.85f, .lift = 0.15f};
+    RoadMeshData mesh(path, kerb);
+    mesh.Append(path, {.width = 0.3f, .thickness = 0.2f, .offset = -2.85f, .lift = 0.15f});
+    const std::size_t perStrip = path.SampleCount() * 8;
+    ASSERT_EQ(mesh.positions.size(), 2 * perStrip);
+    EXPECT_EQ(mesh.indices.size(), 2 * (path.SampleCount() - 1) * 24);
+    EXPECT_GE(*std::min_element(mesh.indices.begin() + mesh.indices.size() / 2, mesh.indices.end()), perStrip)
+        << "the second strip's triangles use its own vertices";
+    const std::size_t i = path.SampleCount() / 2;
+    const glm::vec3 centre = path.Points()[i];
+    EXPECT_VEC_NEAR(mesh.positions[i * 8 + 0], centre + glm::vec3(2.7f, 0.15f, 0), 1e-5f)
+        << "right kerb, top left";
+    EXPECT_VEC_NEAR(mesh.positions[i * 8 + 1], centre + glm::vec3(3.0f, 0.15f, 0), 1e-5f)
+        << "right kerb, top right";
+    EXPECT_VEC_NEAR(mesh.positions[perStrip + i * 8 + 3], centre + glm::vec3(-2.7f, -0.05f, 0), 1e-5f)
+        << "left kerb, bottom right";
 }
 
 TEST(PathRoadMesh, EveryTriangleWindsClockwiseSeenFromOutside) {

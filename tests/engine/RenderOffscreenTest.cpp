@@ -320,6 +320,22 @@ TEST_F(RenderOffscreen, FogFadesDistantObjectsIntoTheFogColour) {
     EXPECT_TRUE(Near(Rgb(image, int(farPoint.x), kSize.y - 1 - int(farPoint.y)), settings->fogColor, 2));
 }
 
+TEST_F(RenderOffscreen, SkyMeetsTheHorizonInItsBottomColourWhereverTheCameraPoints) {
+    // Pitched down with the picture moved, as a runner's camera is: the sky's colour follows the
+    // height of each view direction, so the fog-coloured far ground meets it without a seam.
+    settings->skyBlendHeight = 0.1f;
+    camera->GetTransform().SetEulerAngles({30, 0, 0});
+    camera->lensShift = {0.0f, -0.15f};
+    const Bitmap image = Draw();
+    const glm::vec3 horizon =
+        camera->WorldToScreenPoint(camera->GetTransform().Position() + glm::vec3(0, 0, 500));
+    ASSERT_GT(horizon.y, 0.0f);
+    ASSERT_LT(horizon.y, static_cast<float>(kSize.y));
+    const int row = kSize.y - 1 - static_cast<int>(horizon.y);
+    EXPECT_TRUE(Near(Rgb(image, 5, row - 1), settings->skyBottomColor, 6)) << "just above the horizon";
+    EXPECT_TRUE(Near(Rgb(image, 5, 0), settings->skyTopColor, 6)) << "high up the screen";
+}
+
 TEST_F(RenderOffscreen, OrthographicCameraDrawsThroughItsProjection) {
     camera->projection = Camera::Projection::Orthographic;
     camera->orthographicSize = 2.0f;
@@ -328,10 +344,13 @@ TEST_F(RenderOffscreen, OrthographicCameraDrawsThroughItsProjection) {
     const glm::ivec3 centre = Rgb(image, kSize.x / 2, kSize.y / 2);
     EXPECT_GT(centre.r, 120);
     EXPECT_LT(centre.b, 60);
-    // The cube is a quarter of the view's height (1 of 4 units): well inside the top half.
-    EXPECT_TRUE(Near(
-        Rgb(image, kSize.x / 2, kSize.y / 4),
-        glm::mix(settings->skyBottomColor, settings->skyTopColor, glm::smoothstep(0.0f, 1.0f, 0.75f)), 8));
+    // The cube is a quarter of the view's height (1 of 4 units): well inside the top half. Its
+    // parallel view has no heights to its directions, so the sky runs up the screen.
+    const glm::ivec3 up = Rgb(image, kSize.x / 2, kSize.y / 4);
+    const glm::ivec3 down = Rgb(image, kSize.x / 2, kSize.y * 7 / 8);
+    EXPECT_TRUE(Near(down, settings->skyBottomColor, 8));
+    EXPECT_LT(glm::distance(glm::vec3(up), settings->skyTopColor * 255.0f),
+              glm::distance(glm::vec3(up), settings->skyBottomColor * 255.0f));
 }
 
 TEST_F(RenderOffscreen, DebugOverlayTogglesWithF1AndKeepsTheKeyFromTheGame) {

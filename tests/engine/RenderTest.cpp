@@ -72,6 +72,25 @@ TEST_P(RenderProjection, MapsViewAxesToClipSpaceWithoutMirroring) {
     EXPECT_NEAR(farZ, 1.0f, 1e-3f);
 }
 
+TEST_P(RenderProjection, LensShiftMovesThePictureAndRaysFollow) {
+    CameraRig rig(GetParam());
+    rig.scene.SetScreenSize({540, 960});
+    const glm::vec3 ahead = rig.T().Position() + rig.T().Forward() * 10.0f;
+    const glm::vec3 beside = ahead + rig.T().Right() + rig.T().Up() * 2.0f;
+    const glm::vec3 before = Ndc(*rig.camera, beside);
+    rig.camera->lensShift = {0.1f, -0.15f};
+    // A fifth of the width right and three tenths of the height down in clip space's two units.
+    EXPECT_NEAR(Ndc(*rig.camera, ahead).x, 0.2f, 1e-4f);
+    EXPECT_NEAR(Ndc(*rig.camera, ahead).y, -0.3f, 1e-4f);
+    EXPECT_NEAR(Ndc(*rig.camera, beside).x, before.x + 0.2f, 1e-4f) << "every point moves alike";
+    EXPECT_NEAR(Ndc(*rig.camera, beside).y, before.y - 0.3f, 1e-4f);
+    // The ray through the point's pixel still finds the point: input and picture agree.
+    const glm::vec3 pixel = rig.camera->WorldToScreenPoint(beside);
+    const Ray ray = rig.camera->ScreenPointToRay(glm::vec2(pixel));
+    const glm::vec3 along = ray.origin + ray.direction * glm::dot(beside - ray.origin, ray.direction);
+    EXPECT_LT(glm::distance(along, beside), 1e-3f);
+}
+
 // The renderer culls with clockwise front faces: every triangle of every mesh that faces
 // the camera must run clockwise on screen.
 TEST_P(RenderProjection, TrianglesFacingTheCameraRunClockwiseOnScreen) {

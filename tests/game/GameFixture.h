@@ -42,9 +42,8 @@ struct GameFixture : ::testing::Test {
             {"TransformData", {{"Position", {0, 0, z}}, {"Rotation", {0, 0, 0, 1}}, {"Scale", {1, 1, 1}}}}};
     }
 
-    void Build() {
+    void Build(host::GameOptions options = {}) {
         services->Attach(scene);
-        host::GameOptions options;
         options.levelsDir = levelsDir;
         host::GameSetup setup{options, scene, *services};
         host = content::BuildRunnerGame(setup);

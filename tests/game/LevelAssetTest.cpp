@@ -227,7 +227,8 @@ struct StationAt {
 };
 
 std::vector<StationAt> StationsOf(const game::Level& level, const engine::VertexPath& road) {
-    static const std::set<int> stationTemplates{ids::kTapTapStation, ids::kTapHoldStation, ids::kScanStation};
+    static const std::set<int> stationTemplates{ids::kTapTapStation, ids::kTapHoldStation,
+                                                ids::kTightTapHoldStation, ids::kScanStation};
     std::vector<StationAt> stations;
     for (const auto& record : level.CapturedDatas) {
         if (!stationTemplates.contains(record.PrefabID)) continue;
@@ -250,7 +251,9 @@ TEST(LevelAssets, StationsStandOnStraightRoadWithTheirStretchToThemselves) {
         for (const StationAt& station : StationsOf(level, road)) {
             SCOPED_TRACE("station " + std::to_string(station.prefabId) + " at " +
                          std::to_string(station.distance));
-            ++perKind[station.prefabId];
+            // The tight tap-and-hold is the same game with a narrower window.
+            ++perKind[station.prefabId == ids::kTightTapHoldStation ? ids::kTapHoldStation
+                                                                    : station.prefabId];
             for (float d = station.distance; d <= station.distance + kStationLength; d += 1.0f) {
                 EXPECT_GT(road.GetDirectionAtDistance(d, EndOfPathInstruction::Stop).z, 0.999f) << d;
             }
@@ -268,24 +271,29 @@ TEST(LevelAssets, StationsStandOnStraightRoadWithTheirStretchToThemselves) {
 }
 
 // In the order the levels are played, the first three stations are one of each kind, and a level
-// with two stations comes only after that.
+// with two stations or a tight tap-and-hold comes only after that.
 TEST(LevelAssets, StationsTeachEachKindBeforeAskingMore) {
     std::map<int, const game::Level*> byId;
     for (const auto& level : Shipped().levels) byId[level.LevelID] = &level;
     std::vector<int> met;
-    bool doubleBeforeTaught = false;
+    bool harderBeforeTaught = false;
     const std::optional<std::vector<int>> order = game::LevelOrder::Parse(game::LevelOrder::kBuiltInOrder);
     ASSERT_TRUE(order);
     for (const int id : *order) {
         const game::Level& level = *byId.at(id);
         const auto stations = StationsOf(level, RoadOf(level));
-        if (stations.size() > 1 && met.size() < 3) doubleBeforeTaught = true;
-        for (const StationAt& station : stations) met.push_back(station.prefabId);
+        if (stations.size() > 1 && met.size() < 3) harderBeforeTaught = true;
+        for (const StationAt& station : stations) {
+            if (station.prefabId == ids::kTightTapHoldStation && met.size() < 3) harderBeforeTaught = true;
+            met.push_back(station.prefabId);
+        }
     }
     ASSERT_GE(met.size(), 3u);
     EXPECT_EQ(std::set<int>(met.begin(), met.begin() + 3),
               (std::set<int>{ids::kTapTapStation, ids::kTapHoldStation, ids::kScanStation}));
-    EXPECT_FALSE(doubleBeforeTaught);
+    EXPECT_FALSE(harderBeforeTaught);
+    EXPECT_TRUE(std::find(met.begin(), met.end(), ids::kTightTapHoldStation) != met.end())
+        << "later ones ask more";
 }
 
 TEST(LevelAssets, JumpAreasLandAheadOnTheLevelsWithoutARoad) {

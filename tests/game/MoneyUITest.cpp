@@ -37,7 +37,9 @@ struct MoneyUITest : ::testing::Test {
         canvas.AddComponent<engine::RectTransform>();
         canvas.AddComponent<engine::Canvas>();
         counter = &content::BuildMoneyCounter(canvas.GetTransform());
-        counter->Object().GetComponent<engine::RectTransform>()->SetAnchoredPosition({0.0f, 800.0f});
+        // The counter's coin, where the icons land, straight above the canvas centre.
+        counter->Object().GetComponent<engine::RectTransform>()->SetAnchoredPosition(
+            {-counter->iconLanding.x, 800.0f});
     }
     const std::string& Text() const { return counter->moneyText->text; }
     std::vector<engine::Transform*> FlyingIcons() {
@@ -120,11 +122,15 @@ TEST_F(MoneyUITest, IconsBowRightFromTheRightOfTheRoadAndLeftFromTheLeft) {
         ASSERT_EQ(FlyingIcons().size(), 1u);
         engine::Transform& icon = *FlyingIcons().front();
         float least = 0.0f, most = 0.0f;
+        glm::vec3 last = icon.LocalPosition();
         while (!FlyingIcons().empty()) {
             t.Frames(1);
             least = std::min(least, icon.LocalPosition().x);
             most = std::max(most, icon.LocalPosition().x);
+            last = icon.LocalPosition();
         }
+        EXPECT_NEAR(last.x, 0.0f, 1.0f) << "on the coin, left of the counter's digits";
+        EXPECT_NEAR(last.y, 800.0f, 1.0f);
         if (side > 0.0f) {
             EXPECT_GT(most, 40.0f);
             EXPECT_GT(least, -1.0f);

@@ -196,10 +196,11 @@ class Parser {
     }
 
     void Station(int line, const std::vector<std::string_view>& words) {
-        if (!Expect(line, words, 3, "station <distance> taptap|taphold|scan")) return;
+        if (!Expect(line, words, 3, "station <distance> taptap|taphold|taphold-tight|scan")) return;
         std::optional<float> at = NonNegative(line, words[1], "the distance");
         std::optional<int> prefabId = FindStationTemplate(words[2]);
-        if (!prefabId) return Error(line, "a station is taptap, taphold or scan, not '{}'", words[2]);
+        if (!prefabId)
+            return Error(line, "a station is taptap, taphold, taphold-tight or scan, not '{}'", words[2]);
         if (!at) return;
         m_level.stations.push_back({*prefabId, *at, line});
         m_level.reservations.push_back(

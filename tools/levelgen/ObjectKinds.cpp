@@ -50,6 +50,7 @@ const std::array kStations{
     StationKind{"taptap", ids::kTapTapStation},
     StationKind{"taphold", ids::kTapHoldStation},
     StationKind{"scan", ids::kScanStation},
+    StationKind{"taphold-tight", ids::kTightTapHoldStation},
 };
 
 }  // namespace

@@ -35,7 +35,8 @@ struct ObjectKind {
 std::span<const ObjectKind> ObjectKinds();
 const ObjectKind* FindObjectKind(std::string_view name);
 
-// A minigame station's template by its kind's name ("taptap", "taphold", "scan"); none when unknown.
+// A minigame station's template by its kind's name ("taptap", "taphold", "scan", and "taphold-tight" with
+// a narrower window to let go in); none when unknown.
 std::optional<int> FindStationTemplate(std::string_view kind);
 // How much road a station takes from where the couple enters it: it stops the couple on it.
 inline constexpr float kStationLength = 12.0f;

@@ -73,25 +73,31 @@ void main() {
 )";
 
 const std::string_view kSkyVertex = R"(
-out float v_height;
+uniform mat4 u_worldFromClip;
+
+out vec4 v_far;
 
 void main() {
-    vec2 corner = vec2(float((gl_VertexID << 1) & 2), float(gl_VertexID & 2));
-    v_height = corner.y;
-    gl_Position = vec4(corner * 2.0 - 1.0, 1.0, 1.0);
+    vec2 corner = vec2(float((gl_VertexID << 1) & 2), float(gl_VertexID & 2)) * 2.0 - 1.0;
+    // The far point behind this corner, divided per fragment: directions stay true across the screen.
+    v_far = u_worldFromClip * vec4(corner, 1.0, 1.0);
+    gl_Position = vec4(corner, 1.0, 1.0);
 }
 )";
 
 const std::string_view kSkyFragment = R"(
-in float v_height;
+in vec4 v_far;
 
 uniform vec3 u_top;
 uniform vec3 u_bottom;
+uniform vec3 u_eye;
+uniform float u_blendHeight;
 
 out vec4 o_color;
 
 void main() {
-    vec3 color = mix(u_bottom, u_top, smoothstep(0.0, 1.0, v_height));
+    float height = normalize(v_far.xyz / v_far.w - u_eye).y;
+    vec3 color = mix(u_bottom, u_top, smoothstep(0.0, u_blendHeight, height));
     // Half a step of noise hides the bands of an 8-bit gradient (interleaved gradient
     // noise: no trigonometry, which a software rasteriser pays dearly for).
     float noise = fract(52.9829189 * fract(dot(gl_FragCoord.xy, vec2(0.06711056, 0.00583715))));

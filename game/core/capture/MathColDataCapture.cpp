@@ -11,7 +11,11 @@ std::shared_ptr<MathColData> MathColDataCapture::GetData() {
 }
 
 void MathColDataCapture::SetData(std::shared_ptr<MathColData> data) {
-    if (auto* gate = Object().GetComponent<MathCollectable>()) gate->colData = std::move(data);
+    auto* gate = Object().GetComponent<MathCollectable>();
+    if (!gate) return;
+    gate->colData = std::move(data);
+    // Drawn now as well as after the gate's short delay: a level's first frame shows its labels.
+    gate->ShowOperation();
 }
 
 }  // namespace game

@@ -17,6 +17,10 @@ TransformData TransformDataCapture::GetData() {
 }
 
 void TransformDataCapture::SetData(TransformData data) {
+    // What a record carries stays what this object carries, so capturing it again writes the same record.
+    CachePosition = data.CachePosition;
+    CacheRotation = data.CacheRotation;
+    CacheScale = data.CacheScale;
     dt = data;
     SetTransformData(dt);
 }

@@ -58,6 +58,12 @@ struct GeneralColorData {
     glm::vec4 ObstacleEmission{0.0f};
     glm::vec4 PlatformAlbedo{1.0f};
     glm::vec4 PlatformEmission{0.0f};
+    // The world around the road objects.
+    glm::vec4 RoadAlbedo{1.0f};
+    glm::vec4 KerbAlbedo{1.0f};
+    glm::vec4 SeaAlbedo{1.0f};
+    glm::vec4 SkyTop{1.0f};
+    glm::vec4 SkyBottom{1.0f};  // also the fog, so the far sea melts into the horizon
 };
 
 struct ColorPalette {
