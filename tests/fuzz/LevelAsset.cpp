@@ -25,7 +25,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         (void)road.GetPointAtDistance(d, engine::EndOfPathInstruction::Loop);
         (void)road.GetRotationAtDistance(d, engine::EndOfPathInstruction::Stop);
     }
-    (void)road.GetClosestDistanceAlongPath(level->CapturedDatas.empty() || !level->CapturedDatas[0].transformData
+    (void)road.GetClosestDistanceAlongPath(level->CapturedDatas.empty() ||
+                                                   !level->CapturedDatas[0].transformData
                                                ? glm::vec3(0.0f)
                                                : level->CapturedDatas[0].transformData->Position);
     return 0;

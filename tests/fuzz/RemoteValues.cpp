@@ -1,11 +1,11 @@
 // A remote configuration file's values through the game's declared keys and every accessor, with
 // the lists that the game parses out of remote texts.
+#include "game/core/RemoteValues.h"
 #include "engine/core/JsonFile.h"
 #include "engine/services/RemoteConfig.h"
 #include "fuzz/FuzzInput.h"
 #include "game/core/Extensions.h"
 #include "game/core/LevelOrder.h"
-#include "game/core/RemoteValues.h"
 #include "game/economy/UpgradeValues.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {

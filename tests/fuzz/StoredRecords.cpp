@@ -18,7 +18,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
             break;
         default:
             if (auto json = engine::ParseJson(text)) {
-                if (auto sets = content::ReadCharacterSets(*json, "fuzz.json")) (void)content::MakeCharacterSetData(*sets);
+                if (auto sets = content::ReadCharacterSets(*json, "fuzz.json"))
+                    (void)content::MakeCharacterSetData(*sets);
             }
             break;
     }
