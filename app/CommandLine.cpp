@@ -60,7 +60,7 @@ CommandLineResult ParseCommandLine(int argc, const char* const* argv) {
     RunOptions options;
     std::string screen = "540x960";
     std::string dataDir, remoteConfig, levelsDir, script, dumpState, screenshotDir, recordDir, recordInput,
-        editorSave;
+        frameStats, editorSave;
     double maxSeconds = 0.0;
 
     CLI::App cli{"couple-runner: a thief and a beauty run side by side; drag to steer them."};
@@ -84,6 +84,8 @@ CommandLineResult ParseCommandLine(int argc, const char* const* argv) {
                                  ->check(CLI::PositiveNumber);
     cli.add_option("--screenshot-dir", screenshotDir, "Folder of the script's screenshots");
     cli.add_option("--record", recordDir, "Write every frame as a PNG into this folder");
+    cli.add_option("--frame-stats", frameStats,
+                   "Write each frame's simulation, render and present times here as JSON lines");
     const std::map<std::string, engine::RuntimePlatform> platforms{
         {"desktop", engine::RuntimePlatform::Desktop}, {"android", engine::RuntimePlatform::Android}};
     cli.add_option("--platform", options.platform,
@@ -119,6 +121,7 @@ CommandLineResult ParseCommandLine(int argc, const char* const* argv) {
     options.dumpState = dumpState;
     options.screenshotDir = screenshotDir;
     options.recordDir = recordDir;
+    options.frameStats = frameStats;
     options.recordInput = recordInput;
     options.game.editorSave = editorSave;
     // Recordings show where the player touched.

@@ -28,8 +28,8 @@ std::string ReplayHeader(const RunOptions& options) {
 }  // namespace
 
 FrameLoop::FrameLoop(GameSession& session, const RunOptions& options, const Script* script,
-                     Presenter* presenter)
-    : m_session(session), m_options(options), m_script(script), m_presenter(presenter) {}
+                     Presenter* presenter, FrameStats* stats)
+    : m_session(session), m_options(options), m_script(script), m_presenter(presenter), m_stats(stats) {}
 
 float FrameLoop::NextFrameTime() {
     if (!m_presenter || m_presenter->IsOffscreen()) return m_options.FrameTime();
@@ -105,15 +105,21 @@ int FrameLoop::Run() {
         const std::optional<float> scriptedFrameTime = player ? player->TakeFrameTime() : std::nullopt;
         const float frameTime = scriptedFrameTime ? *scriptedFrameTime : NextFrameTime();
         ranSeconds += frameTime;
+        const auto simulationStart = std::chrono::steady_clock::now();
         scene.Frame(frameTime);
+        const auto simulated = std::chrono::steady_clock::now();
         if (recorder) recorder->EndFrame(frameTime, scene.GetInput().FrameEvents());
-        if (m_presenter) m_presenter->Present(scene, frameTime);
+        FrameTimes times;
+        if (m_presenter) times = m_presenter->Present(scene, frameTime);
+        times.simulation = std::chrono::duration<double>(simulated - simulationStart).count();
+        if (m_stats) m_stats->Add(scene.GetClock().FrameCount(), times);
         // The game has shown and logged why; without a screen there is no one to read it.
         if (!m_presenter && !host.Fault().empty()) {
             exitCode = kExitBadInput;
             break;
         }
     }
+    if (m_stats) m_stats->Finish();
     if (m_presenter) m_presenter->Detach(scene);
     engine::Log::Info("Run ended at frame {}, {:.3f} s of game time", scene.GetClock().FrameCount(),
                       scene.GetClock().Time());

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "app/FrameStats.h"
 #include "app/GameSession.h"
 #include "app/Presenter.h"
 #include "app/RunOptions.h"
@@ -14,9 +15,9 @@ namespace app {
 // run, when the window closes, or never; then writes --dump-state. Returns the exit code.
 class FrameLoop {
   public:
-    // `script` and `presenter` may be null; without a presenter the run is headless.
+    // `script`, `presenter` and `stats` may be null; without a presenter the run is headless.
     FrameLoop(GameSession& session, const RunOptions& options, const Script* script,
-              Presenter* presenter = nullptr);
+              Presenter* presenter = nullptr, FrameStats* stats = nullptr);
     int Run();
 
   private:
@@ -27,6 +28,7 @@ class FrameLoop {
     const RunOptions& m_options;
     const Script* m_script;
     Presenter* m_presenter;
+    FrameStats* m_stats;
     std::chrono::steady_clock::time_point m_lastFrame;
 };
 

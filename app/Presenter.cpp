@@ -70,7 +70,10 @@ void Presenter::FollowVSync(engine::Scene& scene) {
         engine::Log::Warning("Vertical sync cannot be turned {}", wanted ? "on" : "off");
 }
 
-void Presenter::Present(engine::Scene& scene, float frameSeconds) {
+FrameTimes Presenter::Present(engine::Scene& scene, float frameSeconds) {
+    using Clock = std::chrono::steady_clock;
+    const Clock::time_point start = Clock::now();
+    m_window->MakeCurrent();  // a process may hold other windows (the benchmarks do)
     FollowVSync(scene);
     const glm::ivec2 size = m_window->PixelSize();
     m_renderer->Render(scene, size);
@@ -81,14 +84,20 @@ void Presenter::Present(engine::Scene& scene, float frameSeconds) {
             m_recordDir.clear();
         }
     }
+    const Clock::time_point drawn = Clock::now();
     if (m_overlay) m_overlay->Draw(frameSeconds, m_renderer->Stats());
     m_window->SwapBuffers();
+    FrameTimes times;
+    times.render = std::chrono::duration<double>(drawn - start).count();
+    times.present = std::chrono::duration<double>(Clock::now() - drawn).count();
+    return times;
 }
 
 bool Presenter::Screenshot(engine::Scene& scene, const std::filesystem::path& file) {
     const glm::ivec2 size = m_window->PixelSize();
     std::error_code ec;
     if (file.has_parent_path()) std::filesystem::create_directories(file.parent_path(), ec);
+    m_window->MakeCurrent();
     m_renderer->Render(scene, size);
     return m_renderer->SaveScreenshot(file.string(), size);
 }

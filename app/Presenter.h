@@ -1,5 +1,6 @@
 #pragma once
 
+#include "app/FrameStats.h"
 #include "engine/render/DebugOverlay.h"
 #include "engine/render/Renderer.h"
 #include "engine/render/sdl/Window.h"
@@ -39,8 +40,9 @@ class Presenter {
     // window.
     // `onFocus` hears of each focus change too.
     bool PumpEvents(engine::Scene& scene, const std::function<void(bool)>& onFocus = {});
-    // Draws the frame and shows it; with a record folder, also writes it as the next PNG.
-    void Present(engine::Scene& scene, float frameSeconds);
+    // Draws the frame and shows it; with a record folder, also writes it as the next PNG. Returns the
+    // render and present times.
+    FrameTimes Present(engine::Scene& scene, float frameSeconds);
     // Draws the scene as it stands and writes it as a PNG.
     bool Screenshot(engine::Scene& scene, const std::filesystem::path& file);
 

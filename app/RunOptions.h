@@ -26,6 +26,7 @@ struct RunOptions {
     std::filesystem::path screenshotDir;
     std::filesystem::path recordDir;
     std::filesystem::path recordInput;  // the run's input, written as a script when the run ends
+    std::filesystem::path frameStats;   // per-frame times as JSON lines
     std::optional<double> maxSeconds;   // of frame time
     bool autoplay = false;
     engine::RuntimePlatform platform = engine::RuntimePlatform::Desktop;

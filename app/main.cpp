@@ -1,6 +1,7 @@
 #include "app/CommandLine.h"
 #include "app/ExitCodes.h"
 #include "app/FrameLoop.h"
+#include "app/FrameStats.h"
 #include "app/GameSession.h"
 #include "app/Presenter.h"
 #include "app/Script.h"
@@ -8,6 +9,7 @@
 #include "engine/core/Log.h"
 #include "engine/render/sdl/SdlRumble.h"
 
+#include <chrono>
 #include <optional>
 #include <string>
 
@@ -30,6 +32,7 @@ bool CheckHeadlessRun(const app::RunOptions& options, const app::Script* script)
 }  // namespace
 
 int main(int argc, char** argv) {
+    const auto processStart = std::chrono::steady_clock::now();
     const app::CommandLineResult parsed = app::ParseCommandLine(argc, argv);
     if (!parsed.options) return parsed.exitCode;
     const app::RunOptions& options = *parsed.options;
@@ -42,6 +45,11 @@ int main(int argc, char** argv) {
             return app::kExitBadInput;
         }
         script = std::move(*loaded);
+    }
+    std::unique_ptr<app::FrameStats> stats;
+    if (!options.frameStats.empty()) {
+        stats = app::FrameStats::Open(options.frameStats, !options.headless, processStart);
+        if (!stats) return app::kExitBadInput;
     }
     std::unique_ptr<app::Presenter> presenter;
     if (options.headless) {
@@ -62,5 +70,5 @@ int main(int argc, char** argv) {
     // The quality decision runs as on the named platform, with this machine's own figures.
     services->Device().platform = options.platform;
     app::GameSession session(options, std::move(services), content::BuildRunnerGame);
-    return app::FrameLoop(session, options, script ? &*script : nullptr, presenter.get()).Run();
+    return app::FrameLoop(session, options, script ? &*script : nullptr, presenter.get(), stats.get()).Run();
 }

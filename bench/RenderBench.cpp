@@ -170,6 +170,7 @@ struct HeavyScene {
     }
 
     void Frame(float t) {
+        window->MakeCurrent();
         camera->SetPosition({0, 7, -9 + std::fmod(t * 6.0f, 20.0f)});
         for (std::size_t i = 0; i < stacks.size(); ++i) {
             stacks[i]->SetLocalEulerAngles({0, 0, 4.0f * std::sin(t * 3.0f + i)});
@@ -239,6 +240,7 @@ void BM_RenderManySmallObjects(benchmark::State& state) {
         return scene;
     }();
     heavy->renderer->Options().instancing = state.range(0) != 0;
+    heavy->window->MakeCurrent();
     for (auto _ : state) {
         heavy->renderer->Render(*crowd, crowd->ScreenSize());
         heavy->renderer->Finish();

@@ -1,21 +1,26 @@
 #include "content/MinigameState.h"
 
+#include "engine/core/Scene.h"
 #include "engine/core/SceneObject.h"
 #include "game/flow/LevelManager.h"
 #include "game/minigames/Minigame.h"
 #include "host/StateDump.h"
+
+#include <algorithm>
 
 namespace content {
 
 game::Minigame* LastEnteredStation() {
     game::LevelManager* levels = game::LevelManager::Instance;
     if (!levels) return nullptr;
+    // Asked every frame by the built-in player: the few stations there are, not every level object.
+    const auto& objects = levels->CurrentObjects;
     game::Minigame* last = nullptr;
-    for (engine::Transform* object : levels->CurrentObjects) {
-        auto* station = object->Object().GetComponent<game::Minigame>();
-        if (!station || station->EnteredAt() < 0.0f) continue;
-        if (!last || station->EnteredAt() >= last->EnteredAt()) last = station;
-    }
+    levels->GetScene().Index<game::Minigame>().ForEach([&](game::Minigame& station) {
+        if (station.EnteredAt() < 0.0f || (last && station.EnteredAt() < last->EnteredAt())) return;
+        if (std::find(objects.begin(), objects.end(), &station.GetTransform()) != objects.end())
+            last = &station;
+    });
     return last;
 }
 

@@ -142,7 +142,7 @@ engine::Bitmap PortraitBitmap(const CharacterLook& look, int size, bool dark) {
 }
 
 engine::Bitmap CouplePicture(const CharacterLook& thief, const CharacterLook& beauty, bool dark) {
-    engine::Bitmap image(512, 384);
+    engine::Bitmap image(kCouplePictureWidth, kCouplePictureHeight);
     Painter paint(image);
     paint.Rect({8.0f, 8.0f}, {504.0f, 376.0f}, Lighter(beauty.outfit));
     Figure(paint, thief, {170.0f, 170.0f}, 64.0f);

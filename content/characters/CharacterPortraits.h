@@ -7,10 +7,12 @@ namespace content {
 
 constexpr int kPortraitSize = 256;
 constexpr int kUpgradePortraitSize = 160;
+constexpr int kCouplePictureWidth = 512;
+constexpr int kCouplePictureHeight = 384;
 
 // A round head-and-shoulders portrait of a look; `dark` gives the locked silhouette.
 engine::Bitmap PortraitBitmap(const CharacterLook& look, int size, bool dark);
-// The couple side by side, the thief on the left (512 x 384).
+// The couple side by side, the thief on the left (kCouplePictureWidth x kCouplePictureHeight).
 engine::Bitmap CouplePicture(const CharacterLook& thief, const CharacterLook& beauty, bool dark);
 
 }  // namespace content

@@ -133,19 +133,26 @@ std::shared_ptr<game::ShopCharacterItemData> MakeCharacterSetData(
 }
 
 void AddCharacterSprites(const std::vector<CharacterSetRecord>& sets, engine::BitmapLibrary& bitmaps) {
-    const auto add = [&bitmaps](const std::string& name, engine::Bitmap picture) {
-        bitmaps.Add(name, std::move(picture));
+    // Painted when first drawn: a run sees a few of these pictures, most runs none.
+    const auto portrait = [&bitmaps](const std::string& name, const CharacterLook& look, int size,
+                                     bool dark) {
+        bitmaps.AddPainted(name, {size, size},
+                           [look, size, dark] { return PortraitBitmap(look, size, dark); });
     };
     for (std::size_t i = 0; i < sets.size(); ++i) {
         const CharacterSetRecord& set = sets[i];
         for (const bool dark : {false, true}) {
             const char* suffix = dark ? "_dark" : "";
-            add(CharacterSetSprite(i, "thief_pp") + suffix, PortraitBitmap(set.thief, kPortraitSize, dark));
-            add(CharacterSetSprite(i, "beauty_pp") + suffix, PortraitBitmap(set.beauty, kPortraitSize, dark));
-            add(CharacterSetSprite(i, "big") + suffix, CouplePicture(set.thief, set.beauty, dark));
+            portrait(CharacterSetSprite(i, "thief_pp") + suffix, set.thief, kPortraitSize, dark);
+            portrait(CharacterSetSprite(i, "beauty_pp") + suffix, set.beauty, kPortraitSize, dark);
+            bitmaps.AddPainted(CharacterSetSprite(i, "big") + suffix,
+                               {kCouplePictureWidth, kCouplePictureHeight},
+                               [thief = set.thief, beauty = set.beauty, dark] {
+                                   return CouplePicture(thief, beauty, dark);
+                               });
         }
-        add(CharacterSetSprite(i, "upgrade_thief"), PortraitBitmap(set.thief, kUpgradePortraitSize, false));
-        add(CharacterSetSprite(i, "upgrade_beauty"), PortraitBitmap(set.beauty, kUpgradePortraitSize, false));
+        portrait(CharacterSetSprite(i, "upgrade_thief"), set.thief, kUpgradePortraitSize, false);
+        portrait(CharacterSetSprite(i, "upgrade_beauty"), set.beauty, kUpgradePortraitSize, false);
     }
 }
 

@@ -30,14 +30,17 @@ constexpr glm::vec4 kPink = UiColors::kPink;
 constexpr glm::vec4 kTeal = UiColors::kTeal;
 constexpr glm::vec4 kShade = UiColors::kShade;
 
+// The minigames' hints sit low on the screen, below the couple stopped at its station, over the banner.
+constexpr glm::vec2 kMinigameHint{0.5f, 0.14f};
+
 // One input overlay of a minigame, with the hint animations of both text modes.
 game::MinigameInputUI Overlay(engine::Transform& gameplay, const char* name, game::MinigameType type,
                               const char* normalHint, const char* newHint, engine::SceneObject*& canvas) {
     canvas = &UiPanel(gameplay, name, false);
     auto& normal = UiImage(canvas->GetTransform(), std::string(name) + "NormalHint",
-                           {{0.5f, 0.3f}, {220, 220}, {0, 0}}, kWhite, "hand");
+                           {kMinigameHint, {220, 220}, {0, 0}}, kWhite, "hand");
     auto& fresh = UiImage(canvas->GetTransform(), std::string(name) + "NewHint",
-                          {{0.5f, 0.3f}, {220, 220}, {0, 0}}, kGold, "hand");
+                          {kMinigameHint, {220, 220}, {0, 0}}, kGold, "hand");
     UiLabel(normal.GetTransform(), std::string(name) + "NormalHintText", {{0.5f, 1.0f}, {700, 120}, {0, 90}},
             normalHint, 72, kWhite);
     UiLabel(fresh.GetTransform(), std::string(name) + "NewHintText", {{0.5f, 1.0f}, {700, 120}, {0, 90}},
@@ -145,10 +148,10 @@ ScreenRefs BuildScreens(engine::Scene& scene, ScreenWiring& wiring) {
     gameplay.minigameInputUis.push_back(Overlay(play, "TapHoldOverlay", game::MinigameType::taphold, "HOLD!",
                                                 "HOLD AND RELEASE!", gameplay.tapHoldCanvas));
     gameplay.scanCanvas = &UiPanel(play, "ScanOverlay", false);
-    UiLabel(gameplay.scanCanvas->GetTransform(), "ScanHintText", {{0.5f, 0.3f}, {900, 140}, {0, 0}},
+    UiLabel(gameplay.scanCanvas->GetTransform(), "ScanHintText", {kMinigameHint, {900, 140}, {0, 0}},
             "SWIPE TO SCAN!", 80, kWhite);
     gameplay.minigameTapTapText = &UiLabel(gameplay.taptapCanvas->GetTransform(), "TapTapText",
-                                           {{0.5f, 0.45f}, {900, 160}, {0, 0}}, "TAP TAP!", 110, kGold);
+                                           {{0.5f, 0.6f}, {900, 160}, {0, 0}}, "TAP TAP!", 110, kGold);
     gameplay.minigamenewTapTapTexts = PopTexts(gameplay.taptapCanvas->GetTransform(), "TapTapPopText",
                                                {"TAP!", "FASTER!", "TAP TAP!", "GO GO!"});
     gameplay.minigamenewTapHoldTexts =

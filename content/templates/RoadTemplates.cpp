@@ -6,6 +6,7 @@
 #include "engine/path/PathCreator.h"
 #include "engine/path/RoadMeshCreator.h"
 #include "engine/physics/MeshCollider.h"
+#include "engine/physics/PhysicsWorld.h"
 
 namespace content {
 
@@ -20,6 +21,8 @@ std::shared_ptr<const engine::ObjectTemplate> MakeRoadPathTemplate() {
         engine::SceneObject& kerbs = scene.CreateObject("Kerbs", &look.GetTransform());
         engine::SceneObject& mesh = scene.CreateObject("RoadMesh", &root.GetTransform());
         mesh.SetTag("Road");
+        mesh.SetLayer(kRoadLayer);
+        engine::PhysicsWorld::Of(scene).SetLayerTriggers(kRoadLayer, false);
         mesh.AddComponent<engine::MeshCollider>();
         auto& creator = mesh.AddComponent<engine::RoadMeshCreator>();
         creator.settings.width = Look::kRoadWidth;

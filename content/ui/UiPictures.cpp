@@ -131,15 +131,21 @@ float VibrateOff(glm::vec2 p) {
 }  // namespace
 
 void AddUiPictures(engine::BitmapLibrary& library) {
-    library.Add("rounded", engine::MakeRoundedRect(128, 128, 40.0f));
-    library.Add("circle", engine::MakeCircle(128));
-    library.Add("star", Paint(128, Star));
-    library.Add("hand", Paint(128, Hand));
-    library.Add("cursorHand", PaintOutlined(128, 0.06f, [](glm::vec2 p) { return Hand(p * 1.08f) / 1.08f; }));
-    library.Add("cursorArrow", PaintOutlined(128, 0.06f, Pointer));
-    library.Add("restart", Paint(128, Restart));
-    library.Add("vibrate", Paint(128, Vibrate));
-    library.Add("vibrate_off", Paint(128, VibrateOff));
+    // Painted when first drawn; a headless run only needs their size.
+    constexpr int kSize = 128;
+    const auto add = [&library](const std::string& name, engine::BitmapPainter paint) {
+        library.AddPainted(name, {kSize, kSize}, std::move(paint));
+    };
+    add("rounded", [] { return engine::MakeRoundedRect(kSize, kSize, 40.0f); });
+    add("circle", [] { return engine::MakeCircle(kSize); });
+    add("star", [] { return Paint(kSize, Star); });
+    add("hand", [] { return Paint(kSize, Hand); });
+    add("cursorHand",
+        [] { return PaintOutlined(kSize, 0.06f, [](glm::vec2 p) { return Hand(p * 1.08f) / 1.08f; }); });
+    add("cursorArrow", [] { return PaintOutlined(kSize, 0.06f, Pointer); });
+    add("restart", [] { return Paint(kSize, Restart); });
+    add("vibrate", [] { return Paint(kSize, Vibrate); });
+    add("vibrate_off", [] { return Paint(kSize, VibrateOff); });
 }
 
 }  // namespace content

@@ -4,6 +4,8 @@
 #include "engine/core/SceneObject.h"
 #include "engine/core/Template.h"
 
+#include <algorithm>
+#include <memory>
 #include <vector>
 
 namespace engine {
@@ -17,6 +19,19 @@ T* PoolItemOf(SceneObject& object) {
         return object.GetComponent<T>();
     }
 }
+
+// Rides on every pooled instance and tells its pool when the instance is switched off, so the
+// search for a free one starts there instead of at the first instance.
+class PoolMember final : public Component {
+  public:
+    PoolMember(std::shared_ptr<std::size_t> firstFree, std::size_t index)
+        : m_firstFree(std::move(firstFree)), m_index(index) {}
+    void OnDisable() override { *m_firstFree = std::min(*m_firstFree, m_index); }
+
+  private:
+    std::shared_ptr<std::size_t> m_firstFree;  // shared: instances outlive their pool
+    std::size_t m_index;
+};
 
 // Instances of one template. An instance is free while its object is inactive
 // and in use while active; nothing else is tracked, so deactivating an instance
@@ -44,6 +59,7 @@ class BasicPool {
     void AddCapacity(int capacity) {
         for (int i = 0; i < capacity; ++i) {
             SceneObject& instance = m_prefab->Instantiate(*m_scene, m_parent);
+            instance.AddComponent<PoolMember>(m_firstFree, m_objects.size());
             m_objects.emplace_back(&instance);
             instance.SetActive(false);
         }
@@ -51,12 +67,12 @@ class BasicPool {
 
     // The first free instance in creation order, activated; null when all are in use.
     T* GetAvailableObj() {
-        for (const auto& handle : m_objects) {
-            SceneObject* o = handle.Get();
-            if (o == nullptr || o->ActiveSelf() || o->IsDestroyPending()) continue;
-            o->SetActive(true);
-            return PoolItemOf<T>(*o);
-        }
+        // Every instance before the hint was in use when last looked at, and none of them has been
+        // switched off since, or it would have moved the hint back.
+        if (T* item = Take(*m_firstFree, m_objects.size())) return item;
+        // One switched off while already out of sight (under an inactive parent) could not tell.
+        if (T* item = Take(0, std::min(*m_firstFree, m_objects.size()))) return item;
+        *m_firstFree = m_objects.size();
         return nullptr;
     }
 
@@ -67,10 +83,22 @@ class BasicPool {
     }
 
   private:
+    T* Take(std::size_t from, std::size_t to) {
+        for (std::size_t i = from; i < to; ++i) {
+            SceneObject* o = m_objects[i].Get();
+            if (o == nullptr || o->ActiveSelf() || o->IsDestroyPending()) continue;
+            *m_firstFree = i + 1;
+            o->SetActive(true);
+            return PoolItemOf<T>(*o);
+        }
+        return nullptr;
+    }
+
     const ObjectTemplate* m_prefab;
     Scene* m_scene;
     Transform* m_parent;
     std::vector<Handle<SceneObject>> m_objects;
+    std::shared_ptr<std::size_t> m_firstFree = std::make_shared<std::size_t>(0);
 };
 
 }  // namespace engine

@@ -60,53 +60,65 @@ SceneObject* Scene::Find(std::string_view nameOrPath) const {
     return found;
 }
 
+void Scene::FillIndex(ComponentIndexBase& index) const {
+    std::vector<Component*> all;
+    for (const auto& child : m_root->GetTransform().m_children) {
+        child->VisitHierarchy(true, [&](const SceneObject& o) {
+            for (const auto& c : o.m_components) {
+                if (!c->m_destroyPending) all.push_back(c.get());
+            }
+            return true;
+        });
+    }
+    std::sort(all.begin(), all.end(),
+              [](const Component* a, const Component* b) { return a->m_order < b->m_order; });
+    for (Component* c : all) index.Added(*c);
+}
+
 void Scene::Register(Component& component) {
     component.m_order = m_nextOrder++;
-    if (component.m_hooks & kHookUpdate) m_updates.push_back(&component);
-    if (component.m_hooks & kHookFixedUpdate) m_fixedUpdates.push_back(&component);
-    if (component.m_hooks & kHookLateUpdate) m_lateUpdates.push_back(&component);
+    for (const auto& index : m_indexes) index->Added(component);
+    const Hooked entry{component.m_order, &component};
+    if (component.m_hooks & kHookUpdate) m_updates.push_back(entry);
+    if (component.m_hooks & kHookFixedUpdate) m_fixedUpdates.push_back(entry);
+    if (component.m_hooks & kHookLateUpdate) m_lateUpdates.push_back(entry);
 }
 
 void Scene::Unregister(Component& component) {
-    auto clear = [&](std::vector<Component*>& list) {
-        for (auto& entry : list) {
-            if (entry == &component) entry = nullptr;
-        }
-    };
-    if (component.m_hooks & kHookUpdate) clear(m_updates);
-    if (component.m_hooks & kHookFixedUpdate) clear(m_fixedUpdates);
-    if (component.m_hooks & kHookLateUpdate) clear(m_lateUpdates);
-    for (auto& entry : m_pendingStart) {
-        if (entry == &component) entry = nullptr;
-    }
+    for (const auto& index : m_indexes) index->Removed(component);
+    if (component.m_hooks & kHookUpdate) Forget(m_updates, component);
+    if (component.m_hooks & kHookFixedUpdate) Forget(m_fixedUpdates, component);
+    if (component.m_hooks & kHookLateUpdate) Forget(m_lateUpdates, component);
+    // Only a component that has not started can wait in the start queue.
+    if (!component.m_started)
+        std::replace(m_pendingStart.begin(), m_pendingStart.end(), &component,
+                     static_cast<Component*>(nullptr));
     m_listsDirty = true;
 }
 
-void Scene::CompactList(std::vector<Component*>& list) {
-    std::erase(list, nullptr);
+void Scene::Forget(std::vector<Hooked>& list, const Component& component) {
+    auto at = std::lower_bound(list.begin(), list.end(), component.m_order,
+                               [](const Hooked& entry, std::uint64_t order) { return entry.order < order; });
+    if (at != list.end() && at->component == &component) at->component = nullptr;
 }
 
 void Scene::RunStarts() {
     // A Start may enable more components; they are appended and start in this pass.
-    // Components disabled before their first frame wait for their next enable.
-    std::vector<Component*> waiting;
+    // A component disabled before its first frame is queued again when it is next enabled.
     for (std::size_t i = 0; i < m_pendingStart.size(); ++i) {
         Component* c = m_pendingStart[i];
-        if (c == nullptr || c->m_started) continue;
-        if (!c->m_live) {
-            waiting.push_back(c);
-            continue;
-        }
+        if (c == nullptr || c->m_started || !c->m_live) continue;
         c->m_started = true;
         c->Start();
     }
-    m_pendingStart = std::move(waiting);
+    m_pendingStart.clear();
 }
 
-void Scene::RunHook(std::vector<Component*>& list, void (Component::*hook)()) {
+void Scene::RunHook(const std::vector<Hooked>& list, void (Component::*hook)()) {
+    // By index: a hook may add components, which are appended and wait for the next frame.
     const std::size_t count = list.size();
     for (std::size_t i = 0; i < count; ++i) {
-        Component* c = list[i];
+        Component* c = list[i].component;
         if (c != nullptr && c->m_live && c->m_started) (c->*hook)();
     }
 }
@@ -163,10 +175,10 @@ void Scene::DestroyPending() {
         }
     }
     if (m_listsDirty) {
-        CompactList(m_updates);
-        CompactList(m_fixedUpdates);
-        CompactList(m_lateUpdates);
-        CompactList(m_pendingStart);
+        for (auto* list : {&m_updates, &m_fixedUpdates, &m_lateUpdates}) {
+            std::erase_if(*list, [](const Hooked& entry) { return entry.component == nullptr; });
+        }
+        std::erase(m_pendingStart, nullptr);
         m_listsDirty = false;
     }
 }

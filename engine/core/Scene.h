@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/core/ComponentIndex.h"
 #include "engine/core/Random.h"
 #include "engine/core/SceneObject.h"
 #include "engine/input/Input.h"
@@ -50,6 +51,10 @@ class Scene {
     T* FindObjectOfType(bool includeInactive = false) const;
     template <typename T>
     std::vector<T*> FindObjectsOfType(bool includeInactive = false) const;
+    // Every component of type T in the scene, active or not, kept up to date: what code asking
+    // each frame, or once per object, should use instead of a search of the whole scene.
+    template <typename T>
+    const ComponentIndex<T>& Index() const;
 
     void Frame(float realDelta);
     void SendApplicationFocus(bool focused);
@@ -85,26 +90,35 @@ class Scene {
     friend class Component;
 
     void Register(Component& component);
+    // Feeds a new index every component there is, in the order they were added.
+    void FillIndex(ComponentIndexBase& index) const;
     void Unregister(Component& component);
     void QueueStart(Component& component) { m_pendingStart.push_back(&component); }
     void RunStarts();
-    void RunHook(std::vector<Component*>& list, void (Component::*hook)());
+    // A component with a frame hook; lists of them stay in creation order, so one is found by
+    // its order without a scan.
+    struct Hooked {
+        std::uint64_t order;
+        Component* component;  // null once destroyed, until the list is compacted
+    };
+    void RunHook(const std::vector<Hooked>& list, void (Component::*hook)());
     void DestroyPending();
     void DestroyNow(SceneObject& object);
     void DestroyComponentNow(Component& component);
     void ForgetComponent(Component& component);
-    static void CompactList(std::vector<Component*>& list);
+    static void Forget(std::vector<Hooked>& list, const Component& component);
 
     Clock m_clock;
     SequenceScheduler m_sequences{m_clock};
     TweenRegistry m_tweens;
     Input m_input;
     Random m_random;
+    mutable std::vector<std::unique_ptr<ComponentIndexBase>> m_indexes;  // made on first request
     std::vector<SceneSystem*> m_systems;
     std::vector<std::unique_ptr<SceneSystem>> m_ownedSystems;
-    std::vector<Component*> m_updates;
-    std::vector<Component*> m_fixedUpdates;
-    std::vector<Component*> m_lateUpdates;
+    std::vector<Hooked> m_updates;
+    std::vector<Hooked> m_fixedUpdates;
+    std::vector<Hooked> m_lateUpdates;
     std::vector<Component*> m_pendingStart;
     std::vector<Handle<SceneObject>> m_destroyObjects;
     std::vector<Handle<Component>> m_destroyComponents;
@@ -124,6 +138,18 @@ T& Scene::System() {
     T& ref = *created;
     m_ownedSystems.push_back(std::move(created));
     AddSystem(ref);
+    return ref;
+}
+
+template <typename T>
+const ComponentIndex<T>& Scene::Index() const {
+    for (const auto& index : m_indexes) {
+        if (auto* typed = dynamic_cast<const ComponentIndex<T>*>(index.get())) return *typed;
+    }
+    auto created = std::make_unique<ComponentIndex<T>>();
+    FillIndex(*created);
+    const ComponentIndex<T>& ref = *created;
+    m_indexes.push_back(std::move(created));
     return ref;
 }
 

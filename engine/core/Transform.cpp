@@ -115,8 +115,10 @@ void Transform::AttachChild(std::unique_ptr<SceneObject> child, int index) {
 }
 
 std::unique_ptr<SceneObject> Transform::DetachChild(Transform& child) {
-    auto it = std::find_if(m_children.begin(), m_children.end(),
-                           [&](const auto& c) { return &c->GetTransform() == &child; });
+    // By the owning pointers alone: a parent of thousands is searched without touching each child.
+    const SceneObject* target = child.m_object;
+    auto it =
+        std::find_if(m_children.begin(), m_children.end(), [&](const auto& c) { return c.get() == target; });
     assert(it != m_children.end());
     std::unique_ptr<SceneObject> owned = std::move(*it);
     m_children.erase(it);

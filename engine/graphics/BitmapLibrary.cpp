@@ -18,7 +18,16 @@ void BitmapLibrary::Add(const std::string& name, Bitmap image) {
         Log::Warning("Bitmap '{}' is empty; not added", name);
         return;
     }
-    m_images[name] = {std::make_shared<const Bitmap>(std::move(image)), m_nextVersion++};
+    const glm::ivec2 size{image.width, image.height};
+    m_images[name] = {size, {}, {std::make_shared<const Bitmap>(std::move(image)), m_nextVersion++}};
+}
+
+void BitmapLibrary::AddPainted(const std::string& name, glm::ivec2 size, BitmapPainter paint) {
+    if (size.x <= 0 || size.y <= 0 || !paint) {
+        Log::Warning("Bitmap '{}' is empty; not added", name);
+        return;
+    }
+    m_images[name] = {size, std::move(paint), {nullptr, m_nextVersion++}};
 }
 
 Result<void> BitmapLibrary::LoadPng(const std::string& name, const std::string& path) {
@@ -48,13 +57,26 @@ int BitmapLibrary::LoadFolder(const std::string& folder) {
 
 void BitmapLibrary::ExportSizes(SpriteRegistry& registry) const {
     for (const auto& [name, entry] : m_images) {
-        registry.Set(name, glm::vec2(entry.bitmap->width, entry.bitmap->height));
+        registry.Set(name, glm::vec2(entry.size));
     }
 }
 
 const NamedBitmap* BitmapLibrary::Find(std::string_view name) const {
     auto it = m_images.find(name);
-    return it != m_images.end() ? &it->second : nullptr;
+    if (it == m_images.end()) return nullptr;
+    Entry& entry = it->second;
+    if (entry.paint) {
+        Bitmap image = entry.paint();
+        entry.paint = {};
+        if (image.width != entry.size.x || image.height != entry.size.y) {
+            // The UI already laid the picture out at the promised size; drawing it stretched keeps that.
+            Log::Warning("Bitmap '{}' painted at {}x{}, promised {}x{}", it->first, image.width, image.height,
+                         entry.size.x, entry.size.y);
+        }
+        if (image.IsEmpty()) image = Bitmap(entry.size.x, entry.size.y);
+        entry.named.bitmap = std::make_shared<const Bitmap>(std::move(image));
+    }
+    return &entry.named;
 }
 
 }  // namespace engine

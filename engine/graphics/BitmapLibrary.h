@@ -2,7 +2,10 @@
 
 #include "engine/graphics/Bitmap.h"
 
+#include <glm/vec2.hpp>
+
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -18,6 +21,9 @@ struct NamedBitmap {
     std::uint64_t version = 0;  // changes when the name gets a new picture
 };
 
+// Paints a picture of a size known beforehand.
+using BitmapPainter = std::function<Bitmap()>;
+
 // The pictures the renderer can draw, loaded from PNG files or generated in code.
 class BitmapLibrary {
   public:
@@ -25,15 +31,19 @@ class BitmapLibrary {
 
     // Replaces any picture of the same name.
     void Add(const std::string& name, Bitmap image);
+    // A picture painted the first time it is looked up. Runs that never draw it (headless ones)
+    // still know its size and never pay for the paint.
+    void AddPainted(const std::string& name, glm::ivec2 size, BitmapPainter paint);
     Result<void> LoadPng(const std::string& name, const std::string& path);
     // Every .png file of a folder, named by its file name without the extension; each that cannot be
     // loaded is logged.
     int LoadFolder(const std::string& folder);
 
+    // Paints the picture first when it was added by AddPainted and not drawn yet.
     const NamedBitmap* Find(std::string_view name) const;
     // Tells the UI every picture's pixel size, for images' native size.
     void ExportSizes(SpriteRegistry& registry) const;
-    bool Contains(std::string_view name) const { return Find(name) != nullptr; }
+    bool Contains(std::string_view name) const { return m_images.find(name) != m_images.end(); }
 
     // Always present: a white pixel block (plain rectangles) and a soft round disc
     // (blob shadows, default particles).
@@ -45,7 +55,14 @@ class BitmapLibrary {
         using is_transparent = void;
         std::size_t operator()(std::string_view s) const { return std::hash<std::string_view>{}(s); }
     };
-    std::unordered_map<std::string, NamedBitmap, Hash, std::equal_to<>> m_images;
+    struct Entry {
+        glm::ivec2 size{0};
+        BitmapPainter paint;  // empty once painted
+        NamedBitmap named;
+    };
+
+    // Mutable: painting on lookup changes no picture anyone has seen.
+    mutable std::unordered_map<std::string, Entry, Hash, std::equal_to<>> m_images;
     std::uint64_t m_nextVersion = 1;
 };
 

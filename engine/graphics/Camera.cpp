@@ -7,10 +7,9 @@
 namespace engine {
 
 Camera* Camera::Main(Scene& scene) {
-    for (Camera* camera : scene.FindObjectsOfType<Camera>()) {
-        if (camera->IsActiveAndEnabled() && camera->Object().CompareTag("MainCamera")) return camera;
-    }
-    return nullptr;
+    return scene.Index<Camera>().FindIf([](const Camera& camera) {
+        return camera.IsActiveAndEnabled() && camera.Object().CompareTag("MainCamera");
+    });
 }
 
 float Camera::Aspect() const {

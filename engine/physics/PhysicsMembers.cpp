@@ -46,7 +46,12 @@ void PhysicsWorldImpl::Disable(Collider& collider) {
 
 void PhysicsWorldImpl::Forget(Collider& collider) {
     Disable(collider);
-    std::erase_if(colliders, [&](const auto& slot) { return slot->collider == &collider; });
+    if (ColliderSlot* slot = collider.m_slot) {
+        // Dropped from the list at the next sync: a level's colliders go by the thousand.
+        SetOwner(*slot, nullptr);
+        slot->collider = nullptr;
+        forgotten = true;
+    }
     collider.m_slot = nullptr;
     collider.m_world = nullptr;
 }
@@ -68,7 +73,10 @@ void PhysicsWorldImpl::Disable(RigidBody& body) {
 
 void PhysicsWorldImpl::Forget(RigidBody& body) {
     Disable(body);
-    std::erase_if(bodies, [&](const auto& slot) { return slot->component == &body; });
+    if (body.m_slot != nullptr) {
+        body.m_slot->component = nullptr;
+        forgotten = true;
+    }
     body.m_slot = nullptr;
     body.m_world = nullptr;
 }

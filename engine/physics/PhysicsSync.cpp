@@ -1,5 +1,6 @@
 #include "engine/core/Log.h"
 #include "engine/core/SceneObject.h"
+#include "engine/physics/PhysicsWorld.h"
 #include "engine/physics/PhysicsWorldImpl.h"
 #include "engine/time/Clock.h"
 
@@ -68,6 +69,11 @@ btTransform Placement(const Transform& transform) {
 }
 
 void PhysicsWorldImpl::Sync() {
+    if (forgotten) {
+        std::erase_if(colliders, [](const auto& slot) { return slot->collider == nullptr; });
+        std::erase_if(bodies, [](const auto& slot) { return slot->component == nullptr; });
+        forgotten = false;
+    }
     for (auto& slot : colliders) {
         if (slot->live) SyncCollider(*slot);
     }
@@ -85,7 +91,7 @@ void PhysicsWorldImpl::SyncCollider(ColliderSlot& slot) {
         // Moving may have been a change of parent.
         BodySlot* owner = FindOwner(*slot.collider);
         if (owner != slot.owner) {
-            slot.owner = owner;
+            SetOwner(slot, owner);
             slot.reattach = true;
         }
     }
@@ -103,6 +109,12 @@ void PhysicsWorldImpl::SyncCollider(ColliderSlot& slot) {
     if (moved || !slot.placed) Place(slot);
     slot.seenVersion = version;
     slot.placed = true;
+}
+
+void PhysicsWorldImpl::SetOwner(ColliderSlot& slot, BodySlot* owner) {
+    if (slot.owner != nullptr) std::erase(slot.owner->owned, &slot);
+    slot.owner = owner;
+    if (owner != nullptr) owner->owned.push_back(&slot);
 }
 
 BodySlot* PhysicsWorldImpl::FindOwner(const Collider& collider) const {
@@ -128,7 +140,10 @@ void PhysicsWorldImpl::Attach(ColliderSlot& slot) {
                                : (slot.trigger ? kStaticTrigger : kStaticSolid);
     slot.query.setCollisionShape(slot.shape.get());
     slot.query.setUserPointer(&slot);
-    query.addCollisionObject(&slot.query, group, QueryMask(group));
+    const int layer = slot.collider->Object().Layer();
+    const bool silent =
+        layer >= 0 && layer < PhysicsWorld::kLayerCount && ((silentLayers >> layer) & 1u) != 0;
+    query.addCollisionObject(&slot.query, group, silent ? 0 : QueryMask(group));
     slot.inQuery = true;
     if (slot.trigger) return;
 
@@ -296,13 +311,14 @@ void PhysicsWorldImpl::Leave(BodySlot& slot) {
         dynamics.removeRigidBody(slot.body.get());
         slot.inWorld = false;
     }
-    for (auto& collider : colliders) {
-        if (collider->joined == &slot) Detach(*collider);
-        if (collider->owner == &slot) {
-            collider->owner = nullptr;
-            collider->reattach = true;
-        }
+    // Only what the body holds, not every collider of the world: bodies leave by the thousand
+    // when a level goes.
+    for (ColliderSlot* member : std::vector<ColliderSlot*>(slot.members)) Detach(*member);
+    for (ColliderSlot* collider : slot.owned) {
+        collider->owner = nullptr;
+        collider->reattach = true;
     }
+    slot.owned.clear();
     slot.live = false;
     slot.rebuild = true;
     ownersChanged = true;
@@ -310,6 +326,7 @@ void PhysicsWorldImpl::Leave(BodySlot& slot) {
 
 void PhysicsWorldImpl::ApplyPending() {
     for (auto& slot : bodies) {
+        if (slot->component == nullptr) continue;
         RigidBody& settings = *slot->component;
         RigidBody::Pending& pending = settings.m_pending;
         if (!pending.any) continue;

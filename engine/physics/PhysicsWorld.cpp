@@ -41,8 +41,12 @@ PhysicsWorldImpl::PhysicsWorldImpl(Scene& owner) : scene(owner) {
 
 PhysicsWorldImpl::~PhysicsWorldImpl() {
     // Normally the scene's objects are gone by now; let any survivor forget this world.
-    while (!colliders.empty()) Forget(*colliders.back()->collider);
-    while (!bodies.empty()) Forget(*bodies.back()->component);
+    for (const auto& slot : colliders) {
+        if (slot->collider != nullptr) Forget(*slot->collider);
+    }
+    for (const auto& slot : bodies) {
+        if (slot->component != nullptr) Forget(*slot->component);
+    }
 }
 
 PhysicsWorld::PhysicsWorld(Scene& scene) : m_impl(std::make_unique<PhysicsWorldImpl>(scene)) {}
@@ -57,8 +61,19 @@ void PhysicsWorld::SetGravity(const glm::vec3& gravity) {
     m_impl->dynamics.setGravity(ToBullet(gravity));
     // Bullet leaves sleeping bodies with the old gravity.
     for (const auto& slot : m_impl->bodies) {
-        if (slot->component->UseGravity()) slot->body->setGravity(ToBullet(gravity));
+        if (slot->component != nullptr && slot->component->UseGravity())
+            slot->body->setGravity(ToBullet(gravity));
     }
+}
+
+void PhysicsWorld::SetLayerTriggers(int layer, bool triggers) {
+    if (layer < 0 || layer >= kLayerCount) return;
+    const std::uint32_t bit = 1u << layer;
+    const std::uint32_t before = m_impl->silentLayers;
+    m_impl->silentLayers = triggers ? before & ~bit : before | bit;
+    if (m_impl->silentLayers == before) return;
+    // Colliders join the query world with their layer's filter; those already in rejoin.
+    for (auto& slot : m_impl->colliders) slot->reattach = true;
 }
 
 void PhysicsWorld::FixedStep(float step) {

@@ -45,6 +45,11 @@ class PhysicsWorld : public SceneSystem {
     bool Raycast(const glm::vec3& origin, const glm::vec3& direction, float maxDistance, int layerMask,
                  RaycastHit& hit, bool hitTriggers = true);
 
+    // Colliders on a layer without triggers still collide and take raycasts, but never form
+    // trigger pairs: a large mesh under everything (a road) would otherwise be tested against
+    // every trigger that passes over it. Every layer has triggers until told otherwise.
+    void SetLayerTriggers(int layer, bool triggers);
+
     void FixedStep(float step) override;
 
   private:

@@ -34,7 +34,7 @@ struct BodySlot;
 // and raycasts); a solid one also collides in the dynamics world, as a static object of its
 // own or as a child of its rigid body's compound shape. Both share one shape.
 struct ColliderSlot {
-    Collider* collider = nullptr;
+    Collider* collider = nullptr;          // null once the collider is gone
     const Transform* transform = nullptr;  // the collider's, read every step
     std::uint64_t order = 0;               // when it joined the world; orders trigger reports
     bool live = false;                     // enabled on an active object
@@ -63,11 +63,12 @@ struct BodySlot final : btMotionState {
     void getWorldTransform(btTransform& world) const override;
     void setWorldTransform(const btTransform& world) override;
 
-    RigidBody* component;
+    RigidBody* component;  // null once the body is gone
     btCompoundShape compound{false};
     btEmptyShape empty;
     std::unique_ptr<btRigidBody> body;
     std::vector<ColliderSlot*> members;  // solid colliders in joining order
+    std::vector<ColliderSlot*> owned;    // every collider whose owner this is, triggers too
     btVector3 centerOfMass{0, 0, 0};
     std::uint64_t seenVersion = 0;  // the transform as last read or written
     bool live = false;
@@ -108,12 +109,15 @@ struct PhysicsWorldImpl {
     std::vector<std::unique_ptr<BodySlot>> bodies;
     TriggerTracker triggers;
     std::uint64_t nextOrder = 1;
+    std::uint32_t silentLayers = 0;  // layers whose colliders form no trigger pairs
+    bool forgotten = false;          // slots of destroyed components wait in the lists
     bool ownersChanged = false;
 
   private:
     void SyncCollider(ColliderSlot& slot);
     void SyncBody(BodySlot& slot);
     BodySlot* FindOwner(const Collider& collider) const;
+    static void SetOwner(ColliderSlot& slot, BodySlot* owner);
     void Attach(ColliderSlot& slot);
     void Detach(ColliderSlot& slot);
     void Place(ColliderSlot& slot);

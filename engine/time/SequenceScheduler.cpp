@@ -23,6 +23,7 @@ SequenceHandle SequenceScheduler::Start(Component& host, Sequence sequence) {
     entry->coroutine.promise().scheduler = this;
     Entry& ref = *entry;
     m_entries.push_back(std::move(entry));
+    m_running[&host].push_back(&ref);
     // Like any started routine, it runs at once up to its first wait.
     Resume(ref);
     return SequenceHandle(ref.id, m_self);
@@ -36,8 +37,12 @@ void SequenceScheduler::Stop(std::uint64_t id) {
 }
 
 void SequenceScheduler::StopAll(const Component& host) {
-    for (auto& entry : m_entries) {
-        if (entry->host != &host || entry->finished) continue;
+    auto it = m_running.find(&host);
+    if (it == m_running.end()) return;
+    // Finishing edits the host's list; work on a copy.
+    const std::vector<Entry*> entries = it->second;
+    for (Entry* entry : entries) {
+        if (entry->finished) continue;
         entry->stopped = true;
         if (!entry->running) Finish(*entry);
     }
@@ -73,6 +78,10 @@ void SequenceScheduler::Resume(Entry& entry) {
 void SequenceScheduler::Finish(Entry& entry) {
     if (entry.finished) return;
     entry.finished = true;
+    if (auto it = m_running.find(entry.host); it != m_running.end()) {
+        std::erase(it->second, &entry);
+        if (it->second.empty()) m_running.erase(it);
+    }
     entry.coroutine.destroy();
     entry.coroutine = {};
 }

@@ -4,6 +4,7 @@
 #include "engine/time/Sequence.h"
 
 #include <memory>
+#include <unordered_map>
 #include <vector>
 
 namespace engine {
@@ -50,6 +51,8 @@ class SequenceScheduler {
 
     const Clock& m_clock;
     std::vector<std::unique_ptr<Entry>> m_entries;
+    // Unfinished sequences by host: every deactivated component asks, and most have none.
+    std::unordered_map<const Component*, std::vector<Entry*>> m_running;
     std::uint64_t m_nextId = 1;
     Entry* m_current = nullptr;
     std::shared_ptr<SequenceScheduler*> m_self = std::make_shared<SequenceScheduler*>(this);

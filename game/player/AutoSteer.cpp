@@ -131,15 +131,16 @@ float AutoSteer::Drag(const PlayerController& player, const engine::Scene& scene
     const engine::Transform& group = player.GetTransform();
 
     std::vector<Ahead> ahead;
-    for (const CollectableBase* collectable : scene.FindObjectsOfType<CollectableBase>()) {
-        if (collectable->collected || (collectable->col && !collectable->col->Enabled())) continue;
-        const glm::vec3 local = group.InverseTransformPoint(collectable->GetTransform().Position());
-        if (local.z <= 0.0f || local.z > kHorizon) continue;
-        const float w0 = Worth(*collectable, c0);
-        const float w1 = Worth(*collectable, c1);
-        if (w0 == 0.0f && w1 == 0.0f) continue;
-        ahead.push_back({local.x, HalfWidth(*collectable), 1.0f / (1.0f + local.z / 6.0f), {w0, w1}});
-    }
+    scene.Index<CollectableBase>().ForEach([&](const CollectableBase& collectable) {
+        if (!collectable.Object().ActiveInHierarchy() || collectable.collected) return;
+        if (collectable.col && !collectable.col->Enabled()) return;
+        const glm::vec3 local = group.InverseTransformPoint(collectable.GetTransform().Position());
+        if (local.z <= 0.0f || local.z > kHorizon) return;
+        const float w0 = Worth(collectable, c0);
+        const float w1 = Worth(collectable, c1);
+        if (w0 == 0.0f && w1 == 0.0f) return;
+        ahead.push_back({local.x, HalfWidth(collectable), 1.0f / (1.0f + local.z / 6.0f), {w0, w1}});
+    });
     if (ahead.empty()) return 0.0f;
 
     // Steering moves character 0 by -s and character 1 by +s, each within the clamps.

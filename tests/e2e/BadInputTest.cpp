@@ -32,7 +32,8 @@ INSTANTIATE_TEST_SUITE_P(
                     BadFlags{"--headless --screen 540", "--screen"},
                     BadFlags{"--headless --max-seconds -1", "--max-seconds"},
                     BadFlags{"--headless --autoplay-lose-minigames", "--autoplay"},
-                    BadFlags{"--headless --offscreen", "--offscreen"}));
+                    BadFlags{"--headless --offscreen", "--offscreen"},
+                    BadFlags{"--headless --frame-stats /nonexistent/frames.jsonl", "--frame-stats"}));
 
 using ScriptFailure = RunnerTest;
 

@@ -147,4 +147,42 @@ TEST_F(LifecycleTest, LookupsHonourInactiveFlag) {
     EXPECT_EQ(scene.Find("root/hidden"), nullptr) << "Find sees active objects only";
 }
 
+// Component names in an index, in its order.
+template <typename T>
+std::vector<std::string> Listed(const Scene& scene) {
+    std::vector<std::string> names;
+    scene.Index<T>().ForEach([&](const T& c) { names.push_back(c.Object().Name()); });
+    return names;
+}
+
+TEST_F(LifecycleTest, IndexHoldsEveryComponentOfItsTypeInCreationOrderAsTheyComeAndGo) {
+    struct Special : NoHooks {};
+    SceneObject& parent = scene.CreateObject("parent", nullptr, false);
+    SceneObject& late = scene.CreateObject("late");
+    SceneObject& early = scene.CreateObject("early", &parent.GetTransform());
+    early.AddComponent<NoHooks>();  // added before `late`'s, though later in the hierarchy
+    late.AddComponent<Recorder>(journal, "r");
+    late.AddComponent<Special>();
+    EXPECT_EQ(Listed<NoHooks>(scene), (std::vector<std::string>{"early", "late"}))
+        << "a new index finds what exists, inactive and derived ones too, in creation order";
+    EXPECT_EQ(Listed<Special>(scene), (std::vector<std::string>{"late"}));
+
+    std::vector<SceneObject*> made;
+    for (int i = 0; i < 6; ++i) {
+        made.push_back(&scene.CreateObject("n" + std::to_string(i)));
+        made.back()->AddComponent<NoHooks>();
+    }
+    for (int i : {0, 2, 3, 4}) scene.Destroy(*made[static_cast<std::size_t>(i)]);
+    EXPECT_EQ(scene.Index<NoHooks>().Count(), 8u) << "destruction waits for the end of the frame";
+    scene.Frame(0.016f);
+    EXPECT_EQ(Listed<NoHooks>(scene), (std::vector<std::string>{"early", "late", "n1", "n5"}));
+    scene.Destroy(late);
+    scene.Frame(0.016f);
+    EXPECT_EQ(Listed<NoHooks>(scene), (std::vector<std::string>{"early", "n1", "n5"}));
+    EXPECT_EQ(scene.Index<Special>().Count(), 0u);
+    EXPECT_EQ(scene.Index<Recorder>().Count(), 0u);
+    made[1]->AddComponent<NoHooks>();
+    EXPECT_EQ(Listed<NoHooks>(scene), (std::vector<std::string>{"early", "n1", "n5", "n1"}));
+}
+
 }  // namespace

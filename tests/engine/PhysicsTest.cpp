@@ -255,6 +255,49 @@ TEST_F(PhysicsTest, StaticCollidersAloneNeverPair) {
     EXPECT_TRUE(log.empty());
 }
 
+TEST_F(PhysicsTest, ALayerWithoutTriggersCarriesBodiesAndTakesRaysButNeverPairs) {
+    constexpr int kQuiet = 8;
+    const std::vector<glm::vec3> corners = {{-5, 0, -5}, {5, 0, -5}, {5, 0, 5}, {-5, 0, 5}};
+    SceneObject& ground = Make("ground", {0, 0, 0});
+    ground.SetLayer(kQuiet);
+    const std::vector<std::uint32_t> triangles = {0, 2, 1, 0, 3, 2};
+    ground.AddComponent<MeshCollider>().SetMesh(corners, triangles);
+    ground.AddComponent<TriggerLog>(log, "ground");
+    SceneObject& zone = Make("zone", {0, 0.5f, 2});
+    zone.SetLayer(kQuiet);
+    Box(zone, {1, 1, 1}, true);
+    SceneObject& post = Make("post", {0, 0.5f, -2});
+    Box(post, {1, 1, 1});
+
+    // A body's trigger sweeping along the ground, through the zone and the post.
+    SceneObject& sensor = Make("sensor", {0, 0.5f, -4});
+    Body(sensor, true);
+    Box(sensor, {0.5f, 1.2f, 0.5f}, true);
+    sensor.AddComponent<TriggerLog>(log, "sensor");
+    Frames(2);
+    ASSERT_EQ(log, (std::vector<std::string>{"1 ground enter sensor", "1 sensor enter ground"}))
+        << "every layer pairs at first";
+
+    log.clear();
+    world.SetLayerTriggers(kQuiet, false);
+    for (int step = 1; step <= 40; ++step) {
+        sensor.GetTransform().SetPosition({0, 0.5f, -4.0f + 0.2f * static_cast<float>(step)});
+        scene.Frame(0.02f);
+    }
+    EXPECT_EQ(log, (std::vector<std::string>{"3 ground exit sensor", "3 sensor exit ground",
+                                             "9 sensor enter post", "16 sensor exit post"}))
+        << "the quiet layer leaves at once and never pairs again; other layers still do";
+
+    RaycastHit hit;
+    ASSERT_TRUE(world.Raycast({3, 5, 0}, {0, -1, 0}, 10, -1, hit));
+    EXPECT_EQ(hit.collider->Object().Name(), "ground");
+    SceneObject& cube = Make("cube", {3, 2, 0});
+    Box(cube, {1, 1, 1});
+    Body(cube, false);
+    Frames(100);
+    EXPECT_NEAR(cube.GetTransform().Position().y, 0.5f, 0.05f) << "it still carries what stands on it";
+}
+
 struct RayCase {
     const char* name;
     glm::vec3 origin;

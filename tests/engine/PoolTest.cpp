@@ -54,6 +54,29 @@ TEST_F(PoolTest, DeactivatingAnywhereReturnsTheInstance) {
     EXPECT_EQ(pool.Size(), 3u);
 }
 
+TEST_F(PoolTest, HandsOutTheFirstFreeInCreationOrderWhereverItWasReleased) {
+    BasicPool<Transform> pool(prefab, scene, &parent, 30);
+    std::vector<Transform*> all;
+    for (int i = 0; i < 30; ++i) all.push_back(pool.GetInstance());
+    EXPECT_EQ(all, pool.Objects()) << "handed out in creation order";
+    all[20]->Object().SetActive(false);
+    all[5]->Object().SetActive(false);
+    EXPECT_EQ(pool.GetInstance(), all[5]);
+    EXPECT_EQ(pool.GetInstance(), all[20]);
+
+    // Released while already out of sight: it still comes back before the pool grows.
+    Transform& shelf = scene.CreateObject("shelf").GetTransform();
+    all[3]->SetParent(&shelf);
+    shelf.Object().SetActive(false);
+    all[3]->Object().SetActive(false);
+    all[3]->SetParent(&parent);
+    EXPECT_EQ(pool.GetInstance(), all[3]);
+    EXPECT_EQ(pool.Size(), 30u);
+    Transform* grown = pool.GetInstance();
+    EXPECT_EQ(pool.Size(), 40u);
+    EXPECT_EQ(grown, pool.Objects()[30]);
+}
+
 TEST_F(PoolTest, PrototypeIsInactiveAndInspectable) {
     const auto& proto = prefab.Prototype();
     EXPECT_FALSE(proto.ActiveInHierarchy());

@@ -494,6 +494,36 @@ TEST(RenderBitmapLibrary, LoadsAFolderOfPngsAndTellsTheUiTheirSizes) {
     EXPECT_FALSE(library.Contains("empty"));
 }
 
+TEST(RenderBitmapLibrary, PaintedPicturesAreSizedAtOnceAndPaintedOnceWhenFirstLookedUp) {
+    LogCapture log;
+    BitmapLibrary library;
+    int paints = 0;
+    library.AddPainted("portrait", {48, 32}, [&] {
+        ++paints;
+        return MakeRoundedRect(48, 32, 6);
+    });
+    library.AddPainted("liar", {10, 10}, [] { return MakeCircle(12); });
+    library.AddPainted("nothing", {0, 10}, [] { return MakeCircle(12); });
+    SpriteRegistry sizes;
+    library.ExportSizes(sizes);
+    EXPECT_EQ(sizes.Size("portrait"), glm::vec2(48, 32));
+    EXPECT_TRUE(library.Contains("portrait"));
+    EXPECT_EQ(paints, 0) << "sizes and presence come without painting";
+    EXPECT_FALSE(library.Contains("nothing"));
+
+    const NamedBitmap* first = library.Find("portrait");
+    ASSERT_NE(first, nullptr);
+    ASSERT_NE(first->bitmap, nullptr);
+    EXPECT_EQ(first->bitmap->width, 48);
+    EXPECT_EQ(first->bitmap->Pixel(24, 16).a, 255);
+    const std::uint64_t version = first->version;
+    EXPECT_EQ(library.Find("portrait")->version, version) << "painting is not a new picture";
+    EXPECT_EQ(paints, 1);
+
+    EXPECT_EQ(library.Find("liar")->bitmap->width, 12);
+    EXPECT_TRUE(log.Contains("promised 10x10"));
+}
+
 TEST(RenderBitmapLibrary, GeneratedShapesAreSoftEdged) {
     const Bitmap rounded = MakeRoundedRect(40, 20, 8);
     EXPECT_EQ(rounded.Pixel(20, 10).a, 255) << "solid inside";

@@ -5,11 +5,13 @@
 #include "content/templates/PlayerTemplates.h"
 #include "content/templates/RoadObjectTemplates.h"
 #include "content/templates/TemplateIds.h"
+#include "content/ui/UiPictures.h"
 #include "engine/anim/Animator.h"
 #include "engine/core/Log.h"
 #include "engine/graphics/BitmapLibrary.h"
 #include "engine/path/PathCreator.h"
 #include "engine/physics/Collider.h"
+#include "engine/ui/SpriteRegistry.h"
 #include "game/core/capture/DataCaptureMain.h"
 #include "game/core/capture/DataCapturePrefabInfo.h"
 #include "game/core/capture/JumpAreaDataCapture.h"
@@ -94,16 +96,20 @@ TEST(CharacterSetsData, BadFieldsKeepDefaultsAndNamelessSetsAreSkipped) {
     EXPECT_TRUE(log.Contains("the set is skipped"));
 }
 
-TEST(CharacterSetsData, EveryPictureIsDrawnAndTheDarkOnesAreDarker) {
+TEST(CharacterSetsData, EveryPictureIsDrawnAtItsPromisedSizeAndTheDarkOnesAreDarker) {
     const auto sets = Sets();
     const auto data = content::MakeCharacterSetData(sets);
     engine::BitmapLibrary bitmaps;
     content::AddCharacterSprites(sets, bitmaps);
+    engine::SpriteRegistry promised;
+    bitmaps.ExportSizes(promised);
     for (const auto& item : data->items) {
         for (const std::string* name :
              {&item->thiefPP, &item->thiefPPDark, &item->beautyPP, &item->beautyPPDark, &item->bigPP,
               &item->bigPPDark, &item->upgradeButtonThief, &item->upgradeButtonBeauty}) {
-            EXPECT_TRUE(bitmaps.Contains(*name)) << *name;
+            ASSERT_TRUE(bitmaps.Contains(*name)) << *name;
+            const engine::Bitmap& drawn = *bitmaps.Find(*name)->bitmap;
+            EXPECT_EQ(promised.Size(*name), glm::vec2(drawn.width, drawn.height)) << *name;
         }
         const auto brightness = [&](const std::string& name) {
             const engine::Bitmap& b = *bitmaps.Find(name)->bitmap;
@@ -113,6 +119,19 @@ TEST(CharacterSetsData, EveryPictureIsDrawnAndTheDarkOnesAreDarker) {
             return sum;
         };
         EXPECT_LT(brightness(item->thiefPPDark) * 3, brightness(item->thiefPP));
+    }
+
+    // The screens' own pictures are painted on demand too.
+    content::AddUiPictures(bitmaps);
+    bitmaps.ExportSizes(promised);
+    for (const char* name : {"rounded", "circle", "star", "hand", "cursorHand", "cursorArrow", "restart",
+                             "vibrate", "vibrate_off"}) {
+        ASSERT_TRUE(bitmaps.Contains(name)) << name;
+        const engine::Bitmap& drawn = *bitmaps.Find(name)->bitmap;
+        EXPECT_EQ(promised.Size(name), glm::vec2(drawn.width, drawn.height)) << name;
+        long alpha = 0;
+        for (std::size_t i = 3; i < drawn.rgba.size(); i += 4) alpha += drawn.rgba[i];
+        EXPECT_GT(alpha, 0) << name << " has paint";
     }
 }
 

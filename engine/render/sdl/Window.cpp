@@ -3,6 +3,7 @@
 #include "engine/core/Log.h"
 
 #include <SDL.h>
+#include <epoxy/gl.h>
 
 #include <algorithm>
 
@@ -63,6 +64,7 @@ std::unique_ptr<Window> Window::Create(const WindowOptions& options) {
 }
 
 Window::~Window() {
+    if (m_frameFence != nullptr) glDeleteSync(static_cast<GLsync>(m_frameFence));
     if (m_context != nullptr) SDL_GL_DeleteContext(m_context);
     if (m_window != nullptr) {
         SDL_DestroyWindow(m_window);
@@ -76,12 +78,25 @@ glm::ivec2 Window::PixelSize() const {
     return {w, h};
 }
 
+void Window::MakeCurrent() {
+    SDL_GL_MakeCurrent(m_window, m_context);
+}
+
 bool Window::SetVSync(bool on) {
     return SDL_GL_SetSwapInterval(on ? 1 : 0) == 0;
 }
 
 void Window::SwapBuffers() {
     SDL_GL_SwapWindow(m_window);
+    if (!m_offscreen) return;
+    // Nothing paces an offscreen surface: unfenced, the driver queues frame after frame (memory
+    // grows with the run, then stalls). Each frame waits for the one before it to finish.
+    if (m_frameFence != nullptr) {
+        GLsync previous = static_cast<GLsync>(m_frameFence);
+        glClientWaitSync(previous, GL_SYNC_FLUSH_COMMANDS_BIT, GL_TIMEOUT_IGNORED);
+        glDeleteSync(previous);
+    }
+    m_frameFence = glFenceSync(GL_SYNC_GPU_COMMANDS_COMPLETE, 0);
 }
 
 void Window::PumpEvents(const WindowCallbacks& callbacks) {

@@ -44,6 +44,9 @@ class Window {
     void PumpEvents(const WindowCallbacks& callbacks);
     void SwapBuffers();
     bool SetVSync(bool on);
+    // Makes this window's GL context the current one; a process holding several windows (the
+    // benchmarks do) draws into the last one made otherwise.
+    void MakeCurrent();
 
     glm::ivec2 PixelSize() const;
     bool IsOffscreen() const { return m_offscreen; }
@@ -60,6 +63,7 @@ class Window {
     SDL_Window* m_window = nullptr;
     void* m_context = nullptr;
     bool m_offscreen = false;
+    void* m_frameFence = nullptr;  // the last offscreen frame's GL fence
     SdlInputSource m_input;
     std::function<bool(const SDL_Event&)> m_hook;
 };
