@@ -1,6 +1,8 @@
 #include "content/GamePictures.h"
 
 #include "content/GameData.h"
+#include "content/templates/AwardTemplates.h"
+#include "content/templates/CivilianTemplates.h"
 #include "content/templates/MoneyCounterTemplates.h"
 #include "content/templates/RoadObjectPictures.h"
 #include "content/ui/EconomyPictures.h"
@@ -14,6 +16,8 @@ void AddGamePictures(engine::BitmapLibrary& library, const GameData& data) {
     AddMoneyCounterPictures(library);
     AddCharacterSprites(data.characterSets, library);
     EconomyPictures::Add(library);
+    AddAwardPictures(library);
+    AddCivilianPictures(data.civilians, library);
 }
 
 }  // namespace content

@@ -4,12 +4,16 @@
 #include "content/GameData.h"
 #include "content/GamePictures.h"
 #include "content/GameTemplates.h"
+#include "content/LevelEndState.h"
 #include "content/MinigameState.h"
 #include "content/PlayerState.h"
 #include "content/RunnerAutoplayer.h"
 #include "content/TemplateTable.h"
 #include "content/scene/AdCard.h"
+#include "content/scene/AwardPopUpPanel.h"
 #include "content/scene/CameraRig.h"
+#include "content/scene/CharacterShop.h"
+#include "content/scene/CivilianShop.h"
 #include "content/scene/DeviceQuality.h"
 #include "content/scene/EditorScene.h"
 #include "content/scene/Environment.h"
@@ -24,6 +28,7 @@
 #include "engine/graphics/BitmapLibrary.h"
 #include "engine/graphics/RenderSettings.h"
 #include "engine/services/Services.h"
+#include "engine/ui/Button.h"
 #include "engine/ui/EventSystem.h"
 #include "game/analytics/AnalyticsManager.h"
 #include "game/analytics/ServiceAnalyticsController.h"
@@ -142,6 +147,7 @@ void RunnerGameHost::AddStateKeys(host::StateDump& dump) {
                               {"banner", ads.BannerShown()}};
     });
     AddPlayerStateKeys(dump);
+    AddLevelEndStateKeys(dump, m_scene);
     AddMinigameStateKeys(dump);
     AddEconomyStateKeys(dump, m_services.Prefs());
 }
@@ -224,6 +230,11 @@ std::unique_ptr<host::GameHost> BuildRunnerGame(host::GameSetup& setup) {
     ScreenRefs screens = BuildScreens(scene, wiring);
     levels.LevelText = screens.levelText;
     BuildMoneyCounter(screens.hud->GetTransform());
+    BuildCharacterShop(scene, screens.canvas->GetTransform(), *managers.shop,
+                       *game.shopButton->GetComponent<engine::Button>());
+    BuildCivilianShop(screens.canvas->GetTransform(), *managers.moneyShop,
+                      *game.moneyShopbutton->GetComponent<engine::Button>());
+    BuildAwardPopUp(screens.canvas->GetTransform());
     BuildAdCard(screens.canvas->GetTransform());
     BuildLevelFaultScreen(screens.canvas->GetTransform(), levels);
 

@@ -7,6 +7,7 @@ namespace content {
 
 constexpr int kPortraitSize = 256;
 constexpr int kUpgradePortraitSize = 160;
+constexpr int kBigPortraitSize = 360;
 constexpr int kCouplePictureWidth = 512;
 constexpr int kCouplePictureHeight = 384;
 

@@ -13,6 +13,7 @@
 #include "game/device/TutorialManager.h"
 #include "game/device/VibrationsManager.h"
 #include "game/economy/MoneyShopManager.h"
+#include "game/economy/ShopCharacterProggression.h"
 #include "game/economy/ShopManager.h"
 #include "game/economy/UpgradeManager.h"
 #include "game/flow/GameManager.h"
@@ -41,6 +42,8 @@ Managers CreateManagers(engine::Scene& scene, const GameData& data) {
     // The shops' data first: characters read the active set when a level is built.
     m.shop = &m.object->AddComponent<game::ShopManager>();
     m.shop->characterDatas = MakeCharacterSetData(data.characterSets);
+    m.progression = &m.object->AddComponent<game::ShopCharacterProggression>();
+    m.progression->characterDatas = m.shop->characterDatas;
     m.moneyShop = &m.object->AddComponent<game::MoneyShopManager>();
     m.moneyShop->civilItemData = std::make_shared<const game::ShopCivilItemData>(data.civilians);
     m.upgrades = &m.object->AddComponent<game::UpgradeManager>();

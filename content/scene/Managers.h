@@ -14,6 +14,7 @@ class GameManager;
 class InputManager;
 class LevelManager;
 class MoneyShopManager;
+class ShopCharacterProggression;
 class ShopManager;
 class ServiceAnalyticsController;
 class TutorialManager;
@@ -38,6 +39,7 @@ struct Managers {
     game::AdvertisementManager* ads = nullptr;
     game::Awards* awards = nullptr;
     game::ShopManager* shop = nullptr;
+    game::ShopCharacterProggression* progression = nullptr;
     game::MoneyShopManager* moneyShop = nullptr;
     game::UpgradeManager* upgrades = nullptr;
     engine::Transform* levelParent = nullptr;

@@ -9,6 +9,7 @@
 namespace engine {
 class SceneObject;
 class Transform;
+struct ParticleSettings;
 }  // namespace engine
 
 namespace game {
@@ -23,6 +24,9 @@ namespace content {
 // on world-space canvases, the falling-money and spawn effects; the thief also
 // wears his awards on his back and carries the busted label. The look comes
 // from the shop set at the level start.
+// The burst of gold sparkles a new look appears in, on the road and in the shop.
+engine::ParticleSettings SpawnSparkles();
+
 game::Character& BuildCharacter(engine::SceneObject& group, game::CharacterType role, glm::vec3 localPosition,
                                 engine::Transform& positionHandle);
 

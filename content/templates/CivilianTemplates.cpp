@@ -1,12 +1,14 @@
 #include "content/templates/CivilianTemplates.h"
 
 #include "content/TemplateTable.h"
+#include "content/characters/CharacterPortraits.h"
 #include "content/templates/PersonParts.h"
 #include "content/templates/RoadObjectParts.h"
 #include "content/templates/RoadObjectPictures.h"
 #include "content/templates/TemplateIds.h"
 #include "engine/anim/Animator.h"
 #include "engine/core/Scene.h"
+#include "engine/graphics/BitmapLibrary.h"
 #include "engine/graphics/MeshRenderer.h"
 #include "engine/physics/Collider.h"
 #include "game/collectables/CivilCollectable.h"
@@ -39,16 +41,19 @@ glm::vec4 Pick(const std::array<glm::vec4, N>& colors, int itemId) {
     return colors[static_cast<std::size_t>(itemId < 0 ? -itemId : itemId) % N];
 }
 
+PersonLook CivilianClothes(const game::ShopCivilItemDataDetail& record) {
+    const bool female = record.gender == game::Gender::female;
+    return {Pick(kTops, record.itemId), Pick(kBottoms, record.itemId), Pick(kHair, record.itemId + 1), female,
+            female};
+}
+
 void BuildCivilian(engine::SceneObject& root, const game::ShopCivilItemDataDetail& record) {
     auto& civil = root.AddComponent<game::CivilCollectable>();
     civil.itemId = record.itemId;
     MakePlaceable(root, TemplateIds::Civilian(record.itemId), true);
-    civil.col = &AddCollectableTrigger(root, {1.0f, 2.0f, 0.7f}, {0.0f, 1.0f, 0.0f});
+    civil.col = &AddCollectableTrigger(root, {1.0f, 2.0f, 0.7f}, {0.0f, 1.0f, 0.0f}, kReachAhead);
 
-    const bool female = record.gender == game::Gender::female;
-    const PersonParts person =
-        AddPerson(root.GetTransform(), {Pick(kTops, record.itemId), Pick(kBottoms, record.itemId),
-                                        Pick(kHair, record.itemId + 1), female, female});
+    const PersonParts person = AddPerson(root.GetTransform(), CivilianClothes(record));
     civil.rend = person.torso;
     civil.normalTexture = Pictures::kCivilClothes;
     civil.loveTexture = Pictures::kCivilClothesLove;
@@ -79,6 +84,20 @@ void AddCivilianTemplates(TemplateTable& table, const game::ShopCivilItemData& c
                   std::make_shared<engine::ObjectTemplate>(
                       name, [record](engine::SceneObject& root) { BuildCivilian(root, *record); }),
                   5);
+    }
+}
+
+void AddCivilianPictures(const game::ShopCivilItemData& civilians, engine::BitmapLibrary& library) {
+    for (const auto& record : civilians.items) {
+        const PersonLook clothes = CivilianClothes(*record);
+        CharacterLook look;
+        look.outfit = clothes.top;
+        look.hairColor = clothes.hair;
+        look.hair = clothes.longHair ? CharacterLook::Hair::longHair : CharacterLook::Hair::shortCut;
+        look.dress = clothes.skirt;
+        library.Add(record->ppSprite, PortraitBitmap(look, kPortraitSize, false));
+        library.Add(record->bigThumbnailSprite, PortraitBitmap(look, kBigPortraitSize, false));
+        library.Add(record->siloutteThumbSprite, PortraitBitmap(look, kBigPortraitSize, true));
     }
 }
 

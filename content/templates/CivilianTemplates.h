@@ -1,5 +1,9 @@
 #pragma once
 
+namespace engine {
+class BitmapLibrary;
+}
+
 namespace game {
 struct ShopCivilItemDataDetail;
 template <typename T>
@@ -13,5 +17,10 @@ class TemplateTable;
 // One civilian template per civilian record, under TemplateIds::Civilian(itemId).
 void AddCivilianTemplates(TemplateTable& table,
                           const game::ShopItemData<game::ShopCivilItemDataDetail>& civilians);
+
+// Each civilian's portrait, large picture and silhouette for the shop, under the sprite
+// names its record gives, dressed as on the road.
+void AddCivilianPictures(const game::ShopItemData<game::ShopCivilItemDataDetail>& civilians,
+                         engine::BitmapLibrary& library);
 
 }  // namespace content

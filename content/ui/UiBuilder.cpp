@@ -41,6 +41,20 @@ engine::Text& UiLabel(engine::Transform& parent, const std::string& name, const 
     return label;
 }
 
+engine::Text& UiCaption(engine::Transform& parent, const std::string& name, const UiPlace& place,
+                        const std::string& text, int fontSize, glm::vec4 color) {
+    engine::Text& label = UiLabel(parent, name, place, text, fontSize, color);
+    label.raycastTarget = false;
+    return label;
+}
+
+engine::Image& UiPicture(engine::Transform& parent, const std::string& name, const UiPlace& place,
+                         glm::vec4 color, const std::string& sprite) {
+    engine::Image& image = UiImage(parent, name, place, color, sprite);
+    image.raycastTarget = false;
+    return image;
+}
+
 engine::Button& UiButton(engine::Transform& parent, const std::string& name, const UiPlace& place,
                          const std::string& caption, glm::vec4 color, int fontSize) {
     engine::Image& background = UiImage(parent, name, place, color, "rounded");

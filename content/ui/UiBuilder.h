@@ -29,6 +29,11 @@ engine::Image& UiImage(engine::Transform& parent, const std::string& name, const
                        glm::vec4 color, const std::string& sprite = {});
 engine::Text& UiLabel(engine::Transform& parent, const std::string& name, const UiPlace& place,
                       const std::string& text, int fontSize, glm::vec4 color = glm::vec4(1.0f));
+// A label and a picture that only show: taps go through them to what lies beneath.
+engine::Text& UiCaption(engine::Transform& parent, const std::string& name, const UiPlace& place,
+                        const std::string& text, int fontSize, glm::vec4 color = glm::vec4(1.0f));
+engine::Image& UiPicture(engine::Transform& parent, const std::string& name, const UiPlace& place,
+                         glm::vec4 color, const std::string& sprite = {});
 // A rounded coloured button with a centred caption.
 engine::Button& UiButton(engine::Transform& parent, const std::string& name, const UiPlace& place,
                          const std::string& caption, glm::vec4 color, int fontSize = 56);

@@ -1,21 +1,32 @@
 #pragma once
 
 #include "engine/core/Component.h"
+#include "engine/core/Event.h"
+#include "engine/core/Template.h"
 #include "game/economy/OwnedCivils.h"
+#include "game/economy/ScreenCover.h"
 #include "game/economy/ShopItemData.h"
 
 #include <memory>
 #include <optional>
 #include <string>
+#include <vector>
 
 namespace engine {
+class Button;
+class Image;
 class Preferences;
-}
+class SceneObject;
+class Text;
+}  // namespace engine
 
 namespace game {
 
-// The civilians: their records and money values, and which of them the player
-// has been offered and owns.
+class MoneyShopCategoryGrid;
+
+// The civilian shop: the civilians with their money values, which of them the
+// player has been offered and owns, the list of cards with the chosen one's
+// detail, and the badge that counts offered civilians not yet unlocked.
 class MoneyShopManager : public engine::Component {
   public:
     static MoneyShopManager* instance;
@@ -26,9 +37,26 @@ class MoneyShopManager : public engine::Component {
     static constexpr int kDefaultCivilMoney = 100;
 
     std::shared_ptr<const ShopCivilItemData> civilItemData;
+    std::shared_ptr<const engine::ObjectTemplate> shopItemPrefab;
+    std::vector<MoneyShopCategoryGrid*> grids;
+    engine::Image* bigThumbnailImage = nullptr;
+    engine::Text* nameText = nullptr;
+    engine::Text* titleText = nullptr;
+    engine::Text* moneyText = nullptr;
+    engine::Text* notificationText = nullptr;
+    engine::SceneObject* notification = nullptr;
+    engine::SceneObject* basePanel = nullptr;
+    engine::Button* backButton = nullptr;
+    ScreenCover cover;
 
     void OnCreate() override;
     void OnDestroy() override;
+
+    void Open();
+    void BackButton_OnClick();
+    // The detail view: picture (the silhouette until owned), name, title and "250.00$".
+    void ShowSelectedItem(int id);
+    void CheckNotification();
 
     // The civilian with that id, or null.
     const ShopCivilItemDataDetail* GetCivilItemData(int id) const;
@@ -41,7 +69,7 @@ class MoneyShopManager : public engine::Component {
 
     static bool IsCivilOwned(const engine::Preferences& prefs, int id);
     static bool GetCivilOpened(const engine::Preferences& prefs, int id);
-    // Appends the id to the "OwnedIds" record and marks the civilian owned.
+    // Adds the id to the "OwnedIds" record unless it is there, and marks the civilian owned.
     static void SetCivilOwned(engine::Preferences& prefs, int id);
     static void SetCivilOpened(engine::Preferences& prefs, int id);
     static int CivilOfferLevelInterval(const engine::Preferences& prefs);
@@ -52,6 +80,10 @@ class MoneyShopManager : public engine::Component {
 
   private:
     engine::Preferences& Prefs() const;
+    void CreateCards();
+    void RefreshCards();
+
+    engine::Subscription m_levelCreated, m_back;
 };
 
 }  // namespace game

@@ -6,6 +6,8 @@
 
 #include <nlohmann/json.hpp>
 
+#include <algorithm>
+
 namespace game {
 
 engine::Result<OwnedCivils> OwnedCivils::Parse(std::string_view text) {
@@ -46,6 +48,9 @@ void OwnedCivils::Write(engine::Preferences& prefs, const OwnedCivils& record) {
 void OwnedCivils::Append(engine::Preferences& prefs, int id) {
     if (prefs.GetString(kKey).empty()) Write(prefs, {});
     OwnedCivils record = Read(prefs);
+    // A reward that arrives twice must not make the levels swap in this civilian twice.
+    if (std::find(record.ownedCivils.begin(), record.ownedCivils.end(), id) != record.ownedCivils.end())
+        return;
     record.ownedCivils.push_back(id);
     Write(prefs, record);
 }

@@ -24,7 +24,7 @@ struct OwnedCivils {
     static OwnedCivils Read(const engine::Preferences& prefs);
     static void Write(engine::Preferences& prefs, const OwnedCivils& record);
     std::string ToJson() const;
-    // Appends `id` to the stored record.
+    // Appends `id` to the stored record unless it is there already.
     static void Append(engine::Preferences& prefs, int id);
 };
 

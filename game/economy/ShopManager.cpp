@@ -4,6 +4,12 @@
 #include "engine/core/Scene.h"
 #include "engine/services/Services.h"
 #include "game/core/RemoteValues.h"
+#include "game/device/VibrationsManager.h"
+#include "game/economy/ShopCharactersUI.h"
+#include "game/flow/CameraManager.h"
+#include "game/flow/GameManager.h"
+#include "game/flow/LevelManager.h"
+#include "game/player/PlayerController.h"
 
 #include <algorithm>
 
@@ -20,6 +26,36 @@ void ShopManager::OnCreate() {
     }
     characterDatas->items =
         OrderByNames(characterDatas->items, RemoteValues(*this).GetShopCharactersOrderIndexes());
+    if (charactersUI) charactersUI->Initialize();
+}
+
+bool ShopManager::IsOpen() const {
+    return basePanel && basePanel->ActiveSelf();
+}
+
+void ShopManager::Open() {
+    if (GameManager::State() == GameState::Start && VibrationsManager::Instance)
+        VibrationsManager::Instance->PlayLight();
+    lastState = GameManager::State();
+    GameManager::SetState(GameState::Shop);
+    cover.Cover();
+    if (stage) stage->SetActive(true);
+    if (basePanel) basePanel->SetActive(true);
+    if (charactersUI) charactersUI->UpdateUI();
+    if (CameraManager::Instance) CameraManager::Instance->Object().SetActive(false);
+}
+
+void ShopManager::BackButton_OnClick() {
+    if (CameraManager::Instance) CameraManager::Instance->Object().SetActive(true);
+    const bool changed = charactersUI && charactersUI->AnyItemChanged();
+    if (basePanel) basePanel->SetActive(false);
+    if (stage) stage->SetActive(false);
+    cover.Uncover();
+    if (lastState == GameState::Start && changed && RemoteValues(*this).spawn_particles_active()) {
+        PlayerController* player = LevelManager::Instance ? LevelManager::Instance->currentPlayer() : nullptr;
+        if (player) player->PlaySpawnEffect();
+    }
+    GameManager::SetState(lastState);
 }
 
 void ShopManager::OnDestroy() {

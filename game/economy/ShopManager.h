@@ -2,6 +2,7 @@
 
 #include "engine/core/Component.h"
 #include "game/core/GameTypes.h"
+#include "game/economy/ScreenCover.h"
 #include "game/economy/ShopItemData.h"
 
 #include <memory>
@@ -11,11 +12,15 @@
 
 namespace engine {
 class Preferences;
-}
+class SceneObject;
+}  // namespace engine
 
 namespace game {
 
-// The character sets: their display order, the active set and which sets are owned.
+class ShopCharactersUI;
+
+// The character shop: the sets in display order, the active set, which sets are
+// owned, and opening and closing the shop over the start screen.
 class ShopManager : public engine::Component {
   public:
     static ShopManager* instance;
@@ -24,9 +29,18 @@ class ShopManager : public engine::Component {
     // Ordered by the remote names on creation; every reader sees that order.
     std::shared_ptr<ShopCharacterItemData> characterDatas;
     GameState lastState = GameState::Start;
+    ShopCharactersUI* charactersUI = nullptr;
+    engine::SceneObject* basePanel = nullptr;
+    // The platform and the camera that looks at it, far from the road; shown with the panel.
+    engine::SceneObject* stage = nullptr;
+    ScreenCover cover;
 
     void OnCreate() override;
     void OnDestroy() override;
+
+    void Open();
+    void BackButton_OnClick();
+    bool IsOpen() const;
 
     // The set whose id is stored as active, or null (also for any type but character).
     const ShopCharacterItemDataDetail* GetActiveItem(ShopCategory category, ShopItemType type) const;

@@ -1,5 +1,7 @@
 #include "game/player/Character.h"
 
+#include "game/levelend/MoneyLabel.h"
+
 #include "engine/anim/Animator.h"
 #include "engine/anim/ParticleEffect.h"
 #include "engine/core/Log.h"
@@ -172,6 +174,7 @@ void Character::Reset() {
     waitLevelEnd = false;
     if (playerController) GetTransform().SetParent(&playerController->GetTransform(), true);
     stoppedOnLevelEnd = false;
+    if (levelEndLadderMoneyCanvas) levelEndLadderMoneyCanvas->Reset();
 }
 
 namespace {

@@ -26,7 +26,7 @@ int RimPixelsBelow(const engine::Bitmap& frame, glm::ivec2 tip) {
 
 TEST_F(TouchCursorRecording, RecordedFramesShowTheCursorWhereTheScriptPressed) {
     WriteFile("touch.txt",
-              "frames 3\npress 100 250\nframes 30\nmove 420 600\nframes 30\nrelease\nframes 2\n");
+              "frames 3\npress 160 560\nframes 30\nmove 420 600\nframes 30\nrelease\nframes 2\n");
     const auto run = Run("--offscreen " + WriteStraightLevels({1}) + " --script " +
                          (Dir() / "touch.txt").string() + " --record " + (Dir() / "frames").string());
     if (run.exitCode == 1 && run.StderrContains("No window or GL context")) GTEST_SKIP() << "no GL here";
@@ -37,7 +37,7 @@ TEST_F(TouchCursorRecording, RecordedFramesShowTheCursorWhereTheScriptPressed) {
         EXPECT_TRUE(bitmap) << n;
         return bitmap;
     };
-    const glm::ivec2 press{100, 960 - 250}, moved{420, 960 - 600};
+    const glm::ivec2 press{160, 960 - 560}, moved{420, 960 - 600};
     const auto before = frame(2), held = frame(32), after = frame(64);
     ASSERT_TRUE(before && held && after);
     EXPECT_EQ(RimPixelsBelow(*before, press), 0) << "no cursor before the first touch";
