@@ -129,4 +129,19 @@ engine::SceneObject& AddMoneyStack(engine::Transform& parent, const std::string&
     return stack;
 }
 
+engine::ParticleSettings GoldBurst(int particles, float seconds, float radius) {
+    engine::ParticleSettings s;
+    s.emissionRate = 0.0f;
+    s.bursts = {{0.0f, particles}};
+    s.duration = seconds;
+    s.looping = false;
+    s.startLifetime = {0.4f, 0.8f};
+    s.startSpeed = {2.0f, 4.5f};
+    s.startSize = {0.08f, 0.18f};
+    s.startColor = {glm::vec4(1.0f), Colors::kGold};
+    s.shape = engine::ParticleShape::Sphere;
+    s.radius = radius;
+    return s;
+}
+
 }  // namespace content

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/anim/ParticleSettings.h"
 #include "engine/graphics/Primitives.h"
 
 #include <glm/glm.hpp>
@@ -56,6 +57,9 @@ engine::SceneObject& AddOutline(engine::Transform& parent, float radius, glm::ve
 // A green stack of bank notes.
 engine::SceneObject& AddMoneyStack(engine::Transform& parent, const std::string& name, const PartPlace& place,
                                    int notes);
+
+// A one-off burst of white and gold sparks from a sphere of `radius`.
+engine::ParticleSettings GoldBurst(int particles, float seconds, float radius);
 
 // Colours shared by the road objects.
 namespace Colors {

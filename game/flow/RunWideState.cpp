@@ -5,6 +5,7 @@
 #include "game/device/DeviceQualityManager.h"
 #include "game/flow/GameManager.h"
 #include "game/flow/LevelManager.h"
+#include "game/levelend/LevelEndLadder.h"
 #include "game/player/PlayerTrigger.h"
 #include "game/screens/EndUI.h"
 
@@ -18,6 +19,7 @@ void ResetRunWideState() {
     DeviceQualityManager::OnDeviceQualitySettedLow().Clear();
     DeviceQualityManager::OnDeviceQualitySettedHigh().Clear();
     DeviceQualityManager::SetQualityToLow().Clear();
+    LevelEndLadder::KeyColected().Clear();
     // Nobody listens any more, so this only sets the state.
     GameManager::SetState(GameState::Start);
     GameManager::IsGameRunning = false;
@@ -26,6 +28,8 @@ void ResetRunWideState() {
     LevelManager::isPath = false;
     EndUI::isBusted = false;
     DeviceQualityManager::IsLowQuality = false;
+    LevelEndLadder::collectedKeyCount = 0;
+    LevelEndLadder::totalMoneyOnLevelEnd = 100;
     InputManager::Mouse0KeyState = KeyState::None;
     InputManager::InputEnabled = true;
 }
