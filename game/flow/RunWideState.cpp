@@ -3,6 +3,7 @@
 #include "game/ads/AdvertisementManager.h"
 #include "game/ads/DynamicRewardedController.h"
 #include "game/core/InputManager.h"
+#include "game/device/DeviceQualityManager.h"
 #include "game/flow/GameManager.h"
 #include "game/flow/LevelManager.h"
 #include "game/levelend/LevelEndLadder.h"
@@ -16,6 +17,9 @@ void ResetRunWideState() {
     GameManager::OnStateChangedToStartState().Clear();
     PlayerTrigger::OnFinishLineReached().Clear();
     AdvertisementManager::OnAnyRewardedCompleted().Clear();
+    DeviceQualityManager::OnDeviceQualitySettedLow().Clear();
+    DeviceQualityManager::OnDeviceQualitySettedHigh().Clear();
+    DeviceQualityManager::SetQualityToLow().Clear();
     LevelEndLadder::KeyColected().Clear();
     // Nobody listens any more, so this only sets the state.
     GameManager::SetState(GameState::Start);
@@ -25,6 +29,7 @@ void ResetRunWideState() {
     LevelManager::isPath = false;
     EndUI::isBusted = false;
     DynamicRewardedController::onNoThanksClicked = nullptr;
+    DeviceQualityManager::IsLowQuality = false;
     LevelEndLadder::collectedKeyCount = 0;
     LevelEndLadder::totalMoneyOnLevelEnd = 100;
     InputManager::Mouse0KeyState = KeyState::None;
