@@ -129,7 +129,8 @@ game::LevelEditor& BuildLevelEditor(engine::Scene& scene, const std::filesystem:
     field.textComponent = &typed;
     editor.LevelInputField = &field;
     OnClick(bar, "TryLevelButton", "TRY", {400, -340}, [&editor] { editor.TryLevel(); });
-    editor.LevelTimeLabel = &UiLabel(bar, "LevelTimeLabel", {{0.0f, 1.0f}, {420, 80}, {780, -340}}, "", 34,
+    OnClick(bar, "LoadLevelButton", "LOAD", {660, -340}, [&editor] { editor.LoadLevelFromField(); });
+    editor.LevelTimeLabel = &UiLabel(bar, "LevelTimeLabel", {{0.0f, 1.0f}, {320, 80}, {920, -245}}, "", 30,
                                      glm::vec4(1.0f, 0.85f, 0.3f, 1.0f));
     editor.AddObjectToggle->SetIsOnWithoutNotify(true);
     return editor;

@@ -131,7 +131,7 @@ ScreenRefs BuildScreens(engine::Scene& scene, ScreenWiring& wiring) {
     wiring.vibrations.EnabledButton = &hapticOn.Object();
     wiring.vibrations.DisabledButton = &hapticOff.Object();
 
-    // End screen: its offers come with the end-screen work; the state exists so the flow can reach it.
+    // End screen: a shaded panel the flow reaches when a level has ended.
     engine::SceneObject& endObject = UiPanel(menuObject.GetTransform(), "EndScreen", false);
     auto& end = endObject.AddComponent<game::EndUI>();
     UiImage(endObject.GetTransform(), "EndShade", {{0.5f, 0.5f}, {1080, 1920}, {0, 0}}, kShade)
@@ -182,6 +182,11 @@ ScreenRefs BuildScreens(engine::Scene& scene, ScreenWiring& wiring) {
     restartIcon.raycastTarget = false;
     restart.Object().SetActive(false);
     restart.onClick.Add([&levels = wiring.levels] { levels.Restart(); }).Release();
+    // The prize box's button: over the game, before the end screen opens.
+    engine::Button& openBox = UiButton(hud.GetTransform(), "OpenBoxButton",
+                                       {{0.5f, 0.22f}, {560, 180}, {0, 0}}, "OPEN BOX", kPink, 72);
+    openBox.Object().SetActive(false);
+    end.openBoxButton = &openBox;
     for (const char* name : {"HandHold", "HandSwipe", "HandRotate", "HandSwipeDown", "HandInfinity"}) {
         auto& hand = UiImage(hud.GetTransform(), name, {{0.5f, 0.3f}, {200, 200}, {0, 0}}, kWhite, "hand");
         hand.raycastTarget = false;

@@ -128,6 +128,20 @@ void LevelEditor::LoadLevel(const std::shared_ptr<Level>& level) {
     m_camera.TakeOver(GetScene(), GridRenderer, nearZ - 2.0f);
 }
 
+void LevelEditor::LoadLevelFromField() {
+    LevelManager* levels = LevelManager::Instance;
+    const auto id = LevelInputField && levels ? ParseInt32(LevelInputField->GetText()) : std::nullopt;
+    if (!id) return;
+    const auto found =
+        std::find_if(levels->Levels.begin(), levels->Levels.end(),
+                     [&](const std::shared_ptr<Level>& level) { return level->LevelID == *id; });
+    if (found == levels->Levels.end()) {
+        engine::Log::Warning("The editor has no level {} to load", *id);
+        return;
+    }
+    LoadLevel(*found);
+}
+
 void LevelEditor::Update() {
     if (mEventSystem && mEventSystem->IsPointerOverUI()) return;
     const engine::Input& input = GetScene().GetInput();

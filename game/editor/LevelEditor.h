@@ -81,6 +81,9 @@ class LevelEditor : public engine::Component {
     void NewLevel();
     // Builds a level into the editor for changing it.
     void LoadLevel(const std::shared_ptr<Level>& level);
+    // The level whose identifier the level field holds; a field without one, or an unknown level, changes
+    // nothing.
+    void LoadLevelFromField();
     // What was laid out, as a level asset: every placed object's captures in placement order, a player
     // group where none was placed, and the road (the loaded one, or one along the platforms once they
     // changed).

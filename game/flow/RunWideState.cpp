@@ -2,8 +2,10 @@
 
 #include "game/ads/AdvertisementManager.h"
 #include "game/core/InputManager.h"
+#include "game/device/DeviceQualityManager.h"
 #include "game/flow/GameManager.h"
 #include "game/flow/LevelManager.h"
+#include "game/levelend/LevelEndLadder.h"
 #include "game/player/PlayerTrigger.h"
 #include "game/screens/EndUI.h"
 
@@ -14,6 +16,10 @@ void ResetRunWideState() {
     GameManager::OnStateChangedToStartState().Clear();
     PlayerTrigger::OnFinishLineReached().Clear();
     AdvertisementManager::OnAnyRewardedCompleted().Clear();
+    DeviceQualityManager::OnDeviceQualitySettedLow().Clear();
+    DeviceQualityManager::OnDeviceQualitySettedHigh().Clear();
+    DeviceQualityManager::SetQualityToLow().Clear();
+    LevelEndLadder::KeyColected().Clear();
     // Nobody listens any more, so this only sets the state.
     GameManager::SetState(GameState::Start);
     GameManager::IsGameRunning = false;
@@ -21,6 +27,9 @@ void ResetRunWideState() {
     GameManager::awardTaken = false;
     LevelManager::isPath = false;
     EndUI::isBusted = false;
+    DeviceQualityManager::IsLowQuality = false;
+    LevelEndLadder::collectedKeyCount = 0;
+    LevelEndLadder::totalMoneyOnLevelEnd = 100;
     InputManager::Mouse0KeyState = KeyState::None;
     InputManager::InputEnabled = true;
 }

@@ -172,6 +172,21 @@ TEST_F(LevelEditorScene, SelectedObjectsTurnBlueMoveTogetherCellByCellAndAreDele
         EXPECT_NE(renderer->material->color, glm::vec4(0, 0, 1, 1)) << "its own looks back for the pool";
 }
 
+TEST_F(LevelEditorScene, TheLevelFieldLoadsAnotherLevelForEditingAndIgnoresUnknownOnes) {
+    for (const char* text : {"7", "", "x"}) {
+        editor->LevelInputField->SetText(text);
+        editor->LoadLevelFromField();
+        EXPECT_EQ(PlacedIds(), (std::vector<int>{1, 4, 10, 13})) << text;
+    }
+    editor->LevelInputField->SetText("2");
+    ASSERT_TRUE(scene.FindObjectOfType<engine::EventSystem>()->ClickByName("LoadLevelButton"));
+    Frames(2);
+    EXPECT_EQ(PlacedIds(), (std::vector<int>{1, 4}));
+    EXPECT_EQ(editor->LevelID, 2);
+    EXPECT_TRUE(editor->Object().ActiveInHierarchy());
+    EXPECT_EQ(camera->projection, engine::Camera::Projection::Orthographic) << "still seen from above";
+}
+
 TEST_F(LevelEditorScene, TryLevelRestartsTheGameOnAWholeNumberAndIgnoresOtherText) {
     for (const char* bad : {"", "two", "-"}) {
         editor->LevelInputField->SetText(bad);
