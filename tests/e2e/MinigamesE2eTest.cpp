@@ -23,6 +23,10 @@ TEST_F(MinigamesE2e, TheBuiltInPlayerToldToLoseEndsTheLevelAtTheFirstStation) {
     EXPECT_FALSE(dump["player"]["isMoving"]);
     EXPECT_FALSE(dump["finishLineReached"]);
     EXPECT_FALSE(dump["prefs"].contains("LastAwardIndex")) << "no award for a lost station";
+    EXPECT_TRUE(dump["endScreen"]["busted"]) << "the thief was caught";
+    const auto failed = EventsNamed("level_failed");
+    ASSERT_EQ(failed.size(), 1u);
+    EXPECT_EQ(failed[0]["params"]["LevelID"], 29);
     // From the first touch to the end screen: the 5 s limit, the guard's 0.7 s, the fail wait of 1 s.
     EXPECT_NEAR(dump["time"].get<double>() - atFirstTouch["time"].get<double>(), 5.0 + 0.7 + 1.0, 0.3);
 }
