@@ -1,6 +1,7 @@
 #include "content/GamePictures.h"
 
 #include "content/GameData.h"
+#include "content/templates/AwardTemplates.h"
 #include "content/templates/CivilianTemplates.h"
 #include "content/templates/MoneyCounterTemplates.h"
 #include "content/templates/RoadObjectPictures.h"
@@ -15,6 +16,7 @@ void AddGamePictures(engine::BitmapLibrary& library, const GameData& data) {
     AddMoneyCounterPictures(library);
     AddCharacterSprites(data.characterSets, library);
     EconomyPictures::Add(library);
+    AddAwardPictures(library);
     AddCivilianPictures(data.civilians, library);
 }
 

@@ -1,6 +1,9 @@
 #include "content/RunnerAutoplayer.h"
 
 #include "engine/core/Scene.h"
+#include "engine/ui/EventSystem.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Selectable.h"
 #include "game/flow/GameManager.h"
 #include "game/flow/LevelManager.h"
 #include "game/player/AutoSteer.h"
@@ -17,10 +20,13 @@ void RunnerAutoplayer::BeforeFrame(engine::Scene& scene, engine::QueuedInputSour
         Lift(finger);
         return;
     }
+    for (const char* button : {"HouseAdCloseButton", "OpenBoxButton"}) {
+        if (TapButton(scene, button, finger)) return;
+    }
     game::StartUI* start = game::StartUI::Instance;
     if (game::GameManager::State() == game::GameState::Start && start &&
         start->Object().ActiveInHierarchy()) {
-        Tap(scene, finger);
+        Tap(glm::vec2(scene.ScreenSize()) * 0.5f, finger);
         return;
     }
     if (m_down && StationAutoplayer::StationPlaying()) {
@@ -39,11 +45,23 @@ void RunnerAutoplayer::BeforeFrame(engine::Scene& scene, engine::QueuedInputSour
     }
 }
 
-void RunnerAutoplayer::Tap(engine::Scene& scene, engine::QueuedInputSource& finger) {
-    const glm::vec2 centre = glm::vec2(scene.ScreenSize()) * 0.5f;
-    finger.Press(centre);
+void RunnerAutoplayer::Tap(glm::vec2 pixel, engine::QueuedInputSource& finger) {
+    finger.Press(pixel);
     m_down = true;
     m_releaseNext = true;
+}
+
+bool RunnerAutoplayer::TapButton(engine::Scene& scene, std::string_view name,
+                                 engine::QueuedInputSource& finger) {
+    engine::EventSystem* events = engine::EventSystem::Current(scene);
+    engine::Selectable* button = events ? events->FindInteractable(name) : nullptr;
+    if (!button) return false;
+    if (m_down) {
+        Lift(finger);  // a steering finger comes up first
+    } else {
+        Tap(button->Rect().GetScreenRect().Center(), finger);
+    }
+    return true;
 }
 
 void RunnerAutoplayer::Lift(engine::QueuedInputSource& finger) {

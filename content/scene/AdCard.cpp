@@ -35,7 +35,7 @@ void BuildAdCard(engine::Transform& canvas) {
     engine::Image& face = UiImage(card.GetTransform(), "HouseAdFace", {{0.5f, 0.5f}, {860, 1200}, {0, 0}},
                                   kCardColor, "rounded");
     view.title = &UiLabel(face.GetTransform(), "HouseAdTitle", {{0.5f, 1.0f}, {800, 200}, {0, -180}},
-                          "Couple Runner", 80, kInk);
+                          "Couple Runner", 68, kInk);
     UiLabel(face.GetTransform(), "HouseAdPitch", {{0.5f, 0.5f}, {800, 300}, {0, 60}},
             "Run together, get rich together", 56, kInk);
     view.countdown = &UiLabel(face.GetTransform(), "HouseAdCountdown", {{0.5f, 0.5f}, {300, 200}, {0, -200}},

@@ -182,6 +182,11 @@ ScreenRefs BuildScreens(engine::Scene& scene, ScreenWiring& wiring) {
     restartIcon.raycastTarget = false;
     restart.Object().SetActive(false);
     restart.onClick.Add([&levels = wiring.levels] { levels.Restart(); }).Release();
+    // The prize box's button: over the game, before the end screen opens.
+    engine::Button& openBox = UiButton(hud.GetTransform(), "OpenBoxButton",
+                                       {{0.5f, 0.22f}, {560, 180}, {0, 0}}, "OPEN BOX", kPink, 72);
+    openBox.Object().SetActive(false);
+    end.openBoxButton = &openBox;
     for (const char* name : {"HandHold", "HandSwipe", "HandRotate", "HandSwipeDown", "HandInfinity"}) {
         auto& hand = UiImage(hud.GetTransform(), name, {{0.5f, 0.3f}, {200, 200}, {0, 0}}, kWhite, "hand");
         hand.raycastTarget = false;

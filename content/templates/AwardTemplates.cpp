@@ -4,6 +4,8 @@
 #include "engine/core/SceneObject.h"
 #include "engine/core/Template.h"
 #include "engine/core/Transform.h"
+#include "engine/graphics/BitmapLibrary.h"
+#include "engine/graphics/ProceduralBitmaps.h"
 #include "game/collectables/RotateSelf.h"
 
 #include <cmath>
@@ -53,19 +55,49 @@ engine::SceneObject& AddAwardLook(engine::Transform& parent, const std::string& 
     return award;
 }
 
+namespace {
+
+glm::u8vec4 AwardColour(const std::string& id) {
+    if (id == "pearlgirl") return {120, 190, 255, 255};
+    if (id == "choker") return {245, 245, 235, 255};
+    if (id == "diamondring") return {140, 230, 255, 255};
+    if (id == "oscar") return {255, 205, 50, 255};
+    if (id == "queencrown") return {255, 170, 40, 255};
+    if (id == "bitcoin") return {255, 150, 30, 255};
+    if (id == "monalisa") return {120, 160, 80, 255};
+    return {255, 205, 50, 255};
+}
+
+std::string OpenPicture(const std::string& id) {
+    return "award_" + id;
+}
+
+std::string ShadowPicture(const std::string& id) {
+    return "award_" + id + "_shadow";
+}
+
+}  // namespace
+
+void AddAwardPictures(engine::BitmapLibrary& library) {
+    for (const char* id : kAwardIds) {
+        library.Add(OpenPicture(id), engine::MakeCircle(96, AwardColour(id)));
+        library.Add(ShadowPicture(id), engine::MakeCircle(96, {40, 40, 55, 255}));
+    }
+}
+
 std::vector<game::AwardData> MakeAwardDefinitions() {
     std::vector<game::AwardData> awards;
     for (const char* id : kAwardIds) {
         const std::string name = id;
         auto award =
             std::make_shared<engine::ObjectTemplate>("Award_" + name, [name](engine::SceneObject& root) {
-                AddAwardLook(root.GetTransform(), name);
+                AddAwardLook(root.GetTransform(), name).GetTransform().SetLocalScale(glm::vec3(0.6f));
                 auto& spin = root.AddComponent<game::RotateSelf>();
                 spin.speed = 90.0f;
                 spin.rotX = true;
                 spin.SetEnabled(false);
             });
-        awards.push_back({name, std::move(award), {}, {}, {}});
+        awards.push_back({name, std::move(award), OpenPicture(name), OpenPicture(name), ShadowPicture(name)});
     }
     return awards;
 }

@@ -6,6 +6,7 @@
 #include <vector>
 
 namespace engine {
+class BitmapLibrary;
 class SceneObject;
 class Transform;
 }  // namespace engine
@@ -18,6 +19,9 @@ inline constexpr const char* kAwardIds[] = {"pearlgirl",  "choker",  "diamondrin
 
 // An award's small 3D look by its id, as the thief wears it (unknown ids get a gold star).
 engine::SceneObject& AddAwardLook(engine::Transform& parent, const std::string& id);
+
+// Each award's picture in colour ("award_" + id) and as a silhouette (+ "_shadow").
+void AddAwardPictures(engine::BitmapLibrary& library);
 
 // One definition per award: the trophy that the box, the minigames and the pop-up show.
 std::vector<game::AwardData> MakeAwardDefinitions();

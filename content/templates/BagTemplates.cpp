@@ -20,7 +20,7 @@ constexpr glm::vec4 kRope{0.55f, 0.4f, 0.22f, 1.0f};
 void BuildBag(engine::SceneObject& root) {
     auto& bag = root.AddComponent<game::BagCollectable>();
     MakePlaceable(root, TemplateIds::kBag, true);
-    bag.col = &AddCollectableTrigger(root, {0.9f, 1.1f, 0.9f}, {0.0f, 0.55f, 0.0f});
+    bag.col = &AddCollectableTrigger(root, {0.9f, 1.1f, 0.9f}, {0.0f, 0.55f, 0.0f}, kReachAhead);
 
     engine::Transform& t = root.GetTransform();
     AddPart(t, "Sack", PrimitiveKind::Sphere, kSack, {{0.0f, 0.42f, 0.0f}, {0.9f, 0.84f, 0.8f}})

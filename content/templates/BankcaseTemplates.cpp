@@ -30,7 +30,7 @@ void BuildBankcase(engine::SceneObject& root) {
     body.SetMass(2.0f);
     auto& safe = root.AddComponent<game::BankcaseCollectable>();
     MakePlaceable(root, TemplateIds::kBankcase, true);
-    safe.col = &AddCollectableTrigger(root, glm::vec3(kSize), {0.0f, kSize / 2, 0.0f});
+    safe.col = &AddCollectableTrigger(root, glm::vec3(kSize), {0.0f, kSize / 2, 0.0f}, kSolidReachAhead);
     safe.normalMaterial = normal;
     safe.fadeMaterial = fade;
 

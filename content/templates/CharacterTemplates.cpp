@@ -12,9 +12,11 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
+#include "game/levelend/MoneyLabel.h"
 #include "game/player/Carrier.h"
 #include "game/player/CharacterAnimationController.h"
 #include "game/player/CharacterTrigger.h"
+#include "game/player/LookAtCamera.h"
 #include "game/player/NormalCharacter.h"
 #include "game/player/ThiefCharacter.h"
 
@@ -108,18 +110,7 @@ void AddBustedLabels(game::ThiefCharacter& thief, engine::Transform& character) 
 }  // namespace
 
 engine::ParticleSettings SpawnSparkles() {
-    engine::ParticleSettings s;
-    s.emissionRate = 0.0f;
-    s.bursts = {{0.0f, 45}};
-    s.duration = 0.8f;
-    s.looping = false;
-    s.startLifetime = {0.4f, 0.8f};
-    s.startSpeed = {2.0f, 4.5f};
-    s.startSize = {0.08f, 0.18f};
-    s.startColor = {glm::vec4(1.0f), Colors::kGold};
-    s.shape = engine::ParticleShape::Sphere;
-    s.radius = 0.5f;
-    return s;
+    return GoldBurst(45, 0.8f, 0.5f);
 }
 
 game::Character& BuildCharacter(engine::SceneObject& group, game::CharacterType role, glm::vec3 localPosition,
@@ -158,9 +149,13 @@ game::Character& BuildCharacter(engine::SceneObject& group, game::CharacterType 
     contact.SetEnabled(false);
     character.contactCollider = &contact;
 
-    engine::SceneObject& carrierObject = AddGroup(t, "Carrier", {{0.0f, 0.95f, 0.42f}});
+    // Held out in front at the hands, wide and deep enough to show past the body from the camera
+    // high behind, and packed lower than the carrier spaces them, so a full stack stays below the HUD.
+    engine::SceneObject& carrierObject = AddGroup(t, "Carrier", {{0.0f, 1.02f, 0.5f}});
     auto& carrier = carrierObject.AddComponent<game::Carrier>();
-    carrier.CubesParent = &AddGroup(carrierObject.GetTransform(), "Cubes").GetTransform();
+    carrier.CubesParent =
+        &AddGroup(carrierObject.GetTransform(), "Cubes", {glm::vec3(0.0f), {1.7f, 0.75f, 1.4f}})
+             .GetTransform();
     carrier.Curve = [](float x) { return x * x * (3.0f - 2.0f * x); };
     character.carrier = &carrier;
 
@@ -171,13 +166,18 @@ game::Character& BuildCharacter(engine::SceneObject& group, game::CharacterType 
     engine::Transform& money = WorldCanvas(t, "LadderMoneyCanvas", {0.0f, 2.9f, 0.0f}, {360.0f, 140.0f});
     engine::SceneObject& panel = AddGroup(money, "Panel");
     panel.SetActive(false);
-    panel.AddComponent<engine::RectTransform>().Pin({0.5f, 0.5f}, {340.0f, 120.0f});
+    panel.AddComponent<engine::RectTransform>().Pin({0.5f, 0.5f}, {160.0f, 64.0f});
     auto& shade = panel.AddComponent<engine::Image>();
     shade.sprite = "rounded";
     shade.color = kLabelShade;
-    Label(panel.GetTransform(), "MoneyText", {320.0f, 110.0f}, {0.0f, 0.0f}, "0", 80, Colors::kGold)
-        .Object()
-        .SetActive(true);
+    engine::RectTransform& moneyText =
+        Label(panel.GetTransform(), "MoneyText", {150.0f, 60.0f}, {0.0f, 0.0f}, "0", 46, Colors::kGold);
+    moneyText.Object().SetActive(true);
+    auto& ladderLabel = money.Object().AddComponent<game::LevelEndLadderMoneyCanvas>();
+    ladderLabel.moneyText = moneyText.Object().GetComponent<engine::Text>();
+    ladderLabel.panel = &panel;
+    money.Object().AddComponent<game::LookAtCamera>().opposite = true;
+    character.levelEndLadderMoneyCanvas = &ladderLabel;
 
     character.moneyfallParticle = &Effect(t, "MoneyFall", {0.0f, 1.2f, 0.3f}, MoneyFall());
     character.spawnEffect = &Effect(t, "SpawnEffect", {0.0f, 0.8f, 0.0f}, SpawnSparkles());

@@ -51,7 +51,7 @@ void BuildCivilian(engine::SceneObject& root, const game::ShopCivilItemDataDetai
     auto& civil = root.AddComponent<game::CivilCollectable>();
     civil.itemId = record.itemId;
     MakePlaceable(root, TemplateIds::Civilian(record.itemId), true);
-    civil.col = &AddCollectableTrigger(root, {1.0f, 2.0f, 0.7f}, {0.0f, 1.0f, 0.0f});
+    civil.col = &AddCollectableTrigger(root, {1.0f, 2.0f, 0.7f}, {0.0f, 1.0f, 0.0f}, kReachAhead);
 
     const PersonParts person = AddPerson(root.GetTransform(), CivilianClothes(record));
     civil.rend = person.torso;

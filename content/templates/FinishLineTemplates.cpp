@@ -1,6 +1,8 @@
 #include "content/templates/FinishLineTemplates.h"
 
 #include "content/TemplateTable.h"
+#include "content/templates/LevelEndLayouts.h"
+#include "content/templates/LevelEndPieces.h"
 #include "content/templates/RoadObjectParts.h"
 #include "content/templates/TemplateIds.h"
 #include "engine/core/Scene.h"
@@ -46,11 +48,13 @@ void BuildFinishLine(engine::SceneObject& root) {
     }
     AddPart(line.GetTransform(), "Banner", PrimitiveKind::Cube, glm::vec4(0.95f, 0.25f, 0.3f, 1.0f),
             {{0.0f, 3.3f, 0.0f}, {kWidth + 0.6f, 0.5f, 0.1f}});
+    BuildLevelEnds(root);
 }
 
 void AddFinishLineTemplates(TemplateTable& table) {
     table.Add(TemplateIds::kFinishLine,
               std::make_shared<engine::ObjectTemplate>("FinishLine", BuildFinishLine), 1);
+    AddLevelEndPieceTemplates(table);
 }
 
 }  // namespace content

@@ -8,8 +8,8 @@ namespace content {
 
 class TemplateTable;
 
-// The finish line (template 5): its first child carries the "FinishLine" trigger
-// that the couple crosses. The level-end finishes build on top of it.
+// The finish object (template 5): its first child carries the "FinishLine" trigger
+// that the couple crosses; beyond it the two finishes, and the pooled pieces they use.
 void BuildFinishLine(engine::SceneObject& root);
 void AddFinishLineTemplates(TemplateTable& table);
 

@@ -35,7 +35,7 @@ engine::SceneObject& AddGun(engine::Transform& parent, const std::string& name, 
 void BuildGuard(engine::SceneObject& root) {
     auto& guard = root.AddComponent<game::GuardCollectable>();
     MakePlaceable(root, TemplateIds::kGuard, true);
-    guard.col = &AddCollectableTrigger(root, kGuardVolume, kGuardVolumeCentre);
+    guard.col = &AddCollectableTrigger(root, kGuardVolume, kGuardVolumeCentre, kReachAhead);
     DressGuard(root, guard);
 }
 

@@ -23,7 +23,8 @@ constexpr float kWidth = 2.6f;
 constexpr float kHeight = 2.9f;
 
 engine::Text& AddLabel(engine::Transform& parent) {
-    engine::SceneObject& canvasObject = AddGroup(parent, "Label", {{0.0f, kHeight * 0.6f, -0.06f}});
+    // High on the panel: the characters at the moment of choosing stand in front of its lower part.
+    engine::SceneObject& canvasObject = AddGroup(parent, "Label", {{0.0f, kHeight * 0.78f, -0.06f}});
     auto& rect = canvasObject.AddComponent<engine::RectTransform>();
     rect.sizeDelta = {kWidth * 100.0f, 140.0f};
     auto& canvas = canvasObject.AddComponent<engine::Canvas>();

@@ -27,7 +27,7 @@ T& AddObstacle(engine::SceneObject& root, int prefabId, glm::vec3 size, glm::vec
     body.SetKinematic(true);
     auto& obstacle = root.AddComponent<T>();
     MakePlaceable(root, prefabId, true);
-    obstacle.col = &AddCollectableTrigger(root, size, center);
+    obstacle.col = &AddCollectableTrigger(root, size, center, kSolidReachAhead);
     return obstacle;
 }
 

@@ -7,14 +7,18 @@
 #include "content/templates/MoneyCounterTemplates.h"
 #include "content/templates/RoadObjectParts.h"
 #include "content/templates/TemplateIds.h"
+#include "content/templates/WorldLabel.h"
 #include "engine/core/Scene.h"
 #include "engine/graphics/Material.h"
 #include "engine/graphics/MeshRenderer.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/RigidBody.h"
+#include "engine/ui/Text.h"
 #include "game/core/capture/TransformDataCapture.h"
+#include "game/levelend/MoneyLabel.h"
 #include "game/player/Character.h"
 #include "game/player/CoupleLine.h"
+#include "game/player/LookAtCamera.h"
 #include "game/player/PlayerController.h"
 #include "game/player/PlayerMovement.h"
 #include "game/player/PlayerStats.h"
@@ -90,6 +94,17 @@ void BuildGroup(engine::SceneObject& root, const MoneyCubeMaterials& materials) 
         &BuildCharacter(root, game::CharacterType::thief, {-kLane, 0.0f, 0.0f}, thiefHandle)};
     controller.rings = {&AddRing(*controller.characters[0], "Ring0"),
                         &AddRing(*controller.characters[1], "Ring1")};
+
+    // The tower finish's money label rides with the beauty, whom the camera follows up the pile.
+    engine::Text& money = AddWorldLabel(controller.characters[0]->GetTransform(), "LevelEndMoneyCanvas",
+                                        {-kLane, 3.4f, 0.0f}, {420.0f, 130.0f}, "0", 110, Colors::kGold);
+    engine::SceneObject& label = money.GetTransform().Parent()->Object();
+    auto& canvas = label.AddComponent<game::LevelEndMoneyCanvas>();
+    canvas.moneyText = &money;
+    canvas.panel = &label;
+    label.AddComponent<game::LookAtCamera>().opposite = true;
+    label.SetActive(false);
+    controller.levelendMoneyCanvas = &canvas;
 }
 
 }  // namespace

@@ -58,12 +58,13 @@ void MakePlaceable(engine::SceneObject& root, int prefabId, bool collectable) {
     if (collectable) root.AddComponent<game::CollectableDataCapture>();
 }
 
-engine::BoxCollider& AddCollectableTrigger(engine::SceneObject& root, glm::vec3 size, glm::vec3 center) {
+engine::BoxCollider& AddCollectableTrigger(engine::SceneObject& root, glm::vec3 size, glm::vec3 center,
+                                           float reachAhead) {
     root.SetTag("Collectable");
     auto& trigger = root.AddComponent<engine::BoxCollider>();
     trigger.SetTrigger(true);
-    trigger.SetSize(size);
-    trigger.SetCenter(center);
+    trigger.SetSize(size + glm::vec3(0.0f, 0.0f, reachAhead));
+    trigger.SetCenter(center - glm::vec3(0.0f, 0.0f, reachAhead / 2.0f));
     return trigger;
 }
 
@@ -126,6 +127,21 @@ engine::SceneObject& AddMoneyStack(engine::Transform& parent, const std::string&
             {{0.0f, 0.03f * static_cast<float>(notes - 1), 0.0f},
              {0.12f, 0.06f * static_cast<float>(notes) + 0.01f, 0.27f}});
     return stack;
+}
+
+engine::ParticleSettings GoldBurst(int particles, float seconds, float radius) {
+    engine::ParticleSettings s;
+    s.emissionRate = 0.0f;
+    s.bursts = {{0.0f, particles}};
+    s.duration = seconds;
+    s.looping = false;
+    s.startLifetime = {0.4f, 0.8f};
+    s.startSpeed = {2.0f, 4.5f};
+    s.startSize = {0.08f, 0.18f};
+    s.startColor = {glm::vec4(1.0f), Colors::kGold};
+    s.shape = engine::ParticleShape::Sphere;
+    s.radius = radius;
+    return s;
 }
 
 }  // namespace content

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/anim/ParticleSettings.h"
 #include "engine/graphics/Primitives.h"
 
 #include <glm/glm.hpp>
@@ -37,8 +38,15 @@ engine::SceneObject& AddGroup(engine::Transform& parent, const std::string& name
 // What every placeable road object carries: its template id and the captures its
 // level records use (placement always; the kind for collectables).
 void MakePlaceable(engine::SceneObject& root, int prefabId, bool collectable);
-// The volume the characters touch, on the root and tagged "Collectable".
-engine::BoxCollider& AddCollectableTrigger(engine::SceneObject& root, glm::vec3 size, glm::vec3 center);
+// How far ahead of an object a character's touch reaches: people and bags, and the safes and boxes
+// whose volume turns solid when they are knocked away, so only a little there.
+constexpr float kReachAhead = 0.5f;
+constexpr float kSolidReachAhead = 0.25f;
+
+// The volume the characters touch, on the root and tagged "Collectable". `reachAhead` stretches it
+// towards the couple coming up the road, so the object reacts before a body is inside it.
+engine::BoxCollider& AddCollectableTrigger(engine::SceneObject& root, glm::vec3 size, glm::vec3 center,
+                                           float reachAhead = 0.0f);
 
 // The portrait of the active character set, a square facing the camera.
 engine::SceneObject& AddFace(engine::Transform& parent, const PartPlace& place, const std::string& sprite);
@@ -49,6 +57,9 @@ engine::SceneObject& AddOutline(engine::Transform& parent, float radius, glm::ve
 // A green stack of bank notes.
 engine::SceneObject& AddMoneyStack(engine::Transform& parent, const std::string& name, const PartPlace& place,
                                    int notes);
+
+// A one-off burst of white and gold sparks from a sphere of `radius`.
+engine::ParticleSettings GoldBurst(int particles, float seconds, float radius);
 
 // Colours shared by the road objects.
 namespace Colors {

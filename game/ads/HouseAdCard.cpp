@@ -24,7 +24,7 @@ void HouseAdCard::Update() {
     Cover(shown.has_value());
     if (!shown) return;
     const bool rewarded = shown->format == engine::AdFormat::Rewarded;
-    if (title) title->text = rewarded ? "Watch to earn your reward" : "Couple Runner";
+    if (title) title->text = rewarded ? "Watch for your reward" : "Couple Runner";
     if (countdown) {
         const int seconds = static_cast<int>(std::ceil(shown->secondsLeft));
         countdown->text = seconds > 0 ? std::to_string(seconds) : "";

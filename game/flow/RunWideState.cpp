@@ -4,6 +4,7 @@
 #include "game/core/InputManager.h"
 #include "game/flow/GameManager.h"
 #include "game/flow/LevelManager.h"
+#include "game/levelend/LevelEndLadder.h"
 #include "game/player/PlayerTrigger.h"
 #include "game/screens/EndUI.h"
 
@@ -14,6 +15,7 @@ void ResetRunWideState() {
     GameManager::OnStateChangedToStartState().Clear();
     PlayerTrigger::OnFinishLineReached().Clear();
     AdvertisementManager::OnAnyRewardedCompleted().Clear();
+    LevelEndLadder::KeyColected().Clear();
     // Nobody listens any more, so this only sets the state.
     GameManager::SetState(GameState::Start);
     GameManager::IsGameRunning = false;
@@ -21,6 +23,8 @@ void ResetRunWideState() {
     GameManager::awardTaken = false;
     LevelManager::isPath = false;
     EndUI::isBusted = false;
+    LevelEndLadder::collectedKeyCount = 0;
+    LevelEndLadder::totalMoneyOnLevelEnd = 100;
     InputManager::Mouse0KeyState = KeyState::None;
     InputManager::InputEnabled = true;
 }

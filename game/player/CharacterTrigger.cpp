@@ -7,6 +7,9 @@
 #include "game/collectables/MathCollectable.h"
 #include "game/collectables/MoneyCollectable.h"
 #include "game/collectables/StaticMoneyCollectable.h"
+#include "game/levelend/FinishLadderCube.h"
+#include "game/levelend/Key.h"
+#include "game/levelend/LevelEndLadder.h"
 #include "game/player/Character.h"
 
 namespace game {
@@ -27,10 +30,18 @@ void CharacterTrigger::OnTriggerEnterVia(engine::Collider& own, engine::Collider
 }
 
 void CharacterTrigger::OnTriggerEnter(engine::Collider& other) {
-    if (!character || !other.Object().CompareTag(COLLECTABLE)) return;
-    OnCollectableHit.Raise();
-    if (auto* collectable = other.Object().GetComponentInParent<CollectableBase>())
-        Collect(*character, *collectable);
+    if (!character) return;
+    engine::SceneObject& object = other.Object();
+    if (object.CompareTag(COLLECTABLE)) {
+        OnCollectableHit.Raise();
+        if (auto* collectable = object.GetComponentInParent<CollectableBase>())
+            Collect(*character, *collectable);
+    } else if (object.CompareTag(FinishLadderCube::kTag)) {
+        if (auto* cube = object.GetComponentInParent<FinishLadderCube>()) cube->OnTriggered(*character);
+    } else if (object.CompareTag(LevelEndLadder::kKeyTag)) {
+        auto* key = object.GetComponentInParent<Key>();
+        if (key && !key->triggered) LevelEndLadder::KeyColected().Raise(key->isLeft);
+    }
 }
 
 void CharacterTrigger::Collect(Character& character, CollectableBase& collectable) {

@@ -1,5 +1,7 @@
 #include "game/player/PlayerController.h"
 
+#include "game/levelend/MoneyLabel.h"
+
 #include "engine/anim/ParticleEffect.h"
 #include "engine/core/Scene.h"
 #include "engine/path/PathCreator.h"
@@ -67,6 +69,7 @@ void PlayerController::ResetBehaviour() {
         characters[i]->GetTransform().SetLocalPosition(charsCachedPositions[i]);
     }
     OpenCloseRings(true);
+    if (levelendMoneyCanvas && levelendMoneyCanvas->panel) levelendMoneyCanvas->panel->SetActive(false);
     if (PlayerMovement && PlayerMovement->coupleInput) PlayerMovement->AlignLineRenderer();
 }
 

@@ -21,6 +21,7 @@ namespace game {
 
 class Character;
 class CoupleLine;
+class LevelEndMoneyCanvas;
 class PlayerMovement;
 class PlayerStats;
 class PlayerTrigger;
@@ -39,6 +40,8 @@ class PlayerController : public engine::Component {
     // Index 0 is the beauty, index 1 the thief.
     std::vector<Character*> characters;
     engine::Transform* floor = nullptr;
+    // The group's money label at the tower finish; hidden at every reset.
+    LevelEndMoneyCanvas* levelendMoneyCanvas = nullptr;
     std::array<engine::SceneObject*, 2> rings{};
     CoupleLine* lr = nullptr;
     engine::PathCreator* roadPath = nullptr;

@@ -4,7 +4,7 @@
 
 namespace {
 
-// The built-in player runs each shipped level to its finish line, one seed.
+// The built-in player runs each shipped level through its finish to the end screen, one seed.
 class TwentyLevels : public e2e::RunnerTest, public testing::WithParamInterface<int> {};
 
 // The minigame stations a shipped level places.
@@ -23,7 +23,7 @@ int StationsOf(int id) {
     return stations;
 }
 
-TEST_P(TwentyLevels, AutoplayWinsEveryStationAndCrossesTheFinishLine) {
+TEST_P(TwentyLevels, AutoplayWinsEveryStationAndEndsTheLevelOnTheLadder) {
     const int id = GetParam();
     const auto remote =
         WriteFile("remote.json", nlohmann::json{{"level_IDs_2.7", std::to_string(id)}}.dump());
@@ -32,19 +32,24 @@ TEST_P(TwentyLevels, AutoplayWinsEveryStationAndCrossesTheFinishLine) {
     const int stations = StationsOf(id);
     for (int i = 0; i < stations; ++i)
         script += "until minigame.state == Won 90\nuntil minigame.state == Done 10\n";
-    script += "until finishLineReached == true 120\nframes 1\n";
+    script += "until finishLineReached == true 120\nuntil gameState == Endgame 40\n";
     const auto run = RunScript(script, "--autoplay --seed 5 --remote-config " + remote.string());
     ASSERT_EQ(run.exitCode, 0) << run.Stderr();
     const auto dump = ReadJson(DumpFile());
+    // Each won station hands out the next award, and so does an opened prize box.
+    const int awards = stations + (dump["levelEnd"]["boxOpened"].get<bool>() ? 1 : 0);
+    if (awards > 0) EXPECT_EQ(dump["prefs"]["LastAwardIndex"], awards - 1);
     if (stations > 0) {
         EXPECT_EQ(dump["minigame"]["state"], "Done");
-        EXPECT_EQ(dump["prefs"]["LastAwardIndex"], stations - 1)
-            << "each won station hands out the next award";
     } else {
         EXPECT_EQ(dump["minigame"]["kind"], nullptr);
     }
     EXPECT_EQ(dump["level"]["id"], id);
     EXPECT_TRUE(dump["finishLineReached"]);
+    EXPECT_EQ(dump["gameState"], "Endgame");
+    EXPECT_EQ(dump["levelEnd"]["finish"], "ladder");
+    EXPECT_GE(dump["levelEnd"]["prize"].get<int>(), 100);
+    EXPECT_EQ(dump["levelEnd"]["stopped"].size(), 2u) << dump["levelEnd"];
     for (const auto& line : dump["log"])
         EXPECT_EQ(line.get<std::string>().find("rror"), std::string::npos) << line;
 

@@ -2,7 +2,10 @@
 
 #include "engine/core/Log.h"
 #include "engine/core/SceneObject.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
 #include "game/flow/GameManager.h"
+#include "game/levelend/AwardPopUp.h"
 #include "game/levelend/Awards.h"
 
 namespace {
@@ -88,6 +91,34 @@ TEST_F(AwardsFixture, ATrophyIsANewObjectUnderTheGivenParent) {
     ASSERT_NE(trophy, nullptr);
     EXPECT_EQ(trophy->GetTransform().Parent(), &holder.GetTransform());
     EXPECT_NE(trophy->GetTransform().Find("oscar"), nullptr);
+}
+
+TEST_F(AwardsFixture, ThePopUpShowsTheOpenedAwardsInColourAndTheNewestLarge) {
+    Start();
+    for (int i = 0; i < 3; ++i) GivenNext();
+    game::AwardPopUp& popUp = *game::AwardPopUp::instance;
+    popUp.Open();
+    ASSERT_TRUE(popUp.main->ActiveSelf());
+    for (std::size_t i = 0; i < popUp.gridItems.size(); ++i) {
+        const auto& award = List().availableAwards[i];
+        EXPECT_EQ(popUp.gridItems[i]->mainImage->sprite, i <= 2 ? award.UIopen : award.UIsilhoutte) << i;
+    }
+    EXPECT_EQ(popUp.currentAwardtext->text, "3");
+    EXPECT_EQ(popUp.maxAwardText->text, "7");
+    EXPECT_EQ(popUp.mainAwardImage->sprite, List().availableAwards[2].UIopen);
+    EXPECT_EQ(popUp.unlockText->text, popUp.newUnlockString);
+
+    ASSERT_TRUE(host->ClickWidget("AwardContinueButton"));
+    EXPECT_FALSE(popUp.main->ActiveSelf());
+    EXPECT_EQ(game::GameManager::State(), game::GameState::Endgame) << "the end screen carries on";
+
+    for (int i = 0; i < 5; ++i) GivenNext();  // past the last: all taken, the first again
+    popUp.Open();
+    for (std::size_t i = 0; i < popUp.gridItems.size(); ++i) {
+        EXPECT_EQ(popUp.gridItems[i]->mainImage->sprite, List().availableAwards[i].UIopen) << i;
+    }
+    EXPECT_EQ(popUp.currentAwardtext->text, "7");
+    EXPECT_EQ(popUp.unlockText->text, popUp.unlockString);
 }
 
 }  // namespace

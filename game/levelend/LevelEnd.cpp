@@ -1,0 +1,235 @@
+#include "game/levelend/LevelEnd.h"
+
+#include "engine/core/Scene.h"
+#include "engine/physics/PhysicsWorld.h"
+#include "engine/services/Services.h"
+#include "engine/tween/TransformTweens.h"
+#include "engine/tween/TweenAwait.h"
+#include "game/ads/AdvertisementManager.h"
+#include "game/analytics/AnalyticsManager.h"
+#include "game/device/VibrationsManager.h"
+#include "game/economy/MoneyUI.h"
+#include "game/flow/CameraManager.h"
+#include "game/flow/GameManager.h"
+#include "game/flow/LevelManager.h"
+#include "game/flow/SmoothFollow.h"
+#include "game/levelend/FinishCube.h"
+#include "game/levelend/LevelEndMoney.h"
+#include "game/levelend/MoneyLabel.h"
+#include "game/player/Carrier.h"
+#include "game/player/Character.h"
+#include "game/player/PlayerController.h"
+#include "game/player/PlayerMovement.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace game {
+
+void LevelEnd::OnCreate() {
+    if (moneyPoint) moneypointPos = moneyPoint->LocalPosition();
+}
+
+void LevelEnd::OnEnable() {
+    Finish::OnEnable();
+    incrementer = 0.1f;
+    incrementer2 = 0.0f;
+}
+
+int LevelEnd::CubeIndex() const {
+    return GetScene().GetServices().Prefs().GetInt(CUBE_INDEX, 0);
+}
+
+void LevelEnd::SetCubeIndex(int value) {
+    GetScene().GetServices().Prefs().SetInt(CUBE_INDEX, value);
+}
+
+void LevelEnd::OnLevelCreated() {
+    if (moneyPoint) moneyPoint->SetLocalPosition(moneypointPos);
+    for (engine::Transform* bill : moneys) bill->Object().SetActive(false);
+    moneys.clear();
+    for (FinishCube* cube : finishCubes) {
+        cube->CloseIndicator();
+        cube->Object().SetActive(false);
+    }
+    finishCubes.clear();
+    lastOne = nullptr;
+    m_reachedCube.reset();
+    if (CameraManager::Instance && CameraManager::Instance->SmoothFollow)
+        CameraManager::Instance->SmoothFollow->follow = false;
+}
+
+void LevelEnd::OnFinishLineReached() {
+    if (GameManager::Instance) GameManager::Instance->PlayConfesti();
+    StartSequence(PlaylevelEnd());
+}
+
+void LevelEnd::CreateCubes() {
+    if (!LevelManager::Instance || !cubePoint) return;
+    int a = 0;
+    for (int i = 0; i < kCubeCount; ++i) {
+        engine::Transform* instance = LevelManager::Instance->GetPrefabInstanceWithID(kCubeTemplateId);
+        FinishCube* cube = instance ? instance->Object().GetComponent<FinishCube>() : nullptr;
+        if (!cube) return;
+        instance->SetParent(&GetTransform(), true);
+        instance->SetPosition(cubePoint->Position() +
+                              glm::vec3(0.0f, static_cast<float>(i) * instance->LossyScale().y, 0.0f));
+        if (i == 0 || i % 10 == 0) {
+            incrementer2 += 1.0f;
+            a = 0;
+        }
+        const float multiplier = incrementer2 + incrementer * static_cast<float>(a);
+        ++a;
+        const glm::vec4 colour =
+            cubeColors.empty()
+                ? glm::vec4(1.0f)
+                : cubeColors[std::min<std::size_t>(static_cast<std::size_t>(i), cubeColors.size() - 1)];
+        cube->Set(multiplier, colour, this, i);
+        finishCubes.push_back(cube);
+    }
+    // The top cube pays three times and, reached, keeps its own index as the best.
+    finishCubes.back()->Set(3.0f, cubeColors.empty() ? glm::vec4(1.0f) : cubeColors.back(), this,
+                            kCubeCount - 1);
+}
+
+int LevelEnd::BillCount(int total) const {
+    const int count = std::max(total / 20, 1);
+    if (finishCubes.empty() || !moneyPoint || moneyYoffset <= 0.0f) return count;
+    const engine::Transform& top = finishCubes.back()->GetTransform();
+    const float reach = top.Position().y + top.LossyScale().y * 0.5f - moneyPoint->Position().y;
+    const int enough = static_cast<int>(std::ceil(std::max(reach, 0.0f) / moneyYoffset)) + 1;
+    return std::min(count, enough);
+}
+
+engine::Sequence LevelEnd::PlaylevelEnd() {
+    if (!player || player->characters.size() < 2) co_return;
+    if (player->PlayerMovement) player->PlayerMovement->IsRotating = false;
+    co_await engine::WaitSeconds(2.0f);
+
+    for (Character* character : player->characters) {
+        if (character->carrier) character->carrier->isMoving = false;
+    }
+    CreateCubes();
+    const int best = CubeIndex();
+    if (best > 0 && best < static_cast<int>(finishCubes.size()))
+        finishCubes[static_cast<std::size_t>(best)]->OpenIndicator();
+    player->OnFinishLineReachedLevelEndNormal();
+    for (Character* character : player->characters) StartSequence(MoveMoneyAnimation(*character));
+    Character& beauty = *player->characters[0];
+    Character& thief = *player->characters[1];
+    co_await engine::WaitUntil([&beauty, &thief] { return beauty.waitLevelEnd && thief.waitLevelEnd; });
+    co_await engine::WaitSeconds(1.0f);
+
+    if (player->PlayerMovement) player->PlayerMovement->IsUpdatingCharacterPosses = false;
+    if (normalCharPoint) beauty.MoveToPosOnLevelEnd(normalCharPoint->Position(), 0.5f);
+    if (thiefCharPoint) thief.MoveToPosOnLevelEnd(thiefCharPoint->Position(), 0.5f);
+    co_await engine::WaitSeconds(0.5f);
+
+    for (FinishCube* cube : finishCubes) cube->checkEnabled = true;
+    if (CameraManager::Instance && CameraManager::Instance->Camera) {
+        engine::Transform& camera = *CameraManager::Instance->Camera;
+        const glm::vec3 euler = camera.LocalEulerAngles();
+        engine::Rotate(camera, {23.0f, euler.y, euler.z}, 0.75f);
+    }
+    const int total = player->GetTotalCollectedMoneyInLevel();
+    if (player->levelendMoneyCanvas) player->levelendMoneyCanvas->AnimateMoney(total);
+    const int count = BillCount(total);
+    PlaceBills(count);
+    const float rise = moneyYoffset * static_cast<float>(count - 1);
+    for (Character* character : player->characters) {
+        engine::MoveY(character->GetTransform(), character->GetTransform().Position().y + rise, 3.0f)
+            .SetEase(engine::Ease::Linear);
+    }
+    if (moneyPoint)
+        engine::MoveY(*moneyPoint, moneyPoint->Position().y + rise, 3.0f).SetEase(engine::Ease::Linear);
+    co_await engine::WaitSeconds(3.0f);
+
+    Pay(total);
+    co_await engine::WaitSeconds(2.0f);
+
+    if (GameManager::Instance) GameManager::Instance->GameOver(GameResult::Win);
+    if (AdvertisementManager::Instance) AdvertisementManager::Instance->ShowInter(ADType::AfterBoxOpened);
+}
+
+void LevelEnd::PlaceBills(int count) {
+    if (!moneyPoint || !LevelManager::Instance) return;
+    for (int k = 0; k < count; ++k) {
+        engine::Transform* bill = LevelManager::Instance->GetPrefabInstanceWithID(kBillTemplateId);
+        if (!bill) return;
+        bill->SetParent(moneyPoint, true);
+        bill->SetPosition(moneyPoint->Position() -
+                          glm::vec3(0.0f, moneyYoffset * static_cast<float>(k), 0.0f));
+        moneys.push_back(bill);
+    }
+}
+
+void LevelEnd::Pay(int total) {
+    FinishCube* reached = lastOne ? lastOne : (finishCubes.empty() ? nullptr : finishCubes.front());
+    const float multiplier = reached ? reached->multplier : 1.0f;
+    if (reached) {
+        m_reachedCube = reached->index;
+        if (reached->index != 0 && reached->index >= CubeIndex()) {
+            for (FinishCube* cube : finishCubes) cube->CloseIndicator();
+            reached->OpenIndicator();
+            SetCubeIndex(reached->index);
+        }
+    }
+    const int prize = MultipliedMoney(multiplier, total);
+    const int inc = prize - total;
+    if (MoneyUI::Instance) MoneyUI::Instance->IncreaseMoney(inc, false);
+    if (AnalyticsManager::instance && LevelManager::Instance) {
+        AnalyticsManager::instance->SendTransactionEvent(LevelManager::Instance->GetCurrentLevelID(),
+                                                         MoneyUI::money, inc, MoneyUI::Money(GetScene()),
+                                                         "level_end");
+    }
+    if (player && player->levelendMoneyCanvas) {
+        if (MoneyUI::Instance && player->levelendMoneyCanvas->panel) {
+            MoneyUI::Instance->Anim(player->levelendMoneyCanvas->panel->GetTransform().Position());
+        }
+        player->levelendMoneyCanvas->SetMoney(static_cast<float>(prize));
+    }
+}
+
+engine::Sequence LevelEnd::MoveMoneyAnimation(Character& character) {
+    Carrier* carrier = character.carrier;
+    if (carrier && carrier->CubesParent) {
+        const float yy = carrier->CubesParent->Position().y;
+        const int n = static_cast<int>(carrier->CurrentCubes.size());
+        for (int c = 0; c < n; ++c) {
+            StartSequence(MovePos(*carrier->CurrentCubes[static_cast<std::size_t>(c)]));
+            if (n <= 50) {
+                co_await engine::WaitSeconds(std::clamp(1.0f / static_cast<float>(n), 0.1f, 0.125f));
+            } else if (n < 200) {
+                co_await engine::WaitSeconds(std::clamp(1.0f / static_cast<float>(n), 0.001f, 0.005f));
+            } else if (n < 300) {
+                if (c % 2 == 0) co_await engine::WaitSeconds(0.005f);
+            } else if (c % 10 == 0) {
+                co_await engine::NextFixedStep();
+            }
+            for (int above = c + 1; above < n; ++above) {
+                engine::Transform& cube = *carrier->CurrentCubes[static_cast<std::size_t>(above)];
+                glm::vec3 p = cube.Position();
+                p.y = std::max(p.y - Carrier::kCubeSpacing, yy);
+                cube.SetPosition(p);
+            }
+        }
+    }
+    character.waitLevelEnd = true;
+}
+
+engine::Sequence LevelEnd::MovePos(engine::Transform& cube) {
+    engine::Handle<engine::SceneObject> alive(&cube.Object());
+    if (startStackMovePos) {
+        engine::Tween& toStart = engine::Move(cube, startStackMovePos->Position(), 0.75f);
+        co_await engine::WaitForCompletion(toStart);
+    }
+    if (!alive) co_return;
+    if (endStackMovePos) {
+        engine::Tween& across = engine::MoveX(cube, endStackMovePos->Position().x, 1.0f);
+        co_await engine::WaitForCompletion(across);
+    }
+    if (VibrationsManager::Instance) VibrationsManager::Instance->PlayLight();
+    if (alive) alive->SetActive(false);
+}
+
+}  // namespace game
