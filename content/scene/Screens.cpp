@@ -131,7 +131,7 @@ ScreenRefs BuildScreens(engine::Scene& scene, ScreenWiring& wiring) {
     wiring.vibrations.EnabledButton = &hapticOn.Object();
     wiring.vibrations.DisabledButton = &hapticOff.Object();
 
-    // End screen: its offers come with the end-screen work; the state exists so the flow can reach it.
+    // End screen: a shaded panel the flow reaches when a level has ended.
     engine::SceneObject& endObject = UiPanel(menuObject.GetTransform(), "EndScreen", false);
     auto& end = endObject.AddComponent<game::EndUI>();
     UiImage(endObject.GetTransform(), "EndShade", {{0.5f, 0.5f}, {1080, 1920}, {0, 0}}, kShade)

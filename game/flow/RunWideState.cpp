@@ -2,6 +2,7 @@
 
 #include "game/ads/AdvertisementManager.h"
 #include "game/core/InputManager.h"
+#include "game/device/DeviceQualityManager.h"
 #include "game/flow/GameManager.h"
 #include "game/flow/LevelManager.h"
 #include "game/levelend/LevelEndLadder.h"
@@ -15,6 +16,9 @@ void ResetRunWideState() {
     GameManager::OnStateChangedToStartState().Clear();
     PlayerTrigger::OnFinishLineReached().Clear();
     AdvertisementManager::OnAnyRewardedCompleted().Clear();
+    DeviceQualityManager::OnDeviceQualitySettedLow().Clear();
+    DeviceQualityManager::OnDeviceQualitySettedHigh().Clear();
+    DeviceQualityManager::SetQualityToLow().Clear();
     LevelEndLadder::KeyColected().Clear();
     // Nobody listens any more, so this only sets the state.
     GameManager::SetState(GameState::Start);
@@ -23,6 +27,7 @@ void ResetRunWideState() {
     GameManager::awardTaken = false;
     LevelManager::isPath = false;
     EndUI::isBusted = false;
+    DeviceQualityManager::IsLowQuality = false;
     LevelEndLadder::collectedKeyCount = 0;
     LevelEndLadder::totalMoneyOnLevelEnd = 100;
     InputManager::Mouse0KeyState = KeyState::None;

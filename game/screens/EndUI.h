@@ -11,7 +11,7 @@ class Button;
 namespace game {
 
 // The end screen state. It listens for the level result from the start, before
-// it is ever shown; its offers and payouts come with the end-screen work.
+// it is ever shown.
 class EndUI : public engine::Component {
   public:
     static bool isBusted;

@@ -3,6 +3,7 @@
 #include "engine/core/Log.h"
 #include "engine/services/AttributionService.h"
 #include "engine/services/JournalAnalytics.h"
+#include "engine/services/RecordingPublisher.h"
 #include "game/analytics/AnalyticsManager.h"
 #include "game/analytics/ServiceAnalyticsController.h"
 #include "game/flow/LevelManager.h"
@@ -114,6 +115,7 @@ TEST_F(Analytics, ServiceCompletedEventsOnlyAtTheirLevels) {
 // impression is logged exactly once, as a pair that nothing interleaves.
 TEST(ServiceAnalytics, ImpressionsQueuedBeforeTheServicesAreReadyArriveOnceInOrder) {
     auto services = engine::Services::Recording();
+    dynamic_cast<engine::RecordingPublisher&>(services->Publisher()).SetUserId("player-7");
     engine::Scene scene;
     services->Attach(scene);
     scene.CreateObject("analytics").AddComponent<game::ServiceAnalyticsController>();
@@ -154,7 +156,7 @@ TEST(ServiceAnalytics, ImpressionsQueuedBeforeTheServicesAreReadyArriveOnceInOrd
         EXPECT_DOUBLE_EQ(events[i].params["value"].get<double>(), unit % 2 == 0 ? 0.5 : 0.0);
     }
     EXPECT_TRUE(services->Analytics().CollectionEnabled());
-    EXPECT_EQ(services->Analytics().UserId(), services->Publisher().UserId());
+    EXPECT_EQ(services->Analytics().UserId(), "player-7") << "crash reports carry the publisher's user";
 }
 
 TEST(ServiceAnalytics, AMissingDependencyIsLoggedAndNothingQueuedGoesOut) {
