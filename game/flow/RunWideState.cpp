@@ -1,6 +1,7 @@
 #include "game/flow/RunWideState.h"
 
 #include "game/ads/AdvertisementManager.h"
+#include "game/ads/DynamicRewardedController.h"
 #include "game/core/InputManager.h"
 #include "game/device/DeviceQualityManager.h"
 #include "game/flow/GameManager.h"
@@ -27,6 +28,7 @@ void ResetRunWideState() {
     GameManager::awardTaken = false;
     LevelManager::isPath = false;
     EndUI::isBusted = false;
+    DynamicRewardedController::onNoThanksClicked = nullptr;
     DeviceQualityManager::IsLowQuality = false;
     LevelEndLadder::collectedKeyCount = 0;
     LevelEndLadder::totalMoneyOnLevelEnd = 100;

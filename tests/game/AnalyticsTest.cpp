@@ -7,6 +7,9 @@
 #include "game/analytics/AnalyticsManager.h"
 #include "game/analytics/ServiceAnalyticsController.h"
 #include "game/flow/LevelManager.h"
+#include "game/levelend/LevelEndLadder.h"
+
+#include <fmt/format.h>
 
 #include <set>
 #include <thread>
@@ -56,7 +59,10 @@ TEST_F(Analytics, EveryOperationSendsItsNameLevelAndParameters) {
          "device_quality_set",
          6,
          {{"quality", "low"}}},
-        {[](auto& m) { m.SendLevelCompleted(320); },
+        {[](auto& m) {
+             game::LevelEndLadder::totalMoneyOnLevelEnd = 320;
+             m.SendLevelCompleted();
+         },
          "level_completed",
          "level_completed",
          1,
@@ -127,7 +133,7 @@ TEST(ServiceAnalytics, ImpressionsQueuedBeforeTheServicesAreReadyArriveOnceInOrd
         threads.emplace_back([&, t] {
             for (int i = 0; i < kPerThread; ++i) {
                 engine::AdImpression impression;
-                impression.networkName = "n" + std::to_string(t);
+                impression.networkName = fmt::format("n{}", t);
                 impression.adUnitName = std::to_string(i);
                 if (i % 2 == 0) impression.revenue = 0.5;
                 services->Ads().RaiseImpression("unit", impression);
