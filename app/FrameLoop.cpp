@@ -113,6 +113,11 @@ int FrameLoop::Run() {
         if (m_presenter) times = m_presenter->Present(scene, frameTime);
         times.simulation = std::chrono::duration<double>(simulated - simulationStart).count();
         if (m_stats) m_stats->Add(scene.GetClock().FrameCount(), times);
+        // The game has shown and logged why; without a screen there is no one to read it.
+        if (!m_presenter && !host.Fault().empty()) {
+            exitCode = kExitBadInput;
+            break;
+        }
     }
     if (m_stats) m_stats->Finish();
     if (m_presenter) m_presenter->Detach(scene);

@@ -1,5 +1,8 @@
 #include "app/Script.h"
 
+#include "engine/core/JsonFile.h"
+#include "engine/core/Log.h"
+
 #include <spdlog/fmt/fmt.h>
 
 #include <algorithm>
@@ -64,12 +67,16 @@ std::string_view AfterWords(std::string_view text, std::size_t count) {
     return Trim(text);
 }
 
+// Beyond this a time, a count or a position is a typing slip, and frame arithmetic would overflow.
+constexpr double kLargestNumber = 1e7;
+
 // Floats are read as floats straight away, so a recorded position comes back bit for bit.
 template <typename T>
 std::optional<T> FiniteNumber(std::string_view word) {
     T value = 0;
     const auto [last, status] = std::from_chars(word.data(), word.data() + word.size(), value);
-    if (status != std::errc() || last != word.data() + word.size() || !std::isfinite(value))
+    if (status != std::errc() || last != word.data() + word.size() || !std::isfinite(value) ||
+        std::abs(value) > kLargestNumber)
         return std::nullopt;
     return value;
 }
@@ -91,7 +98,9 @@ std::optional<double> Seconds(std::string_view word) {
 std::optional<std::int64_t> Count(std::string_view word) {
     std::int64_t value = 0;
     const auto [last, status] = std::from_chars(word.data(), word.data() + word.size(), value);
-    if (status != std::errc() || last != word.data() + word.size() || value < 0) return std::nullopt;
+    if (status != std::errc() || last != word.data() + word.size() || value < 0 ||
+        static_cast<double>(value) > kLargestNumber)
+        return std::nullopt;
     return value;
 }
 
@@ -138,11 +147,10 @@ Result<ScriptCommand> ParseUntil(std::string_view line, const std::vector<std::s
 }
 
 Result<ScriptCommand> ParseRemote(std::string_view line, const std::vector<std::string_view>& words) {
-    if (words.size() >= 3) {
-        auto value = nlohmann::json::parse(AfterWords(line, 2), nullptr, false);
-        if (!value.is_discarded()) return script::Remote{std::string(words[1]), std::move(value)};
-    }
-    return Fail("expected 'remote KEY JSON_VALUE'");
+    if (words.size() < 3) return Fail("expected 'remote KEY JSON_VALUE'");
+    auto value = engine::ParseJson(AfterWords(line, 2));
+    if (!value) return Fail(fmt::format("the value {}; expected 'remote KEY JSON_VALUE'", value.Error()));
+    return script::Remote{std::string(words[1]), std::move(*value)};
 }
 
 Result<ScriptCommand> ParseScreenshot(const std::vector<std::string_view>& words) {
@@ -245,7 +253,9 @@ Result<Script> ParseScript(std::string_view text) {
         const std::string_view line = StripComment(raw);
         if (line.empty()) continue;
         auto command = ParseCommand(line);
-        if (!command) return Fail(fmt::format("line {} '{}': {}", number, Trim(raw), command.Error()));
+        if (!command)
+            return Fail(fmt::format("line {} '{}': {}", number, engine::Log::Quote(Trim(raw)),
+                                    engine::Log::Quote(command.Error())));
         parsed.lines.push_back({number, std::string(line), std::move(*command)});
     }
     return parsed;

@@ -17,6 +17,7 @@
 #include "content/scene/DeviceQuality.h"
 #include "content/scene/EditorScene.h"
 #include "content/scene/Environment.h"
+#include "content/scene/LevelFaultScreen.h"
 #include "content/scene/LevelPalette.h"
 #include "content/scene/Managers.h"
 #include "content/scene/Screens.h"
@@ -71,6 +72,9 @@ class RunnerGameHost final : public host::GameHost {
     }
     host::Autoplayer* GetAutoplayer() override { return &m_autoplayer; }
     std::vector<engine::EditableValue> OverlayValues() override;
+    std::string Fault() const override {
+        return game::LevelManager::Instance ? game::LevelManager::Instance->LevelFault() : std::string();
+    }
     void RunEnded() override {
         if (m_editor.Object().ActiveInHierarchy() && !m_editor.SavePath.empty()) m_editor.Save();
     }
@@ -118,6 +122,15 @@ void RunnerGameHost::AddStateKeys(host::StateDump& dump) {
     dump.Add("remote", [this] { return game::RemoteValues(m_services.Remote()).InForce(); });
     dump.Add("events", [this] { return m_services.Journal().LineCount(); });
     dump.Add("finishLineReached", [this] { return m_finishLineReached; });
+    dump.Add("levelFault", [this] { return Fault(); });
+    dump.Add("pools", [] {
+        nlohmann::json pools = nlohmann::json::object();
+        if (!game::LevelManager::Instance) return pools;
+        for (const game::PrefabData& prefab : game::LevelManager::Instance->GamePrefabDatas.PrefabDatas) {
+            if (prefab.Pool()) pools[std::to_string(prefab.PrefabID)] = prefab.Pool()->Size();
+        }
+        return pools;
+    });
     dump.Add("editor", [this] { return EditorState(m_editor); });
     dump.Add("quality", [this] {
         const auto* settings = m_scene.FindObjectOfType<engine::RenderSettings>();
@@ -223,6 +236,7 @@ std::unique_ptr<host::GameHost> BuildRunnerGame(host::GameSetup& setup) {
                       *game.moneyShopbutton->GetComponent<engine::Button>());
     BuildAwardPopUp(screens.canvas->GetTransform());
     BuildAdCard(screens.canvas->GetTransform());
+    BuildLevelFaultScreen(screens.canvas->GetTransform(), levels);
 
     engine::SceneObject& buildings = BuildEnvironment(scene);
     managers.object->SetActive(true);

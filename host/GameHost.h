@@ -5,6 +5,7 @@
 #include "host/GameOptions.h"
 
 #include <memory>
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -32,6 +33,9 @@ class GameHost {
     virtual bool ClickWidget(std::string_view /*name*/) { return false; }
     // The game's pictures (sprites, textures), when the run renders.
     virtual void AddPictures(engine::BitmapLibrary& /*pictures*/) {}
+    // Why the game cannot be played, once it knows (shown to the player by the game); empty while it
+    // can. A headless run ends on it with an error.
+    virtual std::string Fault() const { return {}; }
     // Once, when the run is over, before the state dump is written.
     virtual void RunEnded() {}
     // What the F1 overlay lets a designer change while the game runs.

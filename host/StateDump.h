@@ -35,8 +35,9 @@ class StateDump {
     std::map<std::string, Provider, std::less<>> m_providers;
 };
 
-// time, frame, timeScale and the last 200 log lines.
-void AddFrameKeys(StateDump& dump, const engine::Scene& scene);
+// time, realTime (unscaled), frame, timeScale, the last 200 log lines, and process: the resident memory, the
+// scene's objects, running tweens and sequences, and the error lines logged so far (what a long run watches).
+void AddFrameKeys(StateDump& dump, engine::Scene& scene);
 
 // prefs: every stored key with its value.
 void AddPreferenceKeys(StateDump& dump, const engine::Preferences& prefs);

@@ -5,6 +5,7 @@
 #include <spdlog/spdlog.h>
 
 #include <algorithm>
+#include <atomic>
 
 namespace engine {
 namespace {
@@ -47,6 +48,7 @@ struct LogState {
     std::shared_ptr<spdlog::sinks::stderr_color_sink_mt> console =
         std::make_shared<spdlog::sinks::stderr_color_sink_mt>();
     std::shared_ptr<spdlog::logger> logger;
+    std::atomic<std::size_t> errors{0};
 
     LogState() {
         logger = std::make_shared<spdlog::logger>("game", spdlog::sinks_init_list{console, history});
@@ -72,6 +74,7 @@ void Log::Write(Level level, std::string_view text) {
             logger.warn(text);
             break;
         case Level::Error:
+            ++State().errors;
             logger.error(text);
             break;
     }
@@ -84,6 +87,10 @@ std::string Log::Quote(std::string_view input) {
     // Never split a UTF-8 sequence: back off over continuation bytes.
     while (cut > 0 && (static_cast<unsigned char>(input[cut]) & 0xC0) == 0x80) --cut;
     return fmt::format("{}... ({} bytes)", input.substr(0, cut), input.size());
+}
+
+std::size_t Log::ErrorCount() {
+    return State().errors;
 }
 
 std::vector<std::string> Log::RecentLines(std::size_t count) {

@@ -33,6 +33,9 @@ void Error(fmt::format_string<Args...> format, Args&&... args) {
 // At most the first 200 characters of outside input, marked when cut, for an error line to quote.
 std::string Quote(std::string_view input);
 
+// How many error lines the process has logged.
+std::size_t ErrorCount();
+
 // The most recent lines, oldest first, at most `count`.
 std::vector<std::string> RecentLines(std::size_t count);
 

@@ -1,5 +1,7 @@
 #include "engine/path/PathPointsData.h"
 
+#include "engine/core/JsonFile.h"
+
 #include <spdlog/fmt/fmt.h>
 #include <nlohmann/json.hpp>
 
@@ -120,6 +122,20 @@ Result<void> CheckPathPointsData(const PathPointsData& data) {
         return Fail(fmt::format("path points: {} points cannot form an {} bezier path", count,
                                 data.closed ? "closed" : "open"));
     }
+    if (count > kMaxPathPoints)
+        return Fail(fmt::format("path points: {} points are more than {}", count, kMaxPathPoints));
+    for (std::size_t i = 0; i < count; ++i) {
+        const glm::vec3& p = data.points[i];
+        if (!(std::abs(p.x) <= kMaxCoordinate && std::abs(p.y) <= kMaxCoordinate &&
+              std::abs(p.z) <= kMaxCoordinate)) {
+            return Fail(fmt::format("path points: point {} ({}, {}, {}) lies beyond {}", i, p.x, p.y, p.z,
+                                    kMaxCoordinate));
+        }
+    }
+    // Controls past a few anchor gaps send the road far beyond its anchors.
+    if (!(std::abs(data.autoControlLength) <= 10.0f))
+        return Fail(
+            fmt::format("path points: \"autoControlLength\" {} is beyond 10", data.autoControlLength));
     std::size_t angles = data.perAnchorNormalsAngle.size();
     if (angles != 0 && angles != AnchorCount(data)) {
         return Fail(fmt::format("path points: \"perAnchorNormalsAngle\" has {} entries for {} anchors",
@@ -138,9 +154,9 @@ Result<PathPointsData> ReadPathPointsData(const nlohmann::json& json) {
 }
 
 Result<PathPointsData> ParsePathPointsData(std::string_view text) {
-    auto json = nlohmann::json::parse(text, nullptr, /*allow_exceptions=*/false);
-    if (json.is_discarded()) return Fail("path points: not valid JSON");
-    return ReadPathPointsData(json);
+    auto json = ParseJson(text);
+    if (!json) return Fail("path points: " + json.Error());
+    return ReadPathPointsData(*json);
 }
 
 nlohmann::json WritePathPointsData(const PathPointsData& data) {

@@ -35,6 +35,11 @@ struct PathPointsData {
     bool operator==(const PathPointsData&) const = default;
 };
 
+// No level reaches this far from the origin or holds this many points. Past them float arithmetic
+// no longer tells metres apart and lengths overflow, so such a road is refused.
+inline constexpr float kMaxCoordinate = 100000.0f;
+inline constexpr std::size_t kMaxPathPoints = 100000;
+
 // Fails with why the record cannot form a bezier path. An empty angle list is allowed and means
 // no per-anchor twist.
 Result<void> CheckPathPointsData(const PathPointsData& data);

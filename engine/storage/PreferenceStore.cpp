@@ -1,6 +1,7 @@
 #include "engine/storage/PreferenceStore.h"
 
 #include "engine/core/Log.h"
+#include "engine/storage/StoreCopy.h"
 
 #include <sqlite3.h>
 
@@ -35,6 +36,23 @@ PreferenceStore::OpenStatus Classify(int code) {
 }  // namespace
 
 PreferenceStore::OpenResult PreferenceStore::Open(const std::filesystem::path& file) {
+    OpenResult result = OpenInPlace(file);
+    std::error_code absent;
+    if (result.status != OpenStatus::Unavailable || !result.values.empty() ||
+        !std::filesystem::is_regular_file(file, absent))
+        return result;
+    // Out of reach for saving; what it holds is still read, from a copy where SQLite may write.
+    const StoreCopy copy(file);
+    if (!copy.Ok()) {
+        result.error += "; nor can it be read: " + copy.Error();
+        return result;
+    }
+    OpenResult read = OpenInPlace(copy.File());
+    if (read.status == OpenStatus::Opened) result.values = std::move(read.values);
+    return result;
+}
+
+PreferenceStore::OpenResult PreferenceStore::OpenInPlace(const std::filesystem::path& file) {
     std::unique_ptr<PreferenceStore> store(new PreferenceStore());
     SqliteDatabase& db = store->m_db;
     if (!db.Open(file)) return store->Failure();

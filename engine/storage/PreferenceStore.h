@@ -26,6 +26,7 @@ class PreferenceStore {
         PreferenceMap values;  // also when Unavailable, if the file could at least be read
     };
 
+    // A store that cannot be opened for saving still hands over what it holds.
     static OpenResult Open(const std::filesystem::path& file);
 
     // All of it in one transaction, or nothing.
@@ -36,6 +37,7 @@ class PreferenceStore {
   private:
     PreferenceStore() = default;
 
+    static OpenResult OpenInPlace(const std::filesystem::path& file);
     OpenResult Failure();
     bool PrepareStatements();
     bool Load(PreferenceMap& values);

@@ -11,15 +11,14 @@ int Clock::BeginFrame(float realDelta) {
     m_time += m_delta;
     ++m_frame;
     m_accumulator += m_delta;
-    // Float sums of 0.02 drift; a hair of tolerance keeps 50 frames of 0.02 s at 50 steps.
-    const int due = static_cast<int>((m_accumulator + 1e-5f) / kFixedStep);
-    m_accumulator = std::max(0.0f, m_accumulator - static_cast<float>(due) * kFixedStep);
+    // Sums of 0.02 are not exact; a hair of tolerance keeps 50 frames of 0.02 s at 50 steps.
+    const int due = static_cast<int>((m_accumulator + 1e-5) / kFixedStep);
+    m_accumulator = std::max(0.0, m_accumulator - due * static_cast<double>(kFixedStep));
     return due;
 }
 
 void Clock::BeginFixedStep() {
     m_inFixedStep = true;
-    m_fixedTime += kFixedStep;
     ++m_fixedSteps;
 }
 

@@ -11,11 +11,11 @@ class Clock {
     // A longer frame is treated as this long, so a hitch slows the game instead of tunnelling.
     static constexpr float kMaxFrameDelta = 0.1f;
 
-    float Time() const { return m_inFixedStep ? m_fixedTime : m_time; }
+    float Time() const { return static_cast<float>(m_inFixedStep ? PreciseFixedTime() : m_time); }
     float DeltaTime() const { return m_inFixedStep ? kFixedStep : m_delta; }
-    float RealTime() const { return m_realTime; }
+    float RealTime() const { return static_cast<float>(m_realTime); }
     float RealDeltaTime() const { return m_realDelta; }
-    float FixedTime() const { return m_fixedTime; }
+    float FixedTime() const { return static_cast<float>(PreciseFixedTime()); }
     float TimeScale() const { return m_timeScale; }
     void SetTimeScale(float scale) { m_timeScale = scale > 0.0f ? scale : 0.0f; }
     std::uint64_t FrameCount() const { return m_frame; }
@@ -30,12 +30,14 @@ class Clock {
     void EndFixedStep();
 
   private:
-    float m_time = 0.0f;
+    double PreciseFixedTime() const { return static_cast<double>(m_fixedSteps) * kFixedStep; }
+
+    // Sums in double: a float sum of frame times falls behind by percents within a day of play.
+    double m_time = 0.0;
     float m_delta = 0.0f;
-    float m_realTime = 0.0f;
+    double m_realTime = 0.0;
     float m_realDelta = 0.0f;
-    float m_fixedTime = 0.0f;
-    float m_accumulator = 0.0f;
+    double m_accumulator = 0.0;
     float m_timeScale = 1.0f;
     std::uint64_t m_frame = 0;
     std::uint64_t m_fixedSteps = 0;

@@ -71,10 +71,12 @@ void PathTween::Begin() {
 
 glm::vec3 PathTween::PointAt(float distance) const {
     if (m_samples.size() < 2) return m_samples.empty() ? glm::vec3(0.0f) : m_samples.front();
-    if (distance >= m_lengths.back()) return m_samples.back();
-    if (distance <= 0.0f) return m_samples.front();
+    // Written so that a NaN distance or length (waypoints too far apart for a float) stays in bounds.
+    if (!(distance > 0.0f)) return m_samples.front();
+    if (!(distance < m_lengths.back())) return m_samples.back();
     const auto next = std::upper_bound(m_lengths.begin(), m_lengths.end(), distance);
-    const auto i = static_cast<std::size_t>(next - m_lengths.begin());
+    const auto i =
+        std::clamp<std::size_t>(static_cast<std::size_t>(next - m_lengths.begin()), 1, m_lengths.size() - 1);
     const float span = m_lengths[i] - m_lengths[i - 1];
     const float u = span > 0.0f ? (distance - m_lengths[i - 1]) / span : 0.0f;
     return m_samples[i - 1] * (1.0f - u) + m_samples[i] * u;

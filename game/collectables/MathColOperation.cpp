@@ -3,6 +3,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
 
+#include <algorithm>
 #include <cstdint>
 #include <cstdlib>
 #include <limits>
@@ -10,14 +11,18 @@
 namespace game {
 namespace {
 
-MathColEffect Gain(std::int64_t amount) {
-    // Run money is a 32-bit count; a product past its range saturates instead of wrapping.
-    const std::int64_t max = std::numeric_limits<int>::max();
-    return {MathColEffect::Kind::gain, static_cast<int>(amount > max ? max : amount)};
+// Run money is a 32-bit count that is never negative: an amount past its range saturates
+// instead of wrapping.
+int Amount(std::int64_t amount) {
+    return static_cast<int>(std::clamp<std::int64_t>(amount, 0, std::numeric_limits<int>::max()));
 }
 
-MathColEffect Loss(int amount) {
-    return {MathColEffect::Kind::loss, amount};
+MathColEffect Gain(std::int64_t amount) {
+    return {MathColEffect::Kind::gain, Amount(amount)};
+}
+
+MathColEffect Loss(std::int64_t amount) {
+    return {MathColEffect::Kind::loss, Amount(amount)};
 }
 
 }  // namespace
@@ -25,9 +30,13 @@ MathColEffect Loss(int amount) {
 MathColEffect MathColOperation(const MathColData& data, int money, engine::Random& random) {
     switch (data.colType) {
         case MathColType::inc:
-            return Gain(data.val);
         case MathColType::dec:
-            return Loss(data.val);
+            if (data.val < 0) {
+                engine::Log::Error("An {} gate needs a value of at least 0 (got {}); it changes nothing",
+                                   data.colType == MathColType::inc ? "addition" : "subtraction", data.val);
+                return {};
+            }
+            return data.colType == MathColType::inc ? Gain(data.val) : Loss(data.val);
         case MathColType::mult:
         case MathColType::div:
             if (data.val < 1) {
@@ -46,7 +55,7 @@ MathColEffect MathColOperation(const MathColData& data, int money, engine::Rando
             }
             const int r = random.IntExclusive(data.val, data.val2);
             // The sign of the lower bound, not of the draw, says whether the gate gives or takes.
-            return data.val >= 0 ? Gain(r) : Loss(std::abs(r));
+            return data.val >= 0 ? Gain(r) : Loss(std::abs(static_cast<std::int64_t>(r)));
         }
     }
     engine::Log::Error("Gate operation {} is unknown; it changes nothing", static_cast<int>(data.colType));

@@ -1,5 +1,6 @@
 #include "game/economy/OwnedCivils.h"
 
+#include "engine/core/JsonFile.h"
 #include "engine/core/Log.h"
 #include "engine/storage/Preferences.h"
 
@@ -10,8 +11,9 @@
 namespace game {
 
 engine::Result<OwnedCivils> OwnedCivils::Parse(std::string_view text) {
-    const nlohmann::json j = nlohmann::json::parse(text, nullptr, false);
-    if (j.is_discarded() || !j.is_object() || !j.contains("ownedCivils") || !j["ownedCivils"].is_array())
+    const auto parsed = engine::ParseJson(text);
+    const nlohmann::json j = parsed ? *parsed : nlohmann::json();
+    if (!j.is_object() || !j.contains("ownedCivils") || !j["ownedCivils"].is_array())
         return engine::Fail("not an {\"ownedCivils\":[...]} record");
     OwnedCivils record;
     for (const auto& id : j["ownedCivils"]) {

@@ -30,7 +30,7 @@ std::string LevelManager::level_remote_default = LevelOrder::kBuiltInOrder;
 bool LevelManager::isPath = false;
 
 int LevelManager::CurrentLevelRawIndex() const {
-    return GetScene().GetServices().Prefs().GetInt(LEVEL_PREFS, 0);
+    return std::clamp(GetScene().GetServices().Prefs().GetInt(LEVEL_PREFS, 0), 0, kMaxRawIndex);
 }
 
 void LevelManager::SetCurrentLevelRawIndex(int value) {
@@ -92,12 +92,28 @@ void LevelManager::CreateLevel(int levelID) {
 
 void LevelManager::CreateLevel(const std::shared_ptr<Level>& level) {
     ClearLevel();
-    if (level) SetLevel(level, true);
+    if (level) {
+        SetLevel(level, true);
+    } else {
+        ReportFault(Levels.empty()
+                        ? "No level to play: the game found no level files"
+                        : "No level to play: neither the level in turn nor the recovery level exists");
+    }
+}
+
+void LevelManager::ReportFault(std::string text) {
+    m_levelFault = std::move(text);
+    engine::Log::Error("{}", m_levelFault);
+    OnLevelFault.Raise(m_levelFault);
 }
 
 void LevelManager::OnCreate() {
     Instance = this;
     isPath = false;
+    const int stored = GetScene().GetServices().Prefs().GetInt(LEVEL_PREFS, 0);
+    if (stored != CurrentLevelRawIndex())
+        engine::Log::Error("Stored \"{}\" {} is out of range; level {} is played", LEVEL_PREFS, stored,
+                           CurrentLevelRawIndex() + 1);
     CreateLevelIDs(GetLevelIDs());
     GamePrefabDatas.Initialize(GetScene(), PoolParent);
     RepeatLastLevel = RemoteValues(*this).repeat_last_level(RepeatLastLevel);
@@ -163,7 +179,12 @@ void LevelManager::SetLevel(const std::shared_ptr<Level>& current, bool randomPa
 
     auto main = std::find_if(CurrentPlayers.begin(), CurrentPlayers.end(),
                              [](PlayerController* p) { return p->IsMainPlayer; });
-    if (main == CurrentPlayers.end()) return;
+    if (main == CurrentPlayers.end()) {
+        const std::string where = current->sourceFile.empty() ? "" : " (" + current->sourceFile + ")";
+        ReportFault(fmt::format("Level {}{} has no player; it cannot be played", current->LevelID, where));
+        return;
+    }
+    m_levelFault.clear();
     (*main)->Initialize(m_roadPath.Get());
     if (CameraManager::Instance && CameraManager::Instance->SmoothFollow) {
         CameraManager::Instance->SmoothFollow->SetTarget(&(*main)->GetTransform());

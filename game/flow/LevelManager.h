@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/core/Component.h"
+#include "engine/core/Event.h"
 #include "engine/core/Handle.h"
 #include "engine/core/Template.h"
 #include "engine/time/Sequence.h"
@@ -28,6 +29,9 @@ class LevelManager : public engine::Component {
   public:
     static LevelManager* Instance;
     static constexpr const char* LEVEL_PREFS = "Level";
+    // Far past any player's progress; a stored level beyond it (or below 0) is read as this bound,
+    // so the level arithmetic never overflows.
+    static constexpr int kMaxRawIndex = 10'000'000;
     static std::string level_remote_default;
     // True while the current level has a road to follow.
     static bool isPath;
@@ -69,6 +73,11 @@ class LevelManager : public engine::Component {
     engine::PathCreator* RoadPath() const { return m_roadPath.Get(); }
     bool IsRestartable() const { return mGameIsRestartable; }
 
+    // Why the level cannot be played (no level at all, no player in it); empty while it can.
+    const std::string& LevelFault() const { return m_levelFault; }
+    // Raised once per fault with its text, for the screen that shows it.
+    engine::Event<const std::string&> OnLevelFault;
+
     void OnCreate() override;
     void Start() override;
     void OnDestroy() override;
@@ -77,6 +86,7 @@ class LevelManager : public engine::Component {
     int GetLevelIndex() const;
     engine::Sequence RoadMeshRefresh();
     void ApplyRecord(const CapturedData& record);
+    void ReportFault(std::string text);
 
     std::vector<int> m_levelIDs;
     int _recoveryLevelId = 2;
@@ -84,6 +94,7 @@ class LevelManager : public engine::Component {
     engine::Handle<engine::PathCreator> m_roadPath;
     std::vector<CivilCollectable*> civilCollectables;
     std::vector<CivilCollectable*> onlyNotOwneds;
+    std::string m_levelFault;
 };
 
 }  // namespace game

@@ -28,14 +28,16 @@ float Loss(int amount, int money) {
     return -static_cast<float>(std::min(amount, money)) - kHitDelay;
 }
 
+// In float throughout: the gate's operands are level data and may sit at the ends of the int range.
+// Operands that the gate itself refuses change nothing (MathColOperation).
 float GateWorth(const MathColData& gate, int money) {
     switch (gate.colType) {
         case MathColType::inc:
-            return static_cast<float>(gate.val);
+            return gate.val >= 0 ? static_cast<float>(gate.val) : 0.0f;
         case MathColType::dec:
-            return -static_cast<float>(std::min(gate.val, money));
+            return gate.val >= 0 ? -static_cast<float>(std::min(gate.val, money)) : 0.0f;
         case MathColType::mult:
-            return static_cast<float>(money) * static_cast<float>(gate.val - 1);
+            return gate.val > 0 ? static_cast<float>(money) * (static_cast<float>(gate.val) - 1.0f) : 0.0f;
         case MathColType::div:
             return gate.val > 0 ? -static_cast<float>(money / gate.val) : 0.0f;
         case MathColType::random: {

@@ -180,8 +180,8 @@ void Character::Reset() {
 namespace {
 
 // Run money is a 32-bit count: a gain past its range saturates.
-int SaturatingAdd(int total, int amount) {
-    const std::int64_t sum = static_cast<std::int64_t>(total) + amount;
+int SaturatingAdd(int total, std::int64_t amount) {
+    const std::int64_t sum = total + amount;
     return static_cast<int>(
         std::clamp<std::int64_t>(sum, std::numeric_limits<int>::min(), std::numeric_limits<int>::max()));
 }
@@ -199,7 +199,8 @@ void Character::IncreaseMoney(int amount) {
 }
 
 void Character::DecreaseMoney(int amount) {
-    money = std::max(SaturatingAdd(money, -amount), 0);
+    amount = std::max(amount, 0);
+    money = std::max(SaturatingAdd(money, -static_cast<std::int64_t>(amount)), 0);
     MoneyUI::AddToWallet(GetScene(), -amount, false);
     if (carrier && amount >= 10) {
         for (int i = 0; i < amount / 10 && !carrier->CurrentCubes.empty(); ++i) carrier->DeleteLastCube();

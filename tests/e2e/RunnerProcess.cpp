@@ -53,15 +53,15 @@ std::filesystem::path RunnerTest::WriteFile(const std::string& name, const std::
     return file;
 }
 
-RunResult RunnerTest::Run(const std::string& arguments) const {
+RunResult RunnerTest::Run(const std::string& arguments, const std::string& launcher) const {
     const char* exe = std::getenv("COUPLE_RUNNER_EXE");
     if (!exe || m_dir.empty()) {
         ADD_FAILURE() << "COUPLE_RUNNER_EXE is not set or no temporary folder could be made";
         return {};
     }
     const std::filesystem::path errors = m_dir / "stderr.txt";
-    const std::string command = Quoted(exe) + " --data-dir " + Quoted(m_dir / "data") + " " + arguments +
-                                " > " + Quoted(m_dir / "stdout.txt") + " 2> " + Quoted(errors);
+    const std::string command = launcher + " " + Quoted(exe) + " --data-dir " + Quoted(m_dir / "data") + " " +
+                                arguments + " > " + Quoted(m_dir / "stdout.txt") + " 2> " + Quoted(errors);
     const int status = std::system(command.c_str());
     RunResult result;
     result.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
@@ -108,7 +108,7 @@ std::string RunnerTest::WriteStraightLevels(std::initializer_list<int> ids) cons
     for (int id : ids) {
         const nlohmann::json level{
             {"LevelID", id},
-            {"CapturedDatas", nlohmann::json::array()},
+            {"CapturedDatas", {{{"PrefabID", 1}, {"TransformData", {{"Position", {0, 0.5, 2}}}}}}},
             {"pathPointsData", {{"points", {{0, 0, 0}, {0, 0, 20}, {0, 0, 40}, {0, 0, 60}}}}}};
         std::ofstream(folder / ("level_" + std::to_string(id) + ".json")) << level.dump();
     }

@@ -27,12 +27,14 @@ class RunnerTest : public testing::Test {
     ~RunnerTest() override;
 
     std::filesystem::path WriteFile(const std::string& name, const std::string& text) const;
-    // `arguments` are passed through the shell as written, after --data-dir.
-    RunResult Run(const std::string& arguments) const;
+    // `arguments` are passed through the shell as written, after --data-dir; `launcher` (a command such as
+    // setpriv) comes before the executable.
+    RunResult Run(const std::string& arguments, const std::string& launcher = "") const;
     // A headless run of the script text, dumping the state at its end to `dump.json`.
     RunResult RunScript(const std::string& text, const std::string& extraArguments = "") const;
     nlohmann::json ReadJson(const std::filesystem::path& file) const;
-    // Empty levels on a straight 60-unit road in Dir()/levels; returns "--levels-dir <that folder>".
+    // Levels holding only the couple on a straight 60-unit road in Dir()/levels; returns "--levels-dir <that
+    // folder>".
     std::string WriteStraightLevels(std::initializer_list<int> ids) const;
     // Level 1 in Dir()/levels: the records on a straight road from z = 0 to `length`, with the
     // couple at z = 8, platforms under the whole road and the finish line at its end.

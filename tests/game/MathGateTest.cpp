@@ -13,6 +13,8 @@
 
 #include <gtest/gtest.h>
 
+#include <climits>
+
 namespace {
 
 using content::TemplateIds::kMathGate;
@@ -142,10 +144,36 @@ TEST(MathGate, RandomGatesDrawWithinTheirBoundsAndTheLowerBoundSaysGainOrLoss) {
     }
 }
 
+TEST(MathGate, ExtremeOperandsSaturateInsteadOfOverflowing) {
+    struct Case {
+        MathColData data;
+        int money;
+        MathColEffect effect;
+    };
+    const Case cases[] = {
+        {{MathColType::mult, INT_MAX, 0}, 35, {Kind::gain, INT_MAX}},
+        {{MathColType::inc, INT_MAX, 0}, INT_MAX, {Kind::gain, INT_MAX}},
+        {{MathColType::div, 1, 0}, INT_MAX, {Kind::loss, INT_MAX}},
+        {{MathColType::dec, INT_MAX, 0}, 5, {Kind::loss, INT_MAX}},
+    };
+    engine::Random random(3);
+    for (const Case& c : cases)
+        EXPECT_EQ(game::MathColOperation(c.data, c.money, random), c.effect)
+            << static_cast<int>(c.data.colType);
+    // Draws from the full int range; the lowest would overflow a 32-bit absolute value.
+    for (int i = 0; i < 1000; ++i) {
+        const MathColEffect effect =
+            game::MathColOperation({MathColType::random, INT_MIN, INT_MAX}, 35, random);
+        ASSERT_EQ(effect.kind, Kind::loss);
+        ASSERT_GE(effect.amount, 0);
+    }
+}
+
 TEST(MathGate, InvalidOperandsAreReportedAndChangeNothing) {
     const MathColData cases[] = {
-        {MathColType::div, 0, 0},      {MathColType::mult, 0, 0},           {MathColType::random, 20, 20},
-        {MathColType::random, 30, 10}, {static_cast<MathColType>(9), 2, 0},
+        {MathColType::div, 0, 0},       {MathColType::mult, 0, 0},           {MathColType::random, 20, 20},
+        {MathColType::random, 30, 10},  {static_cast<MathColType>(9), 2, 0}, {MathColType::inc, -5, 0},
+        {MathColType::dec, INT_MIN, 0},
     };
     engine::Random random(1);
     for (const MathColData& data : cases) {

@@ -13,21 +13,27 @@ using engine::Fail;
 using engine::Result;
 using nlohmann::json;
 
-// Reads a fixed-size float array; false when the value has another shape.
+// Scales past this are typing slips; they would fill the world with one object.
+constexpr double kMaxScale = 1000.0;
+// More records than any level holds; the rest of a longer list is skipped.
+constexpr std::size_t kMaxRecords = 100000;
+
+// Reads a fixed-size float array whose numbers lie within ±limit; false when the value has
+// another shape.
 template <int N>
-bool ReadFloats(const json& j, float (&out)[N]) {
+bool ReadFloats(const json& j, float (&out)[N], double limit) {
     if (!j.is_array() || j.size() != N) return false;
     for (int i = 0; i < N; ++i) {
-        if (!j[static_cast<std::size_t>(i)].is_number()) return false;
-        out[i] = j[static_cast<std::size_t>(i)].get<float>();
-        if (!std::isfinite(out[i])) return false;
+        const json& number = j[static_cast<std::size_t>(i)];
+        if (!number.is_number() || !(std::abs(number.get<double>()) <= limit)) return false;
+        out[i] = number.get<float>();
     }
     return true;
 }
 
-bool ReadVec3(const json& j, glm::vec3& out) {
+bool ReadVec3(const json& j, glm::vec3& out, double limit = engine::kMaxCoordinate) {
     float v[3];
-    if (!ReadFloats<3>(j, v)) return false;
+    if (!ReadFloats<3>(j, v, limit)) return false;
     out = {v[0], v[1], v[2]};
     return true;
 }
@@ -64,12 +70,12 @@ Result<TransformData> ReadTransform(const json& j) {
         return Fail("TransformData flags must be booleans");
     }
     if (j.contains("Position") && !ReadVec3(j["Position"], t.Position))
-        return Fail("TransformData.Position is not [x, y, z]");
-    if (j.contains("Scale") && !ReadVec3(j["Scale"], t.Scale))
-        return Fail("TransformData.Scale is not [x, y, z]");
+        return Fail(fmt::format("TransformData.Position is not [x, y, z] within {}", engine::kMaxCoordinate));
+    if (j.contains("Scale") && !ReadVec3(j["Scale"], t.Scale, kMaxScale))
+        return Fail(fmt::format("TransformData.Scale is not [x, y, z] within {}", kMaxScale));
     if (j.contains("Rotation")) {
         float q[4];
-        if (!ReadFloats<4>(j["Rotation"], q)) return Fail("TransformData.Rotation is not [x, y, z, w]");
+        if (!ReadFloats<4>(j["Rotation"], q, 1e6)) return Fail("TransformData.Rotation is not [x, y, z, w]");
         const glm::quat rotation(q[3], q[0], q[1], q[2]);
         if (glm::length(rotation) < 1e-6f) return Fail("TransformData.Rotation is a zero quaternion");
         t.Rotation = glm::normalize(rotation);
@@ -127,7 +133,8 @@ Result<CapturedData> ReadRecord(const json& j) {
         JumpAreaData d;
         if (!j["JumpAreaData"].is_object() ||
             !ReadVec3(j["JumpAreaData"].value("Destination", json()), d.Destination)) {
-            return Fail("JumpAreaData.Destination is not [x, y, z]");
+            return Fail(
+                fmt::format("JumpAreaData.Destination is not [x, y, z] within {}", engine::kMaxCoordinate));
         }
         record.jumpAreaData = d;
     }
@@ -150,7 +157,10 @@ Result<Level> ReadLevel(const json& j, const std::string& sourceName) {
         return Fail(fmt::format("Level file '{}': CapturedDatas is not a list", sourceName));
     if (j.contains("CapturedDatas")) {
         const json& records = j["CapturedDatas"];
-        for (std::size_t i = 0; i < records.size(); ++i) {
+        if (records.size() > kMaxRecords)
+            engine::Log::Error("Level file '{}' holds {} records; those past {} are skipped", sourceName,
+                               records.size(), kMaxRecords);
+        for (std::size_t i = 0; i < records.size() && i < kMaxRecords; ++i) {
             auto record = ReadRecord(records[i]);
             if (!record) {
                 engine::Log::Error("Level file '{}', record {}: {}; record skipped", sourceName, i,

@@ -1,0 +1,58 @@
+#include "engine/core/JsonFile.h"
+#include "engine/core/Log.h"
+#include "engine/services/DesktopPublisher.h"
+
+#include <gtest/gtest.h>
+
+#include <fstream>
+
+namespace {
+
+std::string Nested(int depth, const std::string& inside = "") {
+    return std::string(static_cast<std::size_t>(depth), '[') + inside +
+           std::string(static_cast<std::size_t>(depth), ']');
+}
+
+TEST(JsonFile, DocumentsDeeperThanTheLimitAreRefusedBeforeTheyAreBuilt) {
+    struct Case {
+        std::string text;
+        const char* error;  // null: parsed
+    };
+    const Case cases[] = {
+        {Nested(engine::kMaxJsonDepth, "1"), nullptr},
+        {"{\"a\": " + Nested(engine::kMaxJsonDepth - 1) + "}", nullptr},
+        {Nested(engine::kMaxJsonDepth + 1), "nests deeper than 64 levels"},
+        {"{\"a\": " + Nested(engine::kMaxJsonDepth) + "}", "nests deeper than 64 levels"},
+        {Nested(200000), "nests deeper than 64 levels"},
+        {Nested(200000).substr(0, 200000), "nests deeper than 64 levels"},
+        {"[1, 2", "is not valid JSON"},
+        {"", "is not valid JSON"},
+    };
+    for (const Case& c : cases) {
+        const auto parsed = engine::ParseJson(c.text);
+        if (!c.error) {
+            EXPECT_TRUE(parsed.Ok()) << c.text.substr(0, 80);
+        } else {
+            ASSERT_FALSE(parsed.Ok()) << c.text.substr(0, 80);
+            EXPECT_EQ(parsed.Error(), c.error);
+        }
+    }
+}
+
+TEST(JsonFile, DeepRemoteFileSwappedInWhileRunningKeepsTheValuesInForce) {
+    const auto file =
+        std::filesystem::temp_directory_path() / ("deep-remote-" + std::to_string(::getpid()) + ".json");
+    std::ofstream(file) << R"({"player_speed": 8.5})";
+    engine::EventJournal journal;
+    engine::DesktopPublisher publisher(journal, file);
+    ASSERT_TRUE(publisher.LoadRemoteFile().Ok());
+    std::ofstream(file) << "{\"player_speed\": " << Nested(200000) << "}";
+    std::filesystem::last_write_time(file, std::filesystem::last_write_time(file) + std::chrono::seconds(2));
+    engine::LogCapture log;
+    publisher.Update(2.0f);
+    EXPECT_FLOAT_EQ(publisher.Remote().GetFloat("player_speed", 6.0f), 8.5f);
+    EXPECT_EQ(log.Count("nests deeper than 64 levels"), 1u);
+    std::filesystem::remove(file);
+}
+
+}  // namespace
