@@ -1,5 +1,6 @@
 #include "content/GameData.h"
 
+#include "engine/core/JsonFile.h"
 #include "engine/core/Log.h"
 #include "game/economy/CivilItemJson.h"
 
@@ -15,6 +16,12 @@ T OrBuiltIn(engine::Result<T> read, T builtIn, const char* consequence) {
     return builtIn;
 }
 
+engine::Result<game::LeaderboardNamesData> LoadLeaderboardNames(const std::filesystem::path& file) {
+    auto json = engine::ReadJsonFile(file);
+    if (!json) return engine::Fail(json.Error());
+    return game::LeaderboardNamesData::Read(*json, file.string());
+}
+
 }  // namespace
 
 GameData GameData::Load(const std::filesystem::path& dataDir) {
@@ -26,6 +33,9 @@ GameData GameData::Load(const std::filesystem::path& dataDir) {
     data.civilians =
         OrBuiltIn(game::LoadCivilItems(dataDir / "civilians.json"),
                   game::ShopCivilItemData{game::ShopItemType::civil, {}}, "there are no civilians");
+    data.leaderboardNames = std::make_shared<const game::LeaderboardNamesData>(
+        OrBuiltIn(LoadLeaderboardNames(dataDir / "leaderboard_names.json"), game::LeaderboardNamesData{},
+                  "the leaderboard has no rival names"));
     return data;
 }
 

@@ -1,5 +1,7 @@
 #include "content/GamePictures.h"
 
+#include "content/ui/FlagPictures.h"
+
 #include "content/GameData.h"
 #include "content/templates/AwardTemplates.h"
 #include "content/templates/CivilianTemplates.h"
@@ -12,6 +14,7 @@ namespace content {
 
 void AddGamePictures(engine::BitmapLibrary& library, const GameData& data) {
     AddUiPictures(library);
+    AddFlagPictures(library);
     AddRoadObjectPictures(library);
     AddMoneyCounterPictures(library);
     AddCharacterSprites(data.characterSets, library);

@@ -11,16 +11,31 @@
 #include "game/player/PlayerMovement.h"
 #include "game/screens/StartUI.h"
 
+#include <array>
 #include <cmath>
 
 namespace content {
+namespace {
+
+// The way through the menus after a level, the first that shows wins: pop-ups before the panels
+// beneath them, the plain payout before the continue buttons.
+constexpr std::array kMenuPath = {
+    "RateUsLaterButton", "AwardContinueButton",       "CharacterOfferLoseButton", "CivilLoseButton",
+    "NoThanksButton",    "LeaderboardContinueButton", "WinContinueButton",        "FailContinueButton",
+};
+// A player takes a moment between two taps; the panels' animations run meanwhile.
+constexpr std::uint64_t kFramesBetweenMenuTaps = 30;
+
+}  // namespace
 
 void RunnerAutoplayer::BeforeFrame(engine::Scene& scene, engine::QueuedInputSource& finger) {
     if (m_releaseNext) {
         Lift(finger);
         return;
     }
-    for (const char* button : {"HouseAdCloseButton", "OpenBoxButton"}) {
+    // A shop may open over any screen (after a level, on continuing): leave it first.
+    for (const char* button :
+         {"HouseAdCloseButton", "OpenBoxButton", "ShopBackButton", "CivilShopBackButton"}) {
         if (TapButton(scene, button, finger)) return;
     }
     game::StartUI* start = game::StartUI::Instance;
@@ -38,10 +53,28 @@ void RunnerAutoplayer::BeforeFrame(engine::Scene& scene, engine::QueuedInputSour
     game::PlayerController* player =
         game::LevelManager::Instance ? game::LevelManager::Instance->currentPlayer() : nullptr;
     const auto* movement = player ? player->PlayerMovement : nullptr;
-    if (game::GameManager::State() == game::GameState::Ingame && movement && movement->IsMoving) {
+    const game::GameState state = game::GameManager::State();
+    const bool inMenus = state == game::GameState::Endgame || state == game::GameState::Shop;
+    // The first tap waits a moment too: a player reads the screen before pressing on.
+    if (inMenus && !m_inMenus) m_lastMenuTap = scene.GetClock().FrameCount();
+    m_inMenus = inMenus;
+    if (state == game::GameState::Ingame && movement && movement->IsMoving) {
         Steer(scene, finger);
     } else if (m_down) {
         Lift(finger);
+    } else if (inMenus) {
+        ContinueThroughMenus(scene, finger);
+    }
+}
+
+void RunnerAutoplayer::ContinueThroughMenus(engine::Scene& scene, engine::QueuedInputSource& finger) {
+    const std::uint64_t frame = scene.GetClock().FrameCount();
+    if (frame < m_lastMenuTap + kFramesBetweenMenuTaps) return;
+    for (const char* name : kMenuPath) {
+        if (TapButton(scene, name, finger)) {
+            m_lastMenuTap = frame;
+            return;
+        }
     }
 }
 

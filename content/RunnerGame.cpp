@@ -1,6 +1,7 @@
 #include "content/RunnerGame.h"
 
 #include "content/EconomyState.h"
+#include "content/EndScreenState.h"
 #include "content/GameData.h"
 #include "content/GamePictures.h"
 #include "content/GameTemplates.h"
@@ -30,6 +31,7 @@
 #include "engine/services/Services.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/EventSystem.h"
+#include "game/ads/InAppReviewController.h"
 #include "game/analytics/AnalyticsManager.h"
 #include "game/analytics/ServiceAnalyticsController.h"
 #include "game/core/RaycastManager.h"
@@ -148,6 +150,7 @@ void RunnerGameHost::AddStateKeys(host::StateDump& dump) {
     });
     AddPlayerStateKeys(dump);
     AddLevelEndStateKeys(dump, m_scene);
+    AddEndScreenStateKeys(dump);
     AddMinigameStateKeys(dump);
     AddEconomyStateKeys(dump, m_services.Prefs());
 }
@@ -226,9 +229,11 @@ std::unique_ptr<host::GameHost> BuildRunnerGame(host::GameSetup& setup) {
                         *managers.vibrations,
                         *managers.upgrades,
                         settings.feedbackWords,
-                        settings.storePage};
+                        settings.storePage,
+                        data->leaderboardNames};
     ScreenRefs screens = BuildScreens(scene, wiring);
     levels.LevelText = screens.levelText;
+    managers.review->RateUsPanel = screens.rateUsPanel;
     BuildMoneyCounter(screens.hud->GetTransform());
     BuildCharacterShop(scene, screens.canvas->GetTransform(), *managers.shop,
                        *game.shopButton->GetComponent<engine::Button>());

@@ -70,10 +70,15 @@ CharacterLook ReadLook(const nlohmann::json& j, const std::string& where) {
     }
     ReadName(j, "hair", kHair, look.hair, where);
     ReadName(j, "hat", kHats, look.hat, where);
-    look.mask = j.value("mask", false);
-    look.dress = j.value("dress", false);
+    for (const auto& [field, target] : {std::pair{"mask", &look.mask}, std::pair{"dress", &look.dress}}) {
+        if (const auto flag = engine::OptionalField(j, field, *target))
+            *target = *flag;
+        else
+            engine::Log::Warning("{}: '{}' is neither true nor false; the default stays", where, field);
+    }
+    // Clamped before narrowing: a float cannot hold every JSON number.
     if (j.contains("build") && j["build"].is_number())
-        look.build = std::clamp(j["build"].get<float>(), 0.7f, 1.4f);
+        look.build = static_cast<float>(std::clamp(j["build"].get<double>(), 0.7, 1.4));
     return look;
 }
 
@@ -95,9 +100,15 @@ engine::Result<std::vector<CharacterSetRecord>> ReadCharacterSets(const nlohmann
             engine::Log::Error("{}: no 'description'; the set is skipped", where);
             continue;
         }
-        sets.push_back({j["description"].get<std::string>(), j.value("isFree", false),
-                        ReadLook(j.value("thief", nlohmann::json()), where + " thief"),
-                        ReadLook(j.value("beauty", nlohmann::json()), where + " beauty")});
+        const auto isFree = engine::OptionalField(j, "isFree", false);
+        if (!isFree) {
+            engine::Log::Error("{}: 'isFree' is neither true nor false; the set is skipped", where);
+            continue;
+        }
+        const nlohmann::json none;
+        sets.push_back({j["description"].get<std::string>(), *isFree,
+                        ReadLook(j.contains("thief") ? j["thief"] : none, where + " thief"),
+                        ReadLook(j.contains("beauty") ? j["beauty"] : none, where + " beauty")});
     }
     return sets;
 }

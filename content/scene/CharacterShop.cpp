@@ -1,6 +1,7 @@
 #include "content/scene/CharacterShop.h"
 
 #include "content/characters/CharacterPortraits.h"
+#include "content/scene/CoupleStage.h"
 #include "content/templates/CharacterTemplates.h"
 #include "content/templates/RoadObjectParts.h"
 #include "content/ui/EconomyPictures.h"
@@ -9,7 +10,6 @@
 #include "engine/anim/ParticleEffect.h"
 #include "engine/anim/ParticleSettings.h"
 #include "engine/core/Scene.h"
-#include "engine/graphics/Camera.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
@@ -88,37 +88,18 @@ void BuildCard(engine::SceneObject& root) {
               UiColors::kWhite);
 }
 
-// The platform and its camera: the couple stands side by side, facing the camera, with the
-// platform at the angle the shop turns it to when it opens.
+// The stage with the shop's own spawn effect over the couple.
 void BuildStage(engine::Scene& scene, game::ShopManager& shop, game::ShopCharactersUI& ui) {
-    engine::SceneObject& stage = scene.CreateObject("ShopStage", nullptr, false);
-    stage.GetTransform().SetPosition(kStagePosition);
-    engine::Transform& root = stage.GetTransform();
-    engine::SceneObject& platform = AddGroup(root, "ShopPlatform");
-    AddPart(platform.GetTransform(), "Disc", engine::PrimitiveKind::Cylinder, UiColors::kPink,
-            {{0.0f, -0.1f, 0.0f}, {3.4f, 0.1f, 3.4f}});
-    AddPart(platform.GetTransform(), "Rim", engine::PrimitiveKind::Cylinder, UiColors::kGold,
-            {{0.0f, -0.14f, 0.0f}, {3.6f, 0.08f, 3.6f}});
-    // At the opening angle (-90 about y) local +z points to the camera's left.
-    ui.thiefRefPoint = &AddGroup(platform.GetTransform(), "ThiefStand",
-                                 {{0.0f, 0.0f, 0.75f}, glm::vec3(1.0f), {0.0f, -90.0f, 0.0f}})
-                            .GetTransform();
-    ui.beautyRefPoint = &AddGroup(platform.GetTransform(), "BeautyStand",
-                                  {{0.0f, 0.0f, -0.75f}, glm::vec3(1.0f), {0.0f, -90.0f, 0.0f}})
-                             .GetTransform();
-    ui.platform = &platform.GetTransform();
-
+    const CoupleStage stage = BuildCoupleStage(scene, "ShopStage", kStagePosition);
+    ui.thiefRefPoint = stage.thiefPoint;
+    ui.beautyRefPoint = stage.beautyPoint;
+    ui.platform = stage.platform;
     engine::ParticleSettings sparkles = SpawnSparkles();
     sparkles.playOnAwake = false;
-    engine::SceneObject& effect =
-        AddGroup(root, "ShopSpawnEffect", {{0.0f, 0.9f, 0.0f}, glm::vec3(1.0f), {-90.0f, 0.0f, 0.0f}});
+    engine::SceneObject& effect = AddGroup(stage.root->GetTransform(), "ShopSpawnEffect",
+                                           {{0.0f, 0.9f, 0.0f}, glm::vec3(1.0f), {-90.0f, 0.0f, 0.0f}});
     ui.spawnParticles.push_back(&effect.AddComponent<engine::ParticleEffect>(std::move(sparkles)));
-
-    engine::SceneObject& eye =
-        AddGroup(root, "ShopCamera", {{0.0f, 2.4f, -8.6f}, glm::vec3(1.0f), {19.0f, 0.0f, 0.0f}});
-    eye.SetTag("MainCamera");
-    eye.AddComponent<engine::Camera>().fieldOfView = 50.0f;
-    shop.stage = &stage;
+    shop.stage = stage.root;
 }
 
 }  // namespace

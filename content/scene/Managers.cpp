@@ -6,6 +6,7 @@
 #include "engine/core/Scene.h"
 #include "engine/ui/EventSystem.h"
 #include "game/ads/AdvertisementManager.h"
+#include "game/ads/InAppReviewController.h"
 #include "game/analytics/AnalyticsManager.h"
 #include "game/analytics/ServiceAnalyticsController.h"
 #include "game/core/InputManager.h"
@@ -47,6 +48,7 @@ Managers CreateManagers(engine::Scene& scene, const GameData& data) {
     m.moneyShop = &m.object->AddComponent<game::MoneyShopManager>();
     m.moneyShop->civilItemData = std::make_shared<const game::ShopCivilItemData>(data.civilians);
     m.upgrades = &m.object->AddComponent<game::UpgradeManager>();
+    m.review = &m.object->AddComponent<game::InAppReviewController>();
     m.levels = &m.object->AddComponent<game::LevelManager>();
     m.levelParent = &scene.CreateObject("Level").GetTransform();
     m.poolParent = &scene.CreateObject("Pool").GetTransform();

@@ -10,6 +10,7 @@ namespace game {
 class AdvertisementManager;
 class Awards;
 class AnalyticsManager;
+class InAppReviewController;
 class GameManager;
 class InputManager;
 class LevelManager;
@@ -42,6 +43,7 @@ struct Managers {
     game::ShopCharacterProggression* progression = nullptr;
     game::MoneyShopManager* moneyShop = nullptr;
     game::UpgradeManager* upgrades = nullptr;
+    game::InAppReviewController* review = nullptr;
     engine::Transform* levelParent = nullptr;
     engine::Transform* poolParent = nullptr;
 };

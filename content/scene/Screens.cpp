@@ -1,5 +1,6 @@
 #include "content/scene/Screens.h"
 
+#include "content/scene/EndScreen.h"
 #include "content/scene/UpgradeButtons.h"
 #include "content/ui/UiBuilder.h"
 #include "content/ui/UiColors.h"
@@ -131,15 +132,8 @@ ScreenRefs BuildScreens(engine::Scene& scene, ScreenWiring& wiring) {
     wiring.vibrations.EnabledButton = &hapticOn.Object();
     wiring.vibrations.DisabledButton = &hapticOff.Object();
 
-    // End screen: its offers come with the end-screen work; the state exists so the flow can reach it.
-    engine::SceneObject& endObject = UiPanel(menuObject.GetTransform(), "EndScreen", false);
-    auto& end = endObject.AddComponent<game::EndUI>();
-    UiImage(endObject.GetTransform(), "EndShade", {{0.5f, 0.5f}, {1080, 1920}, {0, 0}}, kShade)
-        .Object()
-        .GetComponent<engine::RectTransform>()
-        ->Stretch();
     menu.StartUI = &startObject;
-    menu.EndUI = &end;
+    menu.EndUI = &BuildEndScreen(menuObject.GetTransform(), canvas, wiring.leaderboardNames);
 
     // Gameplay screen: the three minigame overlays, their texts and the countdown widgets.
     engine::Transform& play = gameplayObject.GetTransform();
@@ -186,7 +180,7 @@ ScreenRefs BuildScreens(engine::Scene& scene, ScreenWiring& wiring) {
     engine::Button& openBox = UiButton(hud.GetTransform(), "OpenBoxButton",
                                        {{0.5f, 0.22f}, {560, 180}, {0, 0}}, "OPEN BOX", kPink, 72);
     openBox.Object().SetActive(false);
-    end.openBoxButton = &openBox;
+    menu.EndUI->openBoxButton = &openBox;
     for (const char* name : {"HandHold", "HandSwipe", "HandRotate", "HandSwipeDown", "HandInfinity"}) {
         auto& hand = UiImage(hud.GetTransform(), name, {{0.5f, 0.3f}, {200, 200}, {0, 0}}, kWhite, "hand");
         hand.raycastTarget = false;
@@ -195,10 +189,16 @@ ScreenRefs BuildScreens(engine::Scene& scene, ScreenWiring& wiring) {
     }
 
     auto& rateUs = UiPanel(canvas, "RateUsPanel", false).AddComponent<game::RateUsPanel>();
+    refs.rateUsPanel = &rateUs.Object();
     rateUs.storePage = wiring.storePage;
     rateUs.button =
         &UiButton(rateUs.GetTransform(), "RateUsSubmit", {{0.5f, 0.4f}, {400, 150}, {0, 0}}, "RATE", kPink);
     rateUs.button->onClick.Add([&rateUs] { rateUs.ButtonClick(); }).Release();
+    // A prompt the player can always put off.
+    UiButton(rateUs.GetTransform(), "RateUsLaterButton", {{0.5f, 0.3f}, {400, 120}, {0, 0}}, "NOT NOW",
+             kShade, 52)
+        .onClick.Add([&rateUs] { rateUs.Object().SetActive(false); })
+        .Release();
     for (int i = 0; i < 5; ++i) {
         const float x = static_cast<float>(i - 2) * 170.0f;
         auto& star = UiButton(rateUs.GetTransform(), "RateUsStar" + std::to_string(i + 1),

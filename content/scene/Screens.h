@@ -1,5 +1,6 @@
 #pragma once
 
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -11,6 +12,7 @@ class Text;
 
 namespace game {
 class GameManager;
+class LeaderboardNamesData;
 class LevelManager;
 class TutorialManager;
 class UpgradeManager;
@@ -24,6 +26,7 @@ struct ScreenRefs {
     engine::SceneObject* canvas = nullptr;
     engine::SceneObject* hud = nullptr;  // always on top of the screens
     engine::Text* levelText = nullptr;
+    engine::SceneObject* rateUsPanel = nullptr;
 };
 
 struct ScreenWiring {
@@ -34,6 +37,7 @@ struct ScreenWiring {
     game::UpgradeManager& upgrades;
     std::vector<std::string> feedbackWords;
     std::string storePage;
+    std::shared_ptr<const game::LeaderboardNamesData> leaderboardNames;
 };
 
 // The screen canvas: the main and menu state machines with the start, gameplay

@@ -43,10 +43,9 @@ void BuildPile(engine::SceneObject& root) {
                                 {-0.32f, 0.0f, 0.22f},
                                 {0.32f, 0.0f, 0.22f},
                                 {0.0f, 0.3f, -0.0f}};
-    int index = 0;
-    for (const glm::vec3& at : stacks) {
-        AddMoneyStack(t, "Stack" + std::to_string(++index),
-                      {at, glm::vec3(1.0f), {0.0f, 10.0f * index, 0.0f}}, 5);
+    for (int i = 0; i < static_cast<int>(std::size(stacks)); ++i) {
+        AddMoneyStack(t, "Stack" + std::to_string(i + 1),
+                      {stacks[i], glm::vec3(1.0f), {0.0f, 10.0f * static_cast<float>(i), 0.0f}}, 5);
     }
     for (int i = 0; i < 3; ++i) {
         AddPart(t, "Coin" + std::to_string(i), PrimitiveKind::Cylinder, Colors::kGold,

@@ -7,15 +7,12 @@
 #include "engine/ui/Text.h"
 
 namespace content {
-namespace {
 
-engine::SceneObject& UiObject(engine::Transform& parent, const std::string& name, const UiPlace& place) {
+engine::SceneObject& UiRect(engine::Transform& parent, const std::string& name, const UiPlace& place) {
     engine::SceneObject& object = parent.Object().GetScene().CreateObject(name, &parent);
     object.AddComponent<engine::RectTransform>().Pin(place.anchor, place.size, place.position);
     return object;
 }
-
-}  // namespace
 
 engine::SceneObject& UiPanel(engine::Transform& parent, const std::string& name, bool active) {
     engine::SceneObject& object = parent.Object().GetScene().CreateObject(name, &parent, active);
@@ -25,7 +22,7 @@ engine::SceneObject& UiPanel(engine::Transform& parent, const std::string& name,
 
 engine::Image& UiImage(engine::Transform& parent, const std::string& name, const UiPlace& place,
                        glm::vec4 color, const std::string& sprite) {
-    auto& image = UiObject(parent, name, place).AddComponent<engine::Image>();
+    auto& image = UiRect(parent, name, place).AddComponent<engine::Image>();
     image.color = color;
     image.sprite = sprite;
     return image;
@@ -33,7 +30,7 @@ engine::Image& UiImage(engine::Transform& parent, const std::string& name, const
 
 engine::Text& UiLabel(engine::Transform& parent, const std::string& name, const UiPlace& place,
                       const std::string& text, int fontSize, glm::vec4 color) {
-    auto& label = UiObject(parent, name, place).AddComponent<engine::Text>();
+    auto& label = UiRect(parent, name, place).AddComponent<engine::Text>();
     label.text = text;
     label.fontSize = fontSize;
     label.color = color;

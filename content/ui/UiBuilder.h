@@ -22,6 +22,8 @@ struct UiPlace {
     glm::vec2 position{0.0f, 0.0f};
 };
 
+// A bare rectangle, for grouping and for components of their own.
+engine::SceneObject& UiRect(engine::Transform& parent, const std::string& name, const UiPlace& place);
 // Small builders for the screens: every widget gets a name, a rect transform and
 // its graphic.
 engine::SceneObject& UiPanel(engine::Transform& parent, const std::string& name, bool active = true);

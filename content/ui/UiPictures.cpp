@@ -105,6 +105,11 @@ float Restart(glm::vec2 p) {
     return std::min(ring, PolygonDistance(p, head));
 }
 
+// The reward multiplier's pointer: a triangle pointing down.
+float ArrowDown(glm::vec2 p) {
+    return PolygonDistance(p, {{-0.8f, 0.7f}, {0.8f, 0.7f}, {0.0f, -0.8f}});
+}
+
 // Distance to the segment from a to b.
 float Segment(glm::vec2 p, glm::vec2 a, glm::vec2 b) {
     const glm::vec2 ab = b - a;
@@ -146,6 +151,10 @@ void AddUiPictures(engine::BitmapLibrary& library) {
     add("restart", [] { return Paint(kSize, Restart); });
     add("vibrate", [] { return Paint(kSize, Vibrate); });
     add("vibrate_off", [] { return Paint(kSize, VibrateOff); });
+    add("arrow_down", [] { return Paint(kSize, ArrowDown); });
+    // Large panels and long rows keep small corners when stretched to their size.
+    library.AddPainted("card", {480, 720}, [] { return engine::MakeRoundedRect(480, 720, 36.0f); });
+    library.AddPainted("row", {430, 60}, [] { return engine::MakeRoundedRect(430, 60, 16.0f); });
 }
 
 }  // namespace content

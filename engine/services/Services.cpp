@@ -18,14 +18,17 @@ Services::Services(std::unique_ptr<EventJournal> journal, std::unique_ptr<Prefer
       m_analytics(std::move(backends.analytics)),
       m_haptics(std::move(rumble)),
       m_ads(std::move(backends.ads)),
-      m_store(std::move(backends.store)) {}
+      m_store(std::move(backends.store)),
+      m_review(std::move(backends.review)) {}
 
 std::unique_ptr<Services> Services::Recording() {
     auto journal = std::make_unique<EventJournal>();
     Backends backends{std::make_unique<RecordingPublisher>(*journal),
                       std::make_unique<RecordingAttribution>(*journal),
-                      std::make_unique<RecordingAnalytics>(*journal), std::make_unique<RecordingAdService>(),
-                      std::make_unique<RecordingStore>()};
+                      std::make_unique<RecordingAnalytics>(*journal),
+                      std::make_unique<RecordingAdService>(),
+                      std::make_unique<RecordingStore>(),
+                      std::make_unique<RecordingStoreReview>()};
     return std::unique_ptr<Services>(
         new Services(std::move(journal), std::make_unique<Preferences>(), std::move(backends), nullptr));
 }
@@ -45,9 +48,12 @@ std::unique_ptr<Services> Services::Desktop(const std::filesystem::path& dataDir
     } else {
         ads = std::make_unique<RecordingAdService>();
     }
-    Backends backends{std::move(publisher), std::make_unique<DesktopAttribution>(*journal),
-                      std::make_unique<DesktopAnalytics>(*journal), std::move(ads),
-                      std::make_unique<DesktopStore>()};
+    Backends backends{std::move(publisher),
+                      std::make_unique<DesktopAttribution>(*journal),
+                      std::make_unique<DesktopAnalytics>(*journal),
+                      std::move(ads),
+                      std::make_unique<DesktopStore>(),
+                      std::make_unique<DesktopStoreReview>()};
     auto services = std::unique_ptr<Services>(new Services(
         std::move(journal), std::make_unique<Preferences>(dataDir), std::move(backends), std::move(rumble)));
     services->Device() = DeviceInfo::OfThisMachine();

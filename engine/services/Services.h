@@ -8,6 +8,7 @@
 #include "engine/services/EventJournal.h"
 #include "engine/services/Haptics.h"
 #include "engine/services/PublisherSdk.h"
+#include "engine/services/StoreReview.h"
 #include "engine/services/StoreService.h"
 #include "engine/storage/Preferences.h"
 
@@ -50,6 +51,7 @@ class Services final : public SceneSystem {
     Haptics& GetHaptics() { return m_haptics; }
     AdService& Ads() { return *m_ads; }
     StoreService& Store() { return *m_store; }
+    StoreReview& Review() { return *m_review; }
     // The recording set reports a strong desktop; the desktop set this machine's figures.
     DeviceInfo& Device() { return m_device; }
 
@@ -61,6 +63,7 @@ class Services final : public SceneSystem {
         std::unique_ptr<AnalyticsService> analytics;
         std::unique_ptr<AdService> ads;
         std::unique_ptr<StoreService> store;
+        std::unique_ptr<StoreReview> review;
     };
     Services(std::unique_ptr<EventJournal> journal, std::unique_ptr<Preferences> prefs, Backends backends,
              std::unique_ptr<HapticDevice> rumble);
@@ -73,6 +76,7 @@ class Services final : public SceneSystem {
     Haptics m_haptics;
     std::unique_ptr<AdService> m_ads;
     std::unique_ptr<StoreService> m_store;
+    std::unique_ptr<StoreReview> m_review;
     DeviceInfo m_device{8192, 3000, RuntimePlatform::Desktop};
 };
 

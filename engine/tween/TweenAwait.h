@@ -12,9 +12,4 @@ inline SequenceAwaiter WaitForCompletion(Tween& tween) {
     return WaitUntil([handle = Handle<Tween>(&tween)] { return !handle || !handle->IsActive(); });
 }
 
-// co_await tween: yields it without waiting for it; resumes on the next frame.
-inline SequenceAwaiter operator co_await(Tween& /*tween*/) {
-    return NextFrame();
-}
-
 }  // namespace engine

@@ -47,7 +47,8 @@ void RectTransform::Stretch() {
 RectTransform* RectTransform::Of(const SceneObject& object) {
     // The class is final, so an exact type match is the whole test.
     for (const auto& component : object.Components()) {
-        if (typeid(*component) == typeid(RectTransform)) return static_cast<RectTransform*>(component.get());
+        const Component& held = *component;
+        if (typeid(held) == typeid(RectTransform)) return static_cast<RectTransform*>(component.get());
     }
     return nullptr;
 }

@@ -2,7 +2,10 @@
 
 #include "engine/core/Scene.h"
 #include "engine/services/Services.h"
+#include "game/core/RemoteValues.h"
 #include "game/flow/LevelManager.h"
+#include "game/levelend/LevelEndLadder.h"
+#include "game/player/PlayerController.h"
 
 #include <algorithm>
 #include <cctype>
@@ -58,10 +61,14 @@ void AnalyticsManager::SendTransactionEvent(int levelId, const std::string& curr
     GetScene().GetServices().Publisher().Transaction(currency, levelId, changeAmount, finalAmount, source);
 }
 
-void AnalyticsManager::SendLevelCompleted(int collectedMoney) {
+void AnalyticsManager::SendLevelCompleted() {
     LevelManager* levels = LevelManager::Instance;
     if (!levels) return;
     const auto level = levels->GetLevel();
+    const PlayerController* player = levels->currentPlayer();
+    const int collectedMoney = RemoteValues(*this).level_end_ladder() ? LevelEndLadder::totalMoneyOnLevelEnd
+                               : player ? player->GetTotalCollectedMoneyInLevel()
+                                        : 0;
     GetScene().GetServices().Publisher().LevelCompleted(levels->CurrentLevel(),
                                                         engine::EventParams()
                                                             .Int("LevelID", level ? level->LevelID : -1)

@@ -24,7 +24,8 @@ class AnalyticsManager : public engine::Component {
     void SendTransactionEvent(int levelId, const std::string& currency, int changeAmount, int finalAmount,
                               const std::string& source);
     // "CollectedMoney" is the level-end total with the ladder finish on, else the money collected in the run.
-    void SendLevelCompleted(int collectedMoney);
+    // The money reported is the level's own: the ladder's total, or what the couple collected.
+    void SendLevelCompleted();
     void SendQualityDetection(int levelId, const std::string& info);
 
     void OnCreate() override;

@@ -58,14 +58,13 @@ const engine::DeviceInfo& DeviceQualityManager::Device() const {
 }
 
 void DeviceQualityManager::OnCreate() {
-    IsLowQuality = false;
     CoroutineHelper::Delayed(
         *this, [this] { AdjustQualityBasedOnMemory(); }, 0.4f);
     if (FPSProfiler && RemoteValues(*this).is_fps_profiler_on()) FPSProfiler->SetActive(true);
     m_forceLow = SetQualityToLow().Add([this] { SetQualityLow(); });
     CoroutineHelper::Delayed(
         *this,
-        [this] {
+        [] {
             const int level = LevelManager::Instance ? LevelManager::Instance->GetCurrentLevelID() : 0;
             if (AnalyticsManager::instance)
                 AnalyticsManager::instance->SendQualityDetection(level, IsLowQuality ? "low" : "high");

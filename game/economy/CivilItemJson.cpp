@@ -21,21 +21,27 @@ std::shared_ptr<const ShopCivilItemDataDetail> ReadCivil(const nlohmann::json& r
         return nullptr;
     };
     if (!r.is_object()) return fail("not an object");
-    if (!r.contains("itemId") || !r["itemId"].is_number_integer()) return fail("'itemId' is not an integer");
+    if (!r.contains("itemId") || !r["itemId"].is_number_integer() ||
+        r["itemId"].get<long long>() < INT32_MIN || r["itemId"].get<long long>() > INT32_MAX)
+        return fail("'itemId' is not an integer");
     if (!r.contains("civilName") || !r["civilName"].is_string()) return fail("'civilName' is not a string");
     if (!r.contains("money") || !r["money"].is_number_integer() || r["money"].get<long long>() < 0 ||
         r["money"].get<long long>() > INT32_MAX) {
         return fail("'money' is not a whole number from 0 up");
     }
-    const std::string gender = r.value("gender", std::string("male"));
+    const auto gender = engine::OptionalField<std::string>(r, "gender", "male");
     if (gender != "male" && gender != "female") return fail("'gender' is neither 'male' nor 'female'");
+    const auto isFree = engine::OptionalField(r, "isFree", false);
+    if (!isFree) return fail("'isFree' is neither true nor false");
+    auto title = engine::OptionalField<std::string>(r, "civilTitle", "");
+    if (!title) return fail("'civilTitle' is not a string");
 
     auto item = std::make_shared<ShopCivilItemDataDetail>();
     item->itemId = r["itemId"].get<int>();
     item->gender = gender == "female" ? Gender::female : Gender::male;
-    item->isFree = r.value("isFree", false);
+    item->isFree = *isFree;
     item->civilName = r["civilName"].get<std::string>();
-    item->civilTitle = r.value("civilTitle", std::string());
+    item->civilTitle = std::move(*title);
     item->money = r["money"].get<int>();
     item->ppSprite = SpriteName(r, "ppSprite", item->itemId, "pp");
     item->bigThumbnailSprite = SpriteName(r, "bigThumbnailSprite", item->itemId, "big");

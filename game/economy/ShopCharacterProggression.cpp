@@ -76,11 +76,6 @@ int ShopCharacterProggression::GetCharacterProgress(int id) const {
     return Prefs().GetInt(ProgressKey(id), 0);
 }
 
-void ShopCharacterProggression::OnLevelWon() {
-    const int id = GetCurrentProggressingItemId();
-    if (id >= 0) SetCharacterProgress(id);
-}
-
 void ShopCharacterProggression::SetCharacterProgress(int id) {
     const int points = GetCharacterProgress(id);
     if (points < Interval()) Prefs().SetInt(ProgressKey(id), points + 1);

@@ -36,8 +36,6 @@ class ShopCharacterProggression : public engine::Component {
     int GetCharacterProgress(int id) const;
     // One more point, while the set has fewer than the interval.
     void SetCharacterProgress(int id);
-    // A won level: the set in progress, if any, gains its point.
-    void OnLevelWon();
     int Interval() const;
 
   private:

@@ -69,7 +69,7 @@ void ShopCharactersUI::Initialize() {
 }
 
 void ShopCharactersUI::UpdateUI() {
-    if (platform) platform->SetLocalEulerAngles({0.0f, -90.0f, 0.0f});
+    if (platform) platform->SetLocalEulerAngles({0.0f, kPlatformOpeningYaw, 0.0f});
     SetVisuals();
     for (std::size_t page = 0; page < grids.size(); ++page) {
         const auto items = PageItems(page);

@@ -23,6 +23,8 @@ class ShopCategoryGrid;
 // horizontal drag in the upper half of the screen turns, and the pages of set cards.
 class ShopCharactersUI : public engine::Component {
   public:
+    // The couple faces the camera at this turn of its platform.
+    static constexpr float kPlatformOpeningYaw = -90.0f;
     engine::Transform* platform = nullptr;
     engine::Transform* beautyRefPoint = nullptr;
     engine::Transform* thiefRefPoint = nullptr;

@@ -21,6 +21,11 @@ int Wallet::ClampedSum(int total, int increment) {
     return static_cast<int>(std::clamp<std::int64_t>(sum, 0, std::numeric_limits<int>::max()));
 }
 
+int Wallet::ClampedProduct(int amount, int factor) {
+    const std::int64_t product = static_cast<std::int64_t>(amount) * factor;
+    return static_cast<int>(std::clamp<std::int64_t>(product, 0, std::numeric_limits<int>::max()));
+}
+
 int Wallet::Add(engine::Preferences& prefs, int increment) {
     const int total = ClampedSum(Money(prefs), increment);
     SetMoney(prefs, total);

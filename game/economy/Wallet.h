@@ -15,6 +15,8 @@ struct Wallet {
     static void SetMoney(engine::Preferences& prefs, int value);
     // total + increment without wrap-around, within 0 and the 32-bit maximum.
     static int ClampedSum(int total, int increment);
+    // amount × factor without wrap-around, within 0 and the 32-bit maximum.
+    static int ClampedProduct(int amount, int factor);
     // Changes the stored total; returns the new total.
     static int Add(engine::Preferences& prefs, int increment);
 };

@@ -6,6 +6,7 @@
 #include "engine/path/RoadMeshCreator.h"
 #include "engine/services/Services.h"
 #include "engine/ui/Text.h"
+#include "game/ads/InAppReviewController.h"
 #include "game/collectables/CivilCollectable.h"
 #include "game/core/CoroutineHelper.h"
 #include "game/core/InputManager.h"
@@ -22,6 +23,7 @@
 #include "game/screens/MainStateMachine.h"
 
 #include <algorithm>
+#include <limits>
 
 namespace game {
 
@@ -55,7 +57,9 @@ void LevelManager::CreateLevelIDs(const std::string& levelIndexes) {
 }
 
 int LevelManager::GetLevelIndex() const {
-    const int count = static_cast<int>(std::min(Levels.size(), m_levelIDs.size()));
+    // The order's own length: bounding it by the number of level assets would leave the order's
+    // later positions unplayed whenever the order names a level more than once.
+    const int count = static_cast<int>(m_levelIDs.size());
     return LevelOrder::IndexFor(CurrentLevelRawIndex(), count, RepeatLastLevel);
 }
 
@@ -271,7 +275,11 @@ void LevelManager::Restart() {
 }
 
 void LevelManager::EndGame() {
-    SetCurrentLevelRawIndex(CurrentLevelRawIndex() + 1);
+    const int completed = CurrentLevelRawIndex();
+    if (completed == kRateUsRawIndex && InAppReviewController::Instance)
+        InAppReviewController::Instance->ShowRateUs();
+    // Stops at the largest index rather than wrapping to a negative level.
+    if (completed < std::numeric_limits<int>::max()) SetCurrentLevelRawIndex(completed + 1);
 }
 
 void LevelManager::PlayerOver(bool mainPlayer) {

@@ -66,6 +66,8 @@ class LevelManager : public engine::Component {
     void SetLevel(const std::shared_ptr<Level>& current, bool randomPalette);
     void ClearLevel();
     void Restart();
+    // Winning the fifth level asks for a rating.
+    static constexpr int kRateUsRawIndex = 4;
     void EndGame();
     void PlayerOver(bool mainPlayer);
     engine::Transform* GetPrefabInstanceWithID(int prefabId);

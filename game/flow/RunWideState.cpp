@@ -1,7 +1,9 @@
 #include "game/flow/RunWideState.h"
 
 #include "game/ads/AdvertisementManager.h"
+#include "game/ads/DynamicRewardedController.h"
 #include "game/core/InputManager.h"
+#include "game/device/DeviceQualityManager.h"
 #include "game/flow/GameManager.h"
 #include "game/flow/LevelManager.h"
 #include "game/levelend/LevelEndLadder.h"
@@ -15,6 +17,9 @@ void ResetRunWideState() {
     GameManager::OnStateChangedToStartState().Clear();
     PlayerTrigger::OnFinishLineReached().Clear();
     AdvertisementManager::OnAnyRewardedCompleted().Clear();
+    DeviceQualityManager::OnDeviceQualitySettedLow().Clear();
+    DeviceQualityManager::OnDeviceQualitySettedHigh().Clear();
+    DeviceQualityManager::SetQualityToLow().Clear();
     LevelEndLadder::KeyColected().Clear();
     // Nobody listens any more, so this only sets the state.
     GameManager::SetState(GameState::Start);
@@ -23,6 +28,8 @@ void ResetRunWideState() {
     GameManager::awardTaken = false;
     LevelManager::isPath = false;
     EndUI::isBusted = false;
+    DynamicRewardedController::onNoThanksClicked = nullptr;
+    DeviceQualityManager::IsLowQuality = false;
     LevelEndLadder::collectedKeyCount = 0;
     LevelEndLadder::totalMoneyOnLevelEnd = 100;
     InputManager::Mouse0KeyState = KeyState::None;

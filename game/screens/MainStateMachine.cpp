@@ -23,7 +23,7 @@ std::string MainStateMachine::GetState() const {
     if (StartUI::Instance && StartUI::Instance->Object().ActiveInHierarchy()) return "tap_to_start";
     const EndUI* end = MenuStateMachine ? MenuStateMachine->EndUI : nullptr;
     if (end && end->Object().ActiveInHierarchy()) {
-        return end->result == GameResult::Fail ? "level_fail" : "level_complete";
+        return end->Result() == GameResult::Fail ? "level_fail" : "level_complete";
     }
     return "in_game";
 }

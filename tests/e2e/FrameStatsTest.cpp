@@ -39,7 +39,9 @@ TEST_P(FrameStatsRun, WritesALineEveryFrameAndPrintsTheSpread) {
         EXPECT_GT(line["simulation_ms"].get<double>(), 0.0) << text;
         EXPECT_EQ(line.contains("render_ms"), param.rendering) << text;
         EXPECT_EQ(line.contains("present_ms"), param.rendering) << text;
-        if (param.rendering) EXPECT_GT(line["render_ms"].get<double>(), 0.0) << text;
+        if (param.rendering) {
+            EXPECT_GT(line["render_ms"].get<double>(), 0.0) << text;
+        }
     }
     EXPECT_EQ(count, frames);
     EXPECT_TRUE(run.StderrContains("Frame stats over 45 frames, ms: simulation p50 ")) << run.Stderr();

@@ -17,13 +17,14 @@ TEST_F(HeadlessRun, DumpAfterOneSecondHoldsEveryKeyTheTimeAndTheLog) {
 
     std::set<std::string> keys;
     for (const auto& [key, value] : dump.items()) keys.insert(key);
-    EXPECT_EQ(keys, (std::set<std::string>{"time",       "frame",    "gameState",     "screen",
-                                           "timeScale",  "level",    "wallet",        "characters",
-                                           "player",     "prefs",    "activeWidgets", "log",
-                                           "haptics",    "remote",   "events",        "finishLineReached",
-                                           "ads",        "levelEnd", "upgrades",      "quality",
-                                           "minigame",   "shop",     "civilians",     "editor",
-                                           "levelFault", "process",  "pools",         "realTime"}));
+    EXPECT_EQ(keys, (std::set<std::string>{"time",       "frame",      "gameState",     "screen",
+                                           "timeScale",  "level",      "wallet",        "characters",
+                                           "player",     "prefs",      "activeWidgets", "log",
+                                           "haptics",    "remote",     "events",        "finishLineReached",
+                                           "ads",        "levelEnd",   "upgrades",      "quality",
+                                           "minigame",   "shop",       "civilians",     "editor",
+                                           "levelFault", "process",    "pools",         "realTime",
+                                           "endScreen",  "leaderboard"}));
 
     EXPECT_EQ(dump["frame"], 60);
     EXPECT_EQ(

@@ -38,7 +38,9 @@ TEST_P(TwentyLevels, AutoplayWinsEveryStationAndEndsTheLevelOnTheLadder) {
     const auto dump = ReadJson(DumpFile());
     // Each won station hands out the next award, and so does an opened prize box.
     const int awards = stations + (dump["levelEnd"]["boxOpened"].get<bool>() ? 1 : 0);
-    if (awards > 0) EXPECT_EQ(dump["prefs"]["LastAwardIndex"], awards - 1);
+    if (awards > 0) {
+        EXPECT_EQ(dump["prefs"]["LastAwardIndex"], awards - 1);
+    }
     if (stations > 0) {
         EXPECT_EQ(dump["minigame"]["state"], "Done");
     } else {

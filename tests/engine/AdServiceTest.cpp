@@ -47,7 +47,9 @@ TEST_P(HouseAds, TheCardsButtonAndCountdownDecideTheResult) {
     }
     EXPECT_EQ(result, c.rewarded);
     EXPECT_EQ(ads.Shown().has_value(), !c.closed);
-    if (c.format == AdFormat::Interstitial) EXPECT_EQ(interstitialClosed, c.closed);
+    if (c.format == AdFormat::Interstitial) {
+        EXPECT_EQ(interstitialClosed, c.closed);
+    }
     ads.WaitForImpressions();
 }
 

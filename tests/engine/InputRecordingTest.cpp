@@ -199,14 +199,16 @@ TEST_P(RecordingVerbs, ParseToTheirCommands) {
     ASSERT_EQ(script->lines.size(), 1u);
     const app::ScriptCommand& got = script->lines[0].command;
     ASSERT_EQ(got.index(), GetParam().command.index());
-    if (const auto* step = std::get_if<app::script::Step>(&got))
+    if (const auto* step = std::get_if<app::script::Step>(&got)) {
         EXPECT_EQ(step->seconds, std::get<app::script::Step>(GetParam().command).seconds);
+    }
     if (const auto* key = std::get_if<app::script::KeyChange>(&got)) {
         EXPECT_EQ(key->name, std::get<app::script::KeyChange>(GetParam().command).name);
         EXPECT_EQ(key->down, std::get<app::script::KeyChange>(GetParam().command).down);
     }
-    if (const auto* release = std::get_if<app::script::Release>(&got))
+    if (const auto* release = std::get_if<app::script::Release>(&got)) {
         EXPECT_EQ(release->position, std::get<app::script::Release>(GetParam().command).position);
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(

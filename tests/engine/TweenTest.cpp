@@ -263,30 +263,23 @@ INSTANTIATE_TEST_SUITE_P(Tween, TweenClockTest,
 
 struct Host : engine::Component {};
 
-engine::Sequence ResumeAfter(Tween& tween, bool waitForCompletion, const engine::Clock& clock,
-                             std::uint64_t& resumed) {
-    if (waitForCompletion) {
-        co_await engine::WaitForCompletion(tween);
-    } else {
-        co_await tween;
-    }
+engine::Sequence ResumeAfter(Tween& tween, const engine::Clock& clock, std::uint64_t& resumed) {
+    co_await engine::WaitForCompletion(tween);
     resumed = clock.FrameCount();
 }
 
 TEST_F(TweenTest, SequenceWaitsForCompletionOrKill) {
     Host& host = scene.CreateObject("host").AddComponent<Host>();
-    std::uint64_t ended = 0, resumedComplete = 0, resumedKill = 0, resumedYield = 0;
+    std::uint64_t ended = 0, resumedComplete = 0, resumedKill = 0;
     auto& completes = TweenFloat(1.0f, 0.1f);
     completes.OnComplete([&] { ended = scene.GetClock().FrameCount(); });
     auto& killed = engine::TweenValue<float>(
         tweens, [] { return 0.0f; }, [](float) {}, 1.0f, 10.0f);
-    host.StartSequence(ResumeAfter(completes, true, scene.GetClock(), resumedComplete));
-    host.StartSequence(ResumeAfter(killed, true, scene.GetClock(), resumedKill));
-    host.StartSequence(ResumeAfter(killed, false, scene.GetClock(), resumedYield));
+    host.StartSequence(ResumeAfter(completes, scene.GetClock(), resumedComplete));
+    host.StartSequence(ResumeAfter(killed, scene.GetClock(), resumedKill));
 
-    scene.Frame(0.02f);
-    EXPECT_EQ(resumedYield, 1u) << "yielding a tween waits one frame only";
-    for (int i = 0; i < 3; ++i) scene.Frame(0.02f);
+    for (int i = 0; i < 4; ++i) scene.Frame(0.02f);
+    EXPECT_EQ(resumedKill, 0u) << "a running tween holds its sequence";
     killed.Kill();
     for (int i = 0; i < 10; ++i) scene.Frame(0.02f);
     ASSERT_GT(ended, 0u);

@@ -3,9 +3,13 @@
 #include "engine/core/Log.h"
 #include "engine/services/AttributionService.h"
 #include "engine/services/JournalAnalytics.h"
+#include "engine/services/RecordingPublisher.h"
 #include "game/analytics/AnalyticsManager.h"
 #include "game/analytics/ServiceAnalyticsController.h"
 #include "game/flow/LevelManager.h"
+#include "game/levelend/LevelEndLadder.h"
+
+#include <fmt/format.h>
 
 #include <set>
 #include <thread>
@@ -55,7 +59,10 @@ TEST_F(Analytics, EveryOperationSendsItsNameLevelAndParameters) {
          "device_quality_set",
          6,
          {{"quality", "low"}}},
-        {[](auto& m) { m.SendLevelCompleted(320); },
+        {[](auto& m) {
+             game::LevelEndLadder::totalMoneyOnLevelEnd = 320;
+             m.SendLevelCompleted();
+         },
          "level_completed",
          "level_completed",
          1,
@@ -114,6 +121,7 @@ TEST_F(Analytics, ServiceCompletedEventsOnlyAtTheirLevels) {
 // impression is logged exactly once, as a pair that nothing interleaves.
 TEST(ServiceAnalytics, ImpressionsQueuedBeforeTheServicesAreReadyArriveOnceInOrder) {
     auto services = engine::Services::Recording();
+    dynamic_cast<engine::RecordingPublisher&>(services->Publisher()).SetUserId("player-7");
     engine::Scene scene;
     services->Attach(scene);
     scene.CreateObject("analytics").AddComponent<game::ServiceAnalyticsController>();
@@ -125,7 +133,7 @@ TEST(ServiceAnalytics, ImpressionsQueuedBeforeTheServicesAreReadyArriveOnceInOrd
         threads.emplace_back([&, t] {
             for (int i = 0; i < kPerThread; ++i) {
                 engine::AdImpression impression;
-                impression.networkName = "n" + std::to_string(t);
+                impression.networkName = fmt::format("n{}", t);
                 impression.adUnitName = std::to_string(i);
                 if (i % 2 == 0) impression.revenue = 0.5;
                 services->Ads().RaiseImpression("unit", impression);
@@ -154,7 +162,7 @@ TEST(ServiceAnalytics, ImpressionsQueuedBeforeTheServicesAreReadyArriveOnceInOrd
         EXPECT_DOUBLE_EQ(events[i].params["value"].get<double>(), unit % 2 == 0 ? 0.5 : 0.0);
     }
     EXPECT_TRUE(services->Analytics().CollectionEnabled());
-    EXPECT_EQ(services->Analytics().UserId(), services->Publisher().UserId());
+    EXPECT_EQ(services->Analytics().UserId(), "player-7") << "crash reports carry the publisher's user";
 }
 
 TEST(ServiceAnalytics, AMissingDependencyIsLoggedAndNothingQueuedGoesOut) {

@@ -7,6 +7,7 @@
 #include "game/flow/GameManager.h"
 #include "game/levelend/AwardPopUp.h"
 #include "game/levelend/Awards.h"
+#include "game/screens/EndUI.h"
 
 namespace {
 
@@ -110,7 +111,8 @@ TEST_F(AwardsFixture, ThePopUpShowsTheOpenedAwardsInColourAndTheNewestLarge) {
 
     ASSERT_TRUE(host->ClickWidget("AwardContinueButton"));
     EXPECT_FALSE(popUp.main->ActiveSelf());
-    EXPECT_EQ(game::GameManager::State(), game::GameState::Endgame) << "the end screen carries on";
+    EXPECT_TRUE(game::EndUI::Instance->Contents[0]->ActiveSelf())
+        << "the end screen carries on with its win panel";
 
     for (int i = 0; i < 5; ++i) GivenNext();  // past the last: all taken, the first again
     popUp.Open();

@@ -165,14 +165,18 @@ TEST(CivilItemJson, BadRecordsAreSkippedWithAReason) {
         {"itemId":1,"civilName":"Neg","money":-5},
         {"itemId":0,"civilName":"Twin","money":100},
         {"itemId":2,"civilName":"Who","money":100,"gender":"robot"},
-        "nonsense"
+        "nonsense",
+        {"itemId":3,"civilName":"Num","money":100,"civilTitle":9},
+        {"itemId":4,"civilName":"Flag","money":100,"isFree":"yes"},
+        {"itemId":5,"civilName":"Sex","money":100,"gender":1},
+        {"itemId":4294967296,"civilName":"Wide","money":100}
     ]})"),
                                            "civ.json");
     ASSERT_TRUE(data);
     ASSERT_EQ(data->items.size(), 1u);
     EXPECT_EQ(data->items[0]->civilName, "Ok");
     EXPECT_EQ(data->items[0]->ppSprite, "civil_0_pp");
-    EXPECT_EQ(log.Count("the civilian is skipped"), 4u);
+    EXPECT_EQ(log.Count("the civilian is skipped"), 8u);
     const auto noList = game::ReadCivilItems(nlohmann::json::parse("[1,2]"), "x");
     ASSERT_FALSE(noList);
     EXPECT_EQ(noList.Error(), "x: no 'civilians' list");

@@ -36,7 +36,9 @@ void ExpectSameLevel(const game::Level& a, const game::Level& b) {
             EXPECT_EQ(x.transformData->CacheScale, y.transformData->CacheScale) << at;
         }
         ASSERT_EQ(!x.collectableData, !y.collectableData) << at;
-        if (x.collectableData) EXPECT_EQ(x.collectableData->type, y.collectableData->type) << at;
+        if (x.collectableData) {
+            EXPECT_EQ(x.collectableData->type, y.collectableData->type) << at;
+        }
         ASSERT_EQ(!x.mathColData, !y.mathColData) << at;
         if (x.mathColData) {
             EXPECT_EQ(x.mathColData->colType, y.mathColData->colType) << at;

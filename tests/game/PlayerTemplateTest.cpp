@@ -82,8 +82,9 @@ TEST(CharacterSetsData, FiveSetsInTheRemoteOrderTheFirstFree) {
 TEST(CharacterSetsData, BadFieldsKeepDefaultsAndNamelessSetsAreSkipped) {
     engine::LogCapture log;
     const auto sets = content::ReadCharacterSets(nlohmann::json::parse(R"({"sets":[
-        {"description":"A","thief":{"outfit":"red","hat":"sombrero","build":9}},
-        {"isFree":true}
+        {"description":"A","thief":{"outfit":"red","hat":"sombrero","build":1e300,"mask":"yes"},"beauty":7},
+        {"isFree":true},
+        {"description":"B","isFree":"no"}
     ]})"),
                                                  "sets.json");
     ASSERT_TRUE(sets);
@@ -93,7 +94,9 @@ TEST(CharacterSetsData, BadFieldsKeepDefaultsAndNamelessSetsAreSkipped) {
     EXPECT_FLOAT_EQ(sets->at(0).thief.build, 1.4f);
     EXPECT_TRUE(log.Contains("#rrggbb"));
     EXPECT_TRUE(log.Contains("sombrero"));
-    EXPECT_TRUE(log.Contains("the set is skipped"));
+    EXPECT_FALSE(sets->at(0).thief.mask);
+    EXPECT_TRUE(log.Contains("'mask' is neither true nor false"));
+    EXPECT_EQ(log.Count("the set is skipped"), 2u);
 }
 
 TEST(CharacterSetsData, EveryPictureIsDrawnAtItsPromisedSizeAndTheDarkOnesAreDarker) {

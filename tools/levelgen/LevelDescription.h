@@ -37,7 +37,7 @@ struct Placement {
     int line = 0;
 };
 
-// A stretch that must stay empty: a minigame station or another finish goes there later.
+// A stretch that must stay empty, kept for what `purpose` names (a minigame station, another finish).
 struct Reservation {
     float from = 0.0f;
     float to = 0.0f;
