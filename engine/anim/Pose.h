@@ -3,8 +3,10 @@
 #include <glm/glm.hpp>
 #include <glm/gtc/quaternion.hpp>
 
-#include <map>
+#include <initializer_list>
 #include <string>
+#include <string_view>
+#include <vector>
 
 namespace engine {
 
@@ -19,9 +21,39 @@ struct BoneTransform {
                                    const glm::vec3& scale = glm::vec3(1.0f));
 };
 
+struct PosePart {
+    std::string name;
+    BoneTransform offset;
+};
+
 // Offsets of a character's parts by name ("Body", "LeftArm", ...). A part that a pose
-// leaves out stays at rest.
-using Pose = std::map<std::string, BoneTransform, std::less<>>;
+// leaves out stays at rest. Every animated character makes several of these a frame, so
+// the parts sit in one sorted block rather than a node per part.
+class Pose {
+  public:
+    Pose() = default;
+    // A name given twice keeps its first offset.
+    Pose(std::initializer_list<PosePart> parts);
+
+    const BoneTransform* Find(std::string_view name) const;
+    // The same, trying the slot in `hint` first and leaving the part's slot there: a reader
+    // that asks every frame for the same parts of alike poses finds each at its first try.
+    const BoneTransform* Find(std::string_view name, std::size_t& hint) const;
+    // Throws std::out_of_range when the pose leaves the part out.
+    const BoneTransform& at(std::string_view name) const;
+    // The part's offset, added at rest when missing.
+    BoneTransform& operator[](std::string_view name);
+
+    std::vector<PosePart>::const_iterator begin() const { return m_parts.begin(); }
+    std::vector<PosePart>::const_iterator end() const { return m_parts.end(); }
+    std::size_t size() const { return m_parts.size(); }
+    bool empty() const { return m_parts.empty(); }
+
+  private:
+    friend Pose Blend(const Pose& a, const Pose& b, float weight);
+
+    std::vector<PosePart> m_parts;  // sorted by name, each name once
+};
 
 // Position and scale lerp, rotation slerp (shortest way).
 BoneTransform Blend(const BoneTransform& a, const BoneTransform& b, float weight);

@@ -147,6 +147,14 @@ void Transform::SetLocalScale(const glm::vec3& scale) {
     MarkDirty();
 }
 
+void Transform::SetLocalPlacement(const glm::vec3& position, const glm::quat& rotation,
+                                  const glm::vec3& scale) {
+    m_localPosition = position;
+    m_localRotation = glm::normalize(rotation);
+    m_localScale = scale;
+    MarkDirty();
+}
+
 glm::vec3 Transform::LocalEulerAngles() const {
     return QuatToEuler(m_localRotation);
 }

@@ -46,6 +46,8 @@ class Transform {
     void SetLocalRotation(const glm::quat& rotation);
     glm::vec3 LocalScale() const { return m_localScale; }
     void SetLocalScale(const glm::vec3& scale);
+    // All three at once: the subtree is marked moved once rather than three times.
+    void SetLocalPlacement(const glm::vec3& position, const glm::quat& rotation, const glm::vec3& scale);
     glm::vec3 LocalEulerAngles() const;
     void SetLocalEulerAngles(const glm::vec3& degrees);
 

@@ -31,12 +31,12 @@ void CharacterPoser::OnCreate() {
 void CharacterPoser::LateUpdate() {
     if (!m_animator) return;
     const engine::Pose pose = m_animator->CurrentPose();
-    for (const Part& part : m_parts) {
-        const auto found = pose.find(part.name);
-        const engine::BoneTransform offset = found == pose.end() ? engine::BoneTransform{} : found->second;
-        part.transform->SetLocalPosition(part.rest.position + offset.position);
-        part.transform->SetLocalRotation(part.rest.rotation * offset.rotation);
-        part.transform->SetLocalScale(part.rest.scale * offset.scale);
+    for (Part& part : m_parts) {
+        const engine::BoneTransform* found = pose.Find(part.name, part.slot);
+        const engine::BoneTransform offset = found ? *found : engine::BoneTransform{};
+        part.transform->SetLocalPlacement(part.rest.position + offset.position,
+                                          part.rest.rotation * offset.rotation,
+                                          part.rest.scale * offset.scale);
     }
 }
 

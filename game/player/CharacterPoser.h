@@ -34,6 +34,7 @@ class CharacterPoser : public engine::Component {
         std::string name;
         engine::Transform* transform = nullptr;
         engine::BoneTransform rest;
+        std::size_t slot = 0;  // where the last pose held this part
     };
     engine::Animator* m_animator = nullptr;
     std::vector<Part> m_parts;

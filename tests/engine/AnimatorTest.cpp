@@ -6,6 +6,8 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <iterator>
+#include <stdexcept>
 
 namespace {
 
@@ -313,6 +315,30 @@ TEST(AnimationClipTest, LoopingWrapsAndOneShotHoldsItsEnds) {
     EXPECT_FLOAT_EQ(loop->Sample(-0.5f).at("Body").position.y, 1.5f);
     EXPECT_FLOAT_EQ(once->Sample(5.0f).at("Body").position.y, 2.0f);
     EXPECT_FLOAT_EQ(once->Sample(-1.0f).at("Body").position.y, 0.0f);
+}
+
+// Blend merges by name, so a pose built out of order or grown part by part must still
+// pair each part with its namesake and keep one entry per name.
+TEST(PoseTest, PartsGivenInAnyOrderOrAddedLaterBlendWithTheirNamesakes) {
+    engine::Pose a{{"Head", {.position = {1.0f, 0.0f, 0.0f}}},
+                   {"Body", {.position = {2.0f, 0.0f, 0.0f}}},
+                   {"Head", {.position = {9.0f, 0.0f, 0.0f}}}};
+    a["Arm"].position.x = 4.0f;
+    a["Leg"].position.x = 6.0f;
+    engine::Pose b{{"Leg", {.position = {0.0f, 0.0f, 0.0f}}}, {"Arm", {.position = {8.0f, 0.0f, 0.0f}}}};
+    engine::Overlay(b, engine::Pose{{"Tail", {.position = {2.0f, 0.0f, 0.0f}}}}, 1.0f);
+    const engine::Pose mid = engine::Blend(a, b, 0.5f);
+    const struct {
+        const char* part;
+        float x;
+    } cases[] = {{"Arm", 6.0f}, {"Body", 1.0f}, {"Head", 0.5f}, {"Leg", 3.0f}, {"Tail", 1.0f}};
+    ASSERT_EQ(mid.size(), std::size(cases));
+    for (const auto& c : cases) EXPECT_FLOAT_EQ(mid.at(c.part).position.x, c.x) << c.part;
+    EXPECT_EQ(mid.Find("Neck"), nullptr);
+    std::size_t staleSlot = 3;  // where "Leg" sits, not "Arm"
+    EXPECT_FLOAT_EQ(mid.Find("Arm", staleSlot)->position.x, 6.0f);
+    EXPECT_EQ(staleSlot, 0u);
+    EXPECT_THROW(static_cast<void>(mid.at("Neck")), std::out_of_range);
 }
 
 TEST(PoseTest, BlendTreatsAMissingPartAsRestAndTakesTheShortWayRound) {
