@@ -27,8 +27,9 @@ namespace {
 
 template <typename Parts>
 auto LowerBound(Parts& parts, std::string_view name) {
-    return std::lower_bound(parts.begin(), parts.end(), name,
-                            [](const PosePart& part, std::string_view key) { return part.name < key; });
+    return std::lower_bound(parts.begin(), parts.end(), name, [](const PosePart& part, std::string_view key) {
+        return std::string_view(part.name) < key;
+    });
 }
 
 }  // namespace
