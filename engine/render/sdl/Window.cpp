@@ -3,11 +3,29 @@
 #include "engine/core/Log.h"
 
 #include <SDL.h>
+#include <dlfcn.h>
 #include <epoxy/gl.h>
+#include <link.h>
 
 #include <algorithm>
 
 namespace engine {
+namespace {
+
+// Video start-up loads the GL driver, and shutting video down unloads it again with memory it
+// never frees; unloaded, that memory shows as leaks of an unknown module. Every library loaded by
+// then stays to process end instead, where what the driver keeps is still its own.
+void KeepLoadedLibrariesToTheEnd() {
+    dl_iterate_phdr(
+        [](dl_phdr_info* info, std::size_t, void*) {
+            if (info->dlpi_name != nullptr && info->dlpi_name[0] != '\0')
+                dlopen(info->dlpi_name, RTLD_NOW | RTLD_NOLOAD | RTLD_NODELETE);
+            return 0;
+        },
+        nullptr);
+}
+
+}  // namespace
 
 std::unique_ptr<Window> Window::Create(const WindowOptions& options) {
     // The driver is chosen when video starts; a process that had another one restarts it.
@@ -60,6 +78,7 @@ std::unique_ptr<Window> Window::Create(const WindowOptions& options) {
         return nullptr;  // the destructor closes the window
     }
     window->SetVSync(options.vsync && !options.offscreen);
+    KeepLoadedLibrariesToTheEnd();
     return window;
 }
 
