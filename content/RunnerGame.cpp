@@ -158,15 +158,15 @@ void RunnerGameHost::AddStateKeys(host::StateDump& dump) {
 std::vector<engine::EditableValue> RunnerGameHost::OverlayValues() {
     std::vector<engine::EditableValue> values;
     engine::RemoteConfig& remote = m_services.Remote();
-    for (const engine::RemoteKeySpec& key : game::RemoteValues::Keys()) {
+    for (const engine::RemoteKeyDeclaration& key : game::RemoteValues::Keys()) {
         const std::string name = key.key;
         engine::EditableValue value{name, {}, [&remote, name](const engine::EditableScalar& v) {
                                         std::visit([&](const auto& x) { remote.Set(name, x); }, v);
                                     }};
         value.get = [&remote, index = values.size()] {
-            const engine::RemoteKeySpec& spec = game::RemoteValues::Keys()[index];
+            const engine::RemoteKeyDeclaration& declaration = game::RemoteValues::Keys()[index];
             const nlohmann::json held = game::RemoteValues(remote).InForce(index);
-            switch (spec.type) {
+            switch (declaration.type) {
                 case engine::RemoteType::Bool:
                     return engine::EditableScalar(held.get<bool>());
                 case engine::RemoteType::Int:

@@ -74,24 +74,25 @@ void RemoteConfig::Set(const std::string& key, nlohmann::json value) {
     Admit(key, std::move(value));
 }
 
-void RemoteConfig::Declare(const std::vector<RemoteKeySpec>& keys) {
-    for (const RemoteKeySpec& spec : keys) m_declared.insert_or_assign(spec.key, spec);
+void RemoteConfig::Declare(const std::vector<RemoteKeyDeclaration>& keys) {
+    for (const RemoteKeyDeclaration& declaration : keys)
+        m_declared.insert_or_assign(declaration.key, declaration);
     auto held = std::move(m_values);
     m_values.clear();
     for (auto& [key, value] : held) Admit(key, std::move(value));
 }
 
 void RemoteConfig::Admit(const std::string& key, nlohmann::json value) {
-    auto spec = m_declared.find(key);
-    if (spec == m_declared.end()) {
+    auto declaration = m_declared.find(key);
+    if (declaration == m_declared.end()) {
         m_values[key] = std::move(value);
         return;
     }
-    if (auto conformed = ConformRemoteValue(spec->second, value)) {
+    if (auto conformed = ConformRemoteValue(declaration->second, value)) {
         m_values[key] = std::move(*conformed);
         return;
     }
-    Log::Error("{}", RemoteValueComplaint(spec->second, value));
+    Log::Error("{}", RemoteValueComplaint(declaration->second, value));
     m_values.erase(key);
 }
 

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "engine/core/Result.h"
-#include "engine/services/RemoteKeySpec.h"
+#include "engine/services/RemoteKeyDeclaration.h"
 
 #include <nlohmann/json.hpp>
 
@@ -28,7 +28,7 @@ class RemoteConfig {
 
     // The keys the game knows. From now on, and for the values already held, a value of the
     // wrong type or outside its range is dropped with one line naming key, value and default.
-    void Declare(const std::vector<RemoteKeySpec>& keys);
+    void Declare(const std::vector<RemoteKeyDeclaration>& keys);
 
     // Every value becomes a member of `values`; anything but a JSON object keeps the values in force.
     Result<void> Replace(const nlohmann::json& values);
@@ -42,7 +42,7 @@ class RemoteConfig {
     void Admit(const std::string& key, nlohmann::json value);
 
     std::map<std::string, nlohmann::json> m_values;
-    std::map<std::string, RemoteKeySpec, std::less<>> m_declared;
+    std::map<std::string, RemoteKeyDeclaration, std::less<>> m_declared;
     std::string m_userTag = "desktop";
 };
 

@@ -23,7 +23,7 @@ enum KeyIndex : std::size_t { GAME_REMOTE_EACH_KEY };
 #define GAME_REMOTE_INT(name, key, fallback, min, max) {key, R::Int, fallback, min, max},
 #define GAME_REMOTE_FLOAT(name, key, fallback, min, max) {key, R::Float, fallback, min, max},
 #define GAME_REMOTE_STRING(name, key, fallback) {key, R::String, fallback, 0.0, kMaxTextLength},
-const std::vector<engine::RemoteKeySpec> kKeys = {
+const std::vector<engine::RemoteKeyDeclaration> kKeys = {
     GAME_REMOTE_KEYS(GAME_REMOTE_BOOL, GAME_REMOTE_INT, GAME_REMOTE_FLOAT, GAME_REMOTE_STRING)};
 #undef GAME_REMOTE_BOOL
 #undef GAME_REMOTE_INT
@@ -36,7 +36,7 @@ RemoteValues::RemoteValues(const engine::Scene& scene) : m_config(&scene.GetServ
 
 RemoteValues::RemoteValues(const engine::Component& component) : RemoteValues(component.GetScene()) {}
 
-const std::vector<engine::RemoteKeySpec>& RemoteValues::Keys() {
+const std::vector<engine::RemoteKeyDeclaration>& RemoteValues::Keys() {
     return kKeys;
 }
 
@@ -45,11 +45,11 @@ void RemoteValues::Declare(engine::RemoteConfig& config) {
 }
 
 nlohmann::json RemoteValues::Read(std::size_t key, const nlohmann::json& fallback) const {
-    const engine::RemoteKeySpec& spec = kKeys[key];
+    const engine::RemoteKeyDeclaration& declaration = kKeys[key];
     const auto& values = m_config->Values();
-    const auto it = values.find(spec.key);
+    const auto it = values.find(declaration.key);
     if (it == values.end()) return fallback;
-    return engine::ConformRemoteValue(spec, it->second).value_or(fallback);
+    return engine::ConformRemoteValue(declaration, it->second).value_or(fallback);
 }
 
 nlohmann::json RemoteValues::InForce() const {

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/services/RemoteKeySpec.h"
+#include "engine/services/RemoteKeyDeclaration.h"
 #include "game/core/RemoteKeyList.h"
 
 #include <nlohmann/json.hpp>
@@ -39,7 +39,7 @@ class RemoteValues {
     std::vector<std::string> GetShopCharactersOrderIndexes() const;
 
     // Every key of the game with its type and built-in default.
-    static const std::vector<engine::RemoteKeySpec>& Keys();
+    static const std::vector<engine::RemoteKeyDeclaration>& Keys();
     // Makes `config` refuse, with one line each, values of these keys that do not fit.
     static void Declare(engine::RemoteConfig& config);
     // Every key with the value now in force.

@@ -16,8 +16,8 @@ constexpr const char* kKey = "upgrade_values";
 
 std::string DefaultTable() {
     const auto& keys = RemoteValues::Keys();
-    const auto key =
-        std::find_if(keys.begin(), keys.end(), [](const engine::RemoteKeySpec& k) { return k.key == kKey; });
+    const auto key = std::find_if(keys.begin(), keys.end(),
+                                  [](const engine::RemoteKeyDeclaration& k) { return k.key == kKey; });
     return key->fallback.get<std::string>();
 }
 

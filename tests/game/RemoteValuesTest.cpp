@@ -108,10 +108,10 @@ TEST(RemoteValues, ChangedValuesTakeEffectAtTheNextRead) {
 }
 
 TEST(RemoteValues, EveryDefaultFitsItsOwnDeclaration) {
-    for (const engine::RemoteKeySpec& spec : RemoteValues::Keys()) {
-        const auto conformed = engine::ConformRemoteValue(spec, spec.fallback);
-        ASSERT_TRUE(conformed.has_value()) << spec.key;
-        EXPECT_EQ(conformed->dump(), nlohmann::json(*conformed).dump()) << spec.key;
+    for (const engine::RemoteKeyDeclaration& declaration : RemoteValues::Keys()) {
+        const auto conformed = engine::ConformRemoteValue(declaration, declaration.fallback);
+        ASSERT_TRUE(conformed.has_value()) << declaration.key;
+        EXPECT_EQ(conformed->dump(), nlohmann::json(*conformed).dump()) << declaration.key;
     }
 }
 

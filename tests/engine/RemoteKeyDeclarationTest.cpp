@@ -8,10 +8,10 @@
 
 namespace {
 
-using engine::RemoteKeySpec;
+using engine::RemoteKeyDeclaration;
 using engine::RemoteType;
 
-const std::vector<RemoteKeySpec> kSpecs = {
+const std::vector<RemoteKeyDeclaration> kSpecs = {
     {"speed", RemoteType::Float, 6.0, 0.5, 30.0},
     {"count", RemoteType::Int, 3, 0, 100},
     {"on", RemoteType::Bool, true},
@@ -54,7 +54,7 @@ const std::vector<Case> kCases = {
     {"list", nlohmann::json::object(), nullptr},
 };
 
-TEST(RemoteKeySpec, DeclaredKeysHoldOnlyValuesOfTheirTypeAndRange) {
+TEST(RemoteKeyDeclaration, DeclaredKeysHoldOnlyValuesOfTheirTypeAndRange) {
     for (const Case& c : kCases) {
         const std::string label = std::string(c.key) + " = " + c.value.dump();
         engine::RemoteConfig remote;
@@ -76,9 +76,9 @@ TEST(RemoteKeySpec, DeclaredKeysHoldOnlyValuesOfTheirTypeAndRange) {
     }
 }
 
-TEST(RemoteKeySpec, FileAndLateDeclarationAreCheckedAlikeAndUndeclaredKeysPass) {
-    const auto file =
-        std::filesystem::temp_directory_path() / ("remote-spec-" + std::to_string(::getpid()) + ".json");
+TEST(RemoteKeyDeclaration, FileAndLateDeclarationAreCheckedAlikeAndUndeclaredKeysPass) {
+    const auto file = std::filesystem::temp_directory_path() /
+                      ("remote-declaration-" + std::to_string(::getpid()) + ".json");
     std::ofstream(file) << R"({"speed": 1e39, "count": 50, "on": "maybe", "other": [1, 2]})";
     engine::RemoteConfig early;
     early.Declare(kSpecs);
@@ -98,7 +98,7 @@ TEST(RemoteKeySpec, FileAndLateDeclarationAreCheckedAlikeAndUndeclaredKeysPass) 
     std::filesystem::remove(file);
 }
 
-TEST(RemoteKeySpec, ComplaintQuotesAtMostTwoHundredCharactersOfTheValue) {
+TEST(RemoteKeyDeclaration, ComplaintQuotesAtMostTwoHundredCharactersOfTheValue) {
     engine::RemoteConfig remote;
     remote.Declare(kSpecs);
     engine::LogCapture log;

@@ -1,4 +1,4 @@
-#include "engine/services/RemoteKeySpec.h"
+#include "engine/services/RemoteKeyDeclaration.h"
 
 #include "engine/core/Log.h"
 
@@ -32,8 +32,8 @@ std::optional<bool> FlagOf(const nlohmann::json& value) {
     return std::nullopt;
 }
 
-bool InRange(const RemoteKeySpec& spec, double x) {
-    return std::isfinite(x) && x >= spec.min && x <= spec.max;
+bool InRange(const RemoteKeyDeclaration& declaration, double x) {
+    return std::isfinite(x) && x >= declaration.min && x <= declaration.max;
 }
 
 const char* TypeName(RemoteType type) {
@@ -52,43 +52,45 @@ const char* TypeName(RemoteType type) {
 
 }  // namespace
 
-std::optional<nlohmann::json> ConformRemoteValue(const RemoteKeySpec& spec, const nlohmann::json& value) {
-    switch (spec.type) {
+std::optional<nlohmann::json> ConformRemoteValue(const RemoteKeyDeclaration& declaration,
+                                                 const nlohmann::json& value) {
+    switch (declaration.type) {
         case RemoteType::Bool:
             if (auto flag = FlagOf(value)) return nlohmann::json(*flag);
             return std::nullopt;
         case RemoteType::Int: {
             const auto x = NumberOf(value);
-            if (!x || !InRange(spec, *x) || std::trunc(*x) != *x) return std::nullopt;
+            if (!x || !InRange(declaration, *x) || std::trunc(*x) != *x) return std::nullopt;
             return nlohmann::json(static_cast<int>(*x));
         }
         case RemoteType::Float: {
             const auto x = NumberOf(value);
-            if (!x || !InRange(spec, *x)) return std::nullopt;
+            if (!x || !InRange(declaration, *x)) return std::nullopt;
             return nlohmann::json(static_cast<float>(*x));
         }
         case RemoteType::String: {
             // A service may send a list of one number as that number.
             if (!value.is_string() && !value.is_number()) return std::nullopt;
             std::string text = value.is_string() ? value.get<std::string>() : value.dump();
-            if (!InRange(spec, static_cast<double>(text.size()))) return std::nullopt;
+            if (!InRange(declaration, static_cast<double>(text.size()))) return std::nullopt;
             return nlohmann::json(std::move(text));
         }
     }
     return std::nullopt;
 }
 
-std::string RemoteValueComplaint(const RemoteKeySpec& spec, const nlohmann::json& value) {
+std::string RemoteValueComplaint(const RemoteKeyDeclaration& declaration, const nlohmann::json& value) {
     const std::string shown =
         Log::Quote(value.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace));
-    const std::string fallback = spec.fallback.dump();
-    if (spec.type == RemoteType::Bool) {
-        return fmt::format("Remote value \"{}\" = {} is not {}; the default {} applies", spec.key, shown,
-                           TypeName(spec.type), fallback);
+    const std::string fallback = declaration.fallback.dump();
+    if (declaration.type == RemoteType::Bool) {
+        return fmt::format("Remote value \"{}\" = {} is not {}; the default {} applies", declaration.key,
+                           shown, TypeName(declaration.type), fallback);
     }
-    const char* measure = spec.type == RemoteType::String ? " of length" : "";
+    const char* measure = declaration.type == RemoteType::String ? " of length" : "";
     return fmt::format("Remote value \"{}\" = {} is not {}{} within [{}, {}]; the default {} applies",
-                       spec.key, shown, TypeName(spec.type), measure, spec.min, spec.max, fallback);
+                       declaration.key, shown, TypeName(declaration.type), measure, declaration.min,
+                       declaration.max, fallback);
 }
 
 }  // namespace engine
