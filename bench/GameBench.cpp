@@ -64,7 +64,7 @@ std::vector<double> PlayStretch(GameRun& run, Stretch stretch, benchmark::State&
         return frames;
     }
     // Full to the finish line, whatever the road took.
-    while (!run.FinishReached() && frames.size() < 120 * 60) {
+    for (int i = 0; i < 120 * 60 && !run.FinishReached(); ++i) {
         run.FillCarriers();
         run.Frame();
     }
