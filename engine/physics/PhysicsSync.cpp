@@ -191,6 +191,7 @@ void PhysicsWorldImpl::Place(ColliderSlot& slot) {
     if (slot.inQuery) {
         slot.query.setWorldTransform(world);
         query.updateSingleAabb(&slot.query);
+        slot.movedForPass = triggers.Pass();
     }
     if (slot.inFixed) {
         slot.fixed->setWorldTransform(world);

@@ -44,6 +44,7 @@ struct ColliderSlot {
     bool trigger = false;  // as the worlds have it
     bool warnedConcave = false;
     std::uint64_t seenVersion = 0;
+    std::uint64_t movedForPass = 0;  // the trigger pass that follows its last move in the query world
     glm::vec3 shapeScale{0.0f};
     std::unique_ptr<btCollisionShape> shape;
     BodySlot* owner = nullptr;                          // nearest live rigid body at or above the collider

@@ -11,6 +11,10 @@ namespace engine {
 
 namespace {
 
+// What a broadphase pair's spare field remembers of its last exact test.
+constexpr int kApart = 1;
+constexpr int kTouching = 2;
+
 ColliderSlot& SlotOf(const btBroadphaseProxy& proxy) {
     const auto* object = static_cast<const btCollisionObject*>(proxy.m_clientObject);
     return *static_cast<ColliderSlot*>(object->getUserPointer());
@@ -78,6 +82,7 @@ void Notify(const ColliderSlot& self, Collider& other, bool enter) {
 
 void TriggerTracker::Update(btCollisionWorld& world) {
     FindTouching(world);
+    ++m_pass;
 
     m_changes.clear();
     auto was = m_touching.begin();
@@ -106,7 +111,13 @@ void TriggerTracker::FindTouching(btCollisionWorld& world) {
         ColliderSlot& a = SlotOf(*pairs[i].m_pProxy0);
         ColliderSlot& b = SlotOf(*pairs[i].m_pProxy1);
         if (!CanTrigger(a, b)) continue;
-        if (!Touching(world, a.query, b.query)) continue;
+        // Most pairs are road objects side by side that never move: what they were last pass,
+        // they are now. A pair new to the broadphase starts at 0, unknown.
+        int& known = pairs[i].m_internalTmpValue;
+        if (known == 0 || a.movedForPass == m_pass || b.movedForPass == m_pass) {
+            known = Touching(world, a.query, b.query) ? kTouching : kApart;
+        }
+        if (known != kTouching) continue;
         if (a.order < b.order) {
             m_found.push_back({a.order, b.order, &a, &b});
         } else {

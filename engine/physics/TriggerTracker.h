@@ -17,6 +17,9 @@ class TriggerTracker {
     void Update(btCollisionWorld& world);
     // Drops the collider's pairs without an exit (it was disabled or deactivated).
     void Forget(const ColliderSlot& slot);
+    // The number of the next Update. A collider placed anew in the query world is marked with it:
+    // pairs of colliders that have not moved since the last pass keep the answer they had.
+    std::uint64_t Pass() const { return m_pass; }
 
   private:
     struct Pair {
@@ -40,6 +43,7 @@ class TriggerTracker {
     std::vector<Pair> m_touching;  // sorted
     std::vector<Pair> m_found;
     std::vector<Change> m_changes;
+    std::uint64_t m_pass = 1;
 };
 
 }  // namespace engine

@@ -245,6 +245,74 @@ TEST_F(PhysicsTest, ABodyOfTwoCollidersTellsWhichOfItsOwnMetTheTrigger) {
                                              "14 contact exit zone", "15 volume exit zone"}));
 }
 
+// One change to a pair at rest whose boxes overlap while the shapes do not, or the other way round.
+struct RestingPairCase {
+    const char* name;
+    glm::vec3 zoneAt;  // a sphere trigger of radius 0.5 by the unit box's corner at (0.5, 0.5)
+    std::function<void(SceneObject& rig, SceneObject& zone, SphereCollider& sphere)> change;
+    const char* expected;
+};
+
+TEST_F(PhysicsTest, APairAtRestIsTestedAgainOnTheStepAfterEitherSideChanges) {
+    // The zone's centre is 0.57 from the corner when apart, 0.42 when touching.
+    const glm::vec3 apart{0.9f, 0.9f, 0.0f};
+    const glm::vec3 touching{0.8f, 0.8f, 0.0f};
+    const std::vector<RestingPairCase> cases = {
+        {"zone moved in", apart,
+         [&](SceneObject&, SceneObject& zone, SphereCollider&) { zone.GetTransform().SetPosition(touching); },
+         "zone enter box"},
+        {"zone moved out", touching,
+         [&](SceneObject&, SceneObject& zone, SphereCollider&) { zone.GetTransform().SetPosition(apart); },
+         "zone exit box"},
+        {"zone's centre moved in", apart,
+         [](SceneObject&, SceneObject&, SphereCollider& sphere) {
+             sphere.SetCenter({-0.1f, -0.1f, 0.0f});
+         },
+         "zone enter box"},
+        {"zone grown", apart,
+         [](SceneObject&, SceneObject&, SphereCollider& sphere) { sphere.SetRadius(0.6f); },
+         "zone enter box"},
+        {"body's parent moved in", apart,
+         [](SceneObject& rig, SceneObject&, SphereCollider&) {
+             rig.GetTransform().SetPosition({0.1f, 0.1f, 0.0f});
+         },
+         "zone enter box"},
+        {"body's parent moved out", touching,
+         [](SceneObject& rig, SceneObject&, SphereCollider&) {
+             rig.GetTransform().SetPosition({-0.1f, -0.1f, 0.0f});
+         },
+         "zone exit box"},
+        {"body's parent scaled up", apart,
+         [](SceneObject& rig, SceneObject&, SphereCollider&) {
+             rig.GetTransform().SetLocalScale(glm::vec3(1.2f));
+         },
+         "zone enter box"},
+    };
+    for (const RestingPairCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        Scene caseScene;
+        std::vector<std::string> caseLog;
+        SceneObject& rig = caseScene.CreateObject("rig");
+        SceneObject& box = caseScene.CreateObject("box", &rig.GetTransform());
+        box.AddComponent<RigidBody>().SetKinematic(true);
+        box.AddComponent<BoxCollider>().SetSize({1, 1, 1});
+        SceneObject& zone = caseScene.CreateObject("zone");
+        zone.GetTransform().SetPosition(c.zoneAt);
+        auto& sphere = zone.AddComponent<SphereCollider>();
+        sphere.SetRadius(0.5f);
+        sphere.SetTrigger(true);
+        zone.AddComponent<TriggerLog>(caseLog, "zone");
+        for (int i = 0; i < 5; ++i) caseScene.Frame(0.02f);
+        const std::size_t atRest = caseLog.size();
+        EXPECT_EQ(atRest, c.zoneAt == touching ? 1u : 0u);
+        c.change(rig, zone, sphere);
+        caseScene.Frame(0.02f);
+        caseScene.Frame(0.02f);
+        ASSERT_EQ(caseLog.size(), atRest + 1);
+        EXPECT_EQ(caseLog.back(), std::string("6 ") + c.expected);
+    }
+}
+
 TEST_F(PhysicsTest, StaticCollidersAloneNeverPair) {
     SceneObject& zone = Make("zone", {0, 0, 0});
     Box(zone, {2, 2, 2}, true);
