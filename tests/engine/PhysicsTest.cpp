@@ -1,4 +1,5 @@
 #include "engine/core/Log.h"
+#include "engine/core/Random.h"
 #include "engine/core/Scene.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/MeshCollider.h"
@@ -411,6 +412,58 @@ TEST_F(PhysicsTest, RaycastFindsTheNearestColliderOnTheMaskedLayers) {
         EXPECT_NEAR(hit.point.z, test.origin.z + test.distance, 1e-3f);
         EXPECT_NEAR(hit.normal.z, -1.0f, 1e-3f);
     }
+}
+
+TEST_F(PhysicsTest, RaycastThroughACrowdIsTheNearestOfEachColliderAlone) {
+    // Boxes, spheres and capsules of all sizes, turned every way and overlapping, each on a layer of
+    // its own: a ray through all of them hits what the nearest of the rays through each one alone
+    // hits, however the broadphase orders them.
+    engine::Random random(19);
+    std::vector<int> layers;
+    for (int layer = 0; layer < PhysicsWorld::kLayerCount && layers.size() < 24; ++layer) {
+        if (layer == PhysicsWorld::kIgnoreRaycastLayer) continue;
+        layers.push_back(layer);
+        SceneObject& object =
+            Make("collider " + std::to_string(layer),
+                 {random.FloatInclusive(-3, 3), random.FloatInclusive(-1, 1), random.FloatInclusive(0, 12)});
+        object.SetLayer(layer);
+        object.GetTransform().SetEulerAngles(
+            {random.FloatInclusive(0, 360), random.FloatInclusive(0, 360), random.FloatInclusive(0, 360)});
+        const float size = random.FloatInclusive(0.2f, 2.0f);
+        switch (layer % 3) {
+            case 0:
+                Box(object, {size, random.FloatInclusive(0.2f, 2.0f), 0.3f}, layer % 2 == 0);
+                break;
+            case 1:
+                object.AddComponent<SphereCollider>().SetRadius(size / 2);
+                break;
+            default:
+                object.AddComponent<CapsuleCollider>().SetRadius(size / 4);
+                break;
+        }
+    }
+    int hits = 0;
+    for (int ray = 0; ray < 200; ++ray) {
+        SCOPED_TRACE(ray);
+        const glm::vec3 origin{random.FloatInclusive(-4, 4), random.FloatInclusive(-2, 2), -2.0f};
+        const glm::vec3 direction{random.FloatInclusive(-0.5f, 0.5f),
+                                  ray % 4 == 0 ? 0.0f : random.FloatInclusive(-0.2f, 0.2f), 1.0f};
+        RaycastHit nearest;
+        for (const int layer : layers) {
+            RaycastHit alone;
+            if (world.Raycast(origin, direction, 20, 1 << layer, alone) &&
+                (!nearest.collider || alone.distance < nearest.distance))
+                nearest = alone;
+        }
+        RaycastHit hit;
+        ASSERT_EQ(world.Raycast(origin, direction, 20, -1, hit), nearest.collider != nullptr);
+        if (!hit.collider) continue;
+        ++hits;
+        EXPECT_NEAR(hit.distance, nearest.distance, 1e-4f);
+        if (hit.distance != nearest.distance) continue;
+        EXPECT_EQ(hit.collider->Object().Name(), nearest.collider->Object().Name());
+    }
+    EXPECT_GT(hits, 50);
 }
 
 TEST_F(PhysicsTest, RaycastSeesMeshesScaleAndMovesWithoutAStep) {
