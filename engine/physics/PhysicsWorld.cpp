@@ -100,6 +100,7 @@ void PhysicsWorld::SetLayerTriggers(int layer, bool triggers) {
     if (m_impl->silentLayers == before) return;
     // Colliders join the query world with their layer's filter; those already in rejoin.
     for (auto& slot : m_impl->colliders) slot->reattach = true;
+    m_impl->syncAll = true;
 }
 
 void PhysicsWorld::FixedStep(float step) {

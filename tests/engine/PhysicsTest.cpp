@@ -492,6 +492,82 @@ TEST_F(PhysicsTest, RaycastSeesMeshesScaleAndMovesWithoutAStep) {
     EXPECT_TRUE(capture.Contains("index 9 is beyond its 4 vertices"));
 }
 
+// A change to where a collider is, made between steps, and where a ray straight down then meets it.
+struct PlacementChangeCase {
+    const char* name;
+    std::function<void(SceneObject& rig, SceneObject& holder, SceneObject& slab, BoxCollider& box)> change;
+    float rayX;
+    float hitHeight;  // where the ray meets the slab's top
+    bool leftOrigin;  // nothing is hit at x = 0 any more
+};
+
+TEST_F(PhysicsTest, RaycastSeesEveryWayAColliderIsMovedBetweenSteps) {
+    // A 1 × 0.2 × 1 slab on a holder on a rig, its top at y = 0.1. A raycast and a step before the
+    // change bring the physics in line, so only what the change does has to be found again.
+    const std::vector<PlacementChangeCase> cases = {
+        {"its own object moved",
+         [](SceneObject&, SceneObject&, SceneObject& slab, BoxCollider&) {
+             slab.GetTransform().SetPosition({3, 1, 0});
+         },
+         3, 1.1f, true},
+        {"its parent moved",
+         [](SceneObject&, SceneObject& holder, SceneObject&, BoxCollider&) {
+             holder.GetTransform().SetLocalPosition({3, 0, 0});
+         },
+         3, 0.1f, true},
+        {"its grandparent turned on end",
+         [](SceneObject& rig, SceneObject&, SceneObject&, BoxCollider&) {
+             rig.GetTransform().SetEulerAngles({0, 0, 90});
+         },
+         0, 0.5f, false},
+        {"its grandparent scaled",
+         [](SceneObject& rig, SceneObject&, SceneObject&, BoxCollider&) {
+             rig.GetTransform().SetLocalScale({8, 3, 1});
+         },
+         3, 0.3f, false},
+        {"moved to another parent",
+         [&](SceneObject&, SceneObject&, SceneObject& slab, BoxCollider&) {
+             slab.GetTransform().SetParent(&Make("elsewhere", {3, 2, 0}).GetTransform(), false);
+         },
+         3, 2.1f, true},
+        {"its centre shifted",
+         [](SceneObject&, SceneObject&, SceneObject&, BoxCollider& box) {
+             box.SetCenter({3, 0.5f, 0});
+         },
+         3, 0.6f, true},
+        {"grown",
+         [](SceneObject&, SceneObject&, SceneObject&, BoxCollider& box) {
+             box.SetSize({7, 0.2f, 1});
+         },
+         3, 0.1f, false},
+        {"moved while switched off, then on",
+         [](SceneObject&, SceneObject&, SceneObject& slab, BoxCollider& box) {
+             box.SetEnabled(false);
+             slab.GetTransform().SetPosition({3, 0, 0});
+             box.SetEnabled(true);
+         },
+         3, 0.1f, true},
+    };
+    for (const PlacementChangeCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        Scene caseScene;
+        PhysicsWorld& caseWorld = PhysicsWorld::Of(caseScene);
+        SceneObject& rig = caseScene.CreateObject("rig");
+        SceneObject& holder = caseScene.CreateObject("holder", &rig.GetTransform());
+        SceneObject& slab = caseScene.CreateObject("slab", &holder.GetTransform());
+        auto& box = slab.AddComponent<BoxCollider>();
+        box.SetSize({1, 0.2f, 1});
+        RaycastHit hit;
+        ASSERT_TRUE(caseWorld.Raycast({0, 5, 0}, {0, -1, 0}, 10, -1, hit));
+        caseScene.Frame(0.02f);
+        c.change(rig, holder, slab, box);
+        ASSERT_TRUE(caseWorld.Raycast({c.rayX, 5, 0}, {0, -1, 0}, 10, -1, hit));
+        EXPECT_EQ(hit.collider, &box);
+        EXPECT_NEAR(hit.point.y, c.hitHeight, 1e-3f);
+        EXPECT_EQ(caseWorld.Raycast({0, 5, 0}, {0, -1, 0}, 10, -1, hit), !c.leftOrigin);
+    }
+}
+
 TEST_F(PhysicsTest, PushedCubeFallsAndSettlesOnBoxOrMeshGround) {
     const std::vector<std::pair<const char*, std::function<void(SceneObject&)>>> grounds = {
         {"box",
