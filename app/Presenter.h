@@ -47,6 +47,8 @@ class Presenter {
     bool Screenshot(engine::Scene& scene, const std::filesystem::path& file);
 
     bool IsOffscreen() const { return m_window->IsOffscreen(); }
+    // What the last frame drew.
+    const engine::RenderStats& Stats() const { return m_renderer->Stats(); }
 
   private:
     Presenter(std::unique_ptr<engine::Window> window, std::filesystem::path recordDir);

@@ -1,3 +1,4 @@
+#include "bench/ThreadCpuClock.h"
 #include "engine/core/Log.h"
 #include "engine/core/Scene.h"
 #include "engine/graphics/Camera.h"
@@ -198,18 +199,30 @@ void BM_RenderHeavyScene(benchmark::State& state) {
     heavy->renderer->Options().instancing = state.range(0) != 0;
     float t = 0.0f;
     heavy->Frame(t);  // the first frame uploads meshes, glyphs and sprites
+    const double cpuStart = bench::ThreadCpuSeconds();
     for (auto _ : state) {
         t += 1.0f / 60.0f;
         heavy->Frame(t);
     }
+    state.counters["main_cpu_ms"] = benchmark::Counter((bench::ThreadCpuSeconds() - cpuStart) * 1000.0,
+                                                       benchmark::Counter::kAvgIterations);
     const RenderStats& stats = heavy->renderer->Stats();
     state.counters["fps"] =
         benchmark::Counter(static_cast<double>(state.iterations()), benchmark::Counter::kIsRate);
     state.counters["draw_calls"] = stats.drawCalls;
     state.counters["objects"] = stats.instances;
+    state.counters["triangles"] = stats.triangles;
     state.SetLabel(state.range(0) != 0 ? "instanced" : "one draw per object");
 }
-BENCHMARK(BM_RenderHeavyScene)->Arg(1)->Arg(0)->Unit(benchmark::kMillisecond)->UseRealTime()->MinTime(3.0);
+// The CPU column is the whole process's (the driver's rasteriser threads included), main_cpu_ms
+// this thread's.
+BENCHMARK(BM_RenderHeavyScene)
+    ->Arg(1)
+    ->Arg(0)
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime()
+    ->MeasureProcessCPUTime()
+    ->MinTime(3.0);
 
 // Draw-call bound: 3000 small cubes of 4 colours in a small viewport, where the per-draw
 // cost of the driver shows rather than the pixels.

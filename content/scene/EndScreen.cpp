@@ -139,13 +139,13 @@ game::CivilRewardedPopUp& CivilOffer(engine::Transform& end) {
     popUp.mainImage = &UiImage(c, "CivilOfferPicture", {{0.5f, 0.6f}, {420, 420}, {0, 0}}, C::kWhite);
     popUp.nameText = &UiLabel(c, "CivilOfferName", {{0.5f, 0.36f}, {860, 100}, {0, 0}}, "", 72, C::kWhite);
     popUp.titleText = &UiLabel(c, "CivilOfferRole", {{0.5f, 0.29f}, {860, 80}, {0, 0}}, "", 52, C::kTeal);
-    popUp.rewardedButton =
+    popUp.answers.rewardedButton =
         &UiButton(c, "CivilKeepButton", {{0.5f, 0.15f}, {600, 160}, {0, 0}}, "", C::kGreen, 64);
-    popUp.rwButtonText = &UiLabel(popUp.rewardedButton->GetTransform(), "CivilKeepText",
+    popUp.rwButtonText = &UiLabel(popUp.answers.rewardedButton->GetTransform(), "CivilKeepText",
                                   {{0.5f, 0.5f}, {600, 160}, {0, 0}}, "KEEP HER", 64, C::kWhite);
-    popUp.loseButton = &UiButton(base.GetTransform(), "CivilLoseButton", {{0.5f, 0.08f}, {420, 110}, {0, 0}},
-                                 "", glm::vec4(0.0f), 52);
-    popUp.loseText = &UiLabel(popUp.loseButton->GetTransform(), "CivilLoseText",
+    popUp.answers.loseButton = &UiButton(base.GetTransform(), "CivilLoseButton",
+                                         {{0.5f, 0.08f}, {420, 110}, {0, 0}}, "", glm::vec4(0.0f), 52);
+    popUp.loseText = &UiLabel(popUp.answers.loseButton->GetTransform(), "CivilLoseText",
                               {{0.5f, 0.5f}, {420, 110}, {0, 0}}, "LOSE HER", 52, C::kWhite);
     return popUp;
 }
@@ -160,14 +160,14 @@ void CharacterOffer(engine::Transform& end) {
             C::kGold);
     popUp.descriptionText =
         &UiLabel(b, "CharacterOfferName", {{0.5f, 0.37f}, {1000, 100}, {0, 0}}, "", 64, C::kWhite);
-    popUp.rewardedButton =
+    popUp.answers.rewardedButton =
         &UiButton(b, "CharacterOfferUnlockButton", {{0.5f, 0.22f}, {620, 170}, {0, 0}}, "", C::kGreen);
-    engine::Transform& unlock = popUp.rewardedButton->GetTransform();
+    engine::Transform& unlock = popUp.answers.rewardedButton->GetTransform();
     UiPicture(unlock, "CharacterOfferAd", {{0.0f, 0.5f}, {80, 80}, {80, 0}}, C::kWhite, EconomyPictures::kAd);
     UiCaption(unlock, "CharacterOfferUnlockText", {{0.5f, 0.5f}, {420, 120}, {40, 0}}, "UNLOCK", 68,
               C::kWhite);
-    popUp.loseButton = &UiButton(b, "CharacterOfferLoseButton", {{0.5f, 0.12f}, {420, 110}, {0, 0}},
-                                 "NO, THANKS", glm::vec4(0.0f), 52);
+    popUp.answers.loseButton = &UiButton(b, "CharacterOfferLoseButton", {{0.5f, 0.12f}, {420, 110}, {0, 0}},
+                                         "NO, THANKS", glm::vec4(0.0f), 52);
     const CoupleStage stage = BuildCoupleStage(end.Object().GetScene(), "OfferStage", kOfferStagePosition);
     popUp.stage = stage.root;
     popUp.platform = stage.platform;

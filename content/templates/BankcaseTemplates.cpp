@@ -30,7 +30,10 @@ void BuildBankcase(engine::SceneObject& root) {
     body.SetMass(2.0f);
     auto& safe = root.AddComponent<game::BankcaseCollectable>();
     MakePlaceable(root, TemplateIds::kBankcase, true);
-    safe.col = &AddCollectableTrigger(root, glm::vec3(kSize), {0.0f, kSize / 2, 0.0f}, kSolidReachAhead);
+    // The body's volume turns solid when the safe is knocked away; the reach ahead stays a trigger.
+    const glm::vec3 volume(kSize), centre{0.0f, kSize / 2, 0.0f};
+    safe.col = &AddCollectableTrigger(root, volume, centre);
+    safe.colliders = {&AddReachAheadTrigger(root, volume, centre, kSafeReachAhead)};
     safe.normalMaterial = normal;
     safe.fadeMaterial = fade;
 

@@ -30,6 +30,7 @@ using engine::PrimitiveKind;
 const glm::vec4 kMarkYellow{1.0f, 0.86f, 0.2f, 1.0f};
 const glm::vec4 kMarkRed{0.93f, 0.16f, 0.2f, 1.0f};
 const glm::vec4 kLabelShade{0.0f, 0.0f, 0.0f, 0.45f};
+constexpr float kCarrierUnit = 0.025f;  // world units per unit of the carrier
 
 // A world-space canvas over the character, `size` canvas pixels at 0.01 units each.
 engine::Transform& WorldCanvas(engine::Transform& parent, const char* name, glm::vec3 position,
@@ -151,11 +152,14 @@ game::Character& BuildCharacter(engine::SceneObject& group, game::CharacterType 
 
     // Held out in front at the hands, wide and deep enough to show past the body from the camera
     // high behind, and packed lower than the carrier spaces them, so a full stack stays below the HUD.
-    engine::SceneObject& carrierObject = AddGroup(t, "Carrier", {{0.0f, 1.02f, 0.5f}});
+    // The carrier's own unit is small: the jump lifts the stack by 10 of them, a hop of the money in
+    // the hands rather than a flight off the screen. The stack itself keeps its size.
+    engine::SceneObject& carrierObject =
+        AddGroup(t, "Carrier", {{0.0f, 1.02f, 0.5f}, glm::vec3(kCarrierUnit)});
     auto& carrier = carrierObject.AddComponent<game::Carrier>();
-    carrier.CubesParent =
-        &AddGroup(carrierObject.GetTransform(), "Cubes", {glm::vec3(0.0f), {1.7f, 0.75f, 1.4f}})
-             .GetTransform();
+    carrier.CubesParent = &AddGroup(carrierObject.GetTransform(), "Cubes",
+                                    {glm::vec3(0.0f), glm::vec3(1.7f, 0.75f, 1.4f) / kCarrierUnit})
+                               .GetTransform();
     carrier.Curve = [](float x) { return x * x * (3.0f - 2.0f * x); };
     character.carrier = &carrier;
 

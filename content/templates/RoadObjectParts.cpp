@@ -68,6 +68,15 @@ engine::BoxCollider& AddCollectableTrigger(engine::SceneObject& root, glm::vec3 
     return trigger;
 }
 
+engine::BoxCollider& AddReachAheadTrigger(engine::SceneObject& root, glm::vec3 size, glm::vec3 center,
+                                          float reachAhead) {
+    auto& trigger = root.AddComponent<engine::BoxCollider>();
+    trigger.SetTrigger(true);
+    trigger.SetSize({size.x, size.y, reachAhead});
+    trigger.SetCenter(center - glm::vec3(0.0f, 0.0f, (size.z + reachAhead) / 2.0f));
+    return trigger;
+}
+
 engine::SceneObject& AddFace(engine::Transform& parent, const PartPlace& place, const std::string& sprite) {
     auto material = engine::Material::Create("Face");
     material->unlit = true;

@@ -38,15 +38,21 @@ engine::SceneObject& AddGroup(engine::Transform& parent, const std::string& name
 // What every placeable road object carries: its template id and the captures its
 // level records use (placement always; the kind for collectables).
 void MakePlaceable(engine::SceneObject& root, int prefabId, bool collectable);
-// How far ahead of an object a character's touch reaches: people and bags, and the safes and boxes
-// whose volume turns solid when they are knocked away, so only a little there.
+// How far ahead of an object a character's touch reaches: people and bags; boxes, whose volume turns
+// solid when they are knocked away, so only a little there; and safes, far enough that the one the
+// thief robs hops and opens before his body reaches it at the couple's usual speed (6).
 constexpr float kReachAhead = 0.5f;
 constexpr float kSolidReachAhead = 0.25f;
+constexpr float kSafeReachAhead = 2.2f;
 
 // The volume the characters touch, on the root and tagged "Collectable". `reachAhead` stretches it
 // towards the couple coming up the road, so the object reacts before a body is inside it.
 engine::BoxCollider& AddCollectableTrigger(engine::SceneObject& root, glm::vec3 size, glm::vec3 center,
                                            float reachAhead = 0.0f);
+// Only the stretch `reachAhead` in front of a volume of `size` at `center`, as a trigger of its own:
+// the volume itself can then turn solid at its true size.
+engine::BoxCollider& AddReachAheadTrigger(engine::SceneObject& root, glm::vec3 size, glm::vec3 center,
+                                          float reachAhead);
 
 // The portrait of the active character set, a square facing the camera.
 engine::SceneObject& AddFace(engine::Transform& parent, const PartPlace& place, const std::string& sprite);

@@ -87,26 +87,54 @@ void AddArc(std::vector<Ring>& rings, float radius, float centreY, float from, f
     }
 }
 
-Mesh Sphere() {
-    std::vector<Ring> rings;
-    AddArc(rings, 0.5f, 0.0f, 0.0f, glm::pi<float>(), 16);
-    return Lathe(rings, 24);
+// How finely a round primitive is cut: steps around its axis and along each quarter circle of
+// its outline (0: straight sides).
+struct Roundness {
+    int segments;
+    int quarterSteps;
+};
+
+// The cut of each round kind (sphere, capsule, cylinder), then coarser ones for objects that
+// cover few pixels, finest first.
+constexpr std::array<std::array<Roundness, 4>, 3> kCuts{{
+    {{{24, 8}, {16, 6}, {12, 4}, {8, 3}}},
+    {{{24, 6}, {16, 4}, {12, 3}, {8, 2}}},
+    {{{24, 0}, {16, 0}, {12, 0}, {8, 0}}},
+}};
+
+std::size_t RoundIndex(PrimitiveKind kind) {
+    return kind == PrimitiveKind::Sphere ? 0 : kind == PrimitiveKind::Capsule ? 1 : 2;
 }
 
-Mesh Capsule() {
-    std::vector<Ring> rings;
-    AddArc(rings, 0.5f, 0.5f, 0.0f, glm::half_pi<float>(), 6);
-    AddArc(rings, 0.5f, -0.5f, glm::half_pi<float>(), glm::pi<float>(), 6);
-    return Lathe(rings, 24);
+// How deep the longest edge of a cut lies inside the true surface, for radius 0.5: the
+// diagonal of a quad on the widest ring, a step around by a step along the outline.
+float OutlineGap(Roundness cut) {
+    const float around = glm::two_pi<float>() / static_cast<float>(cut.segments);
+    const float along =
+        cut.quarterSteps > 0 ? glm::half_pi<float>() / static_cast<float>(cut.quarterSteps) : 0.0f;
+    return 0.5f * (1.0f - std::cos(0.5f * std::sqrt(around * around + along * along)));
 }
 
-Mesh Cylinder() {
+Mesh Sphere(Roundness cut) {
+    std::vector<Ring> rings;
+    AddArc(rings, 0.5f, 0.0f, 0.0f, glm::pi<float>(), cut.quarterSteps * 2);
+    return Lathe(rings, cut.segments);
+}
+
+Mesh Capsule(Roundness cut) {
+    std::vector<Ring> rings;
+    AddArc(rings, 0.5f, 0.5f, 0.0f, glm::half_pi<float>(), cut.quarterSteps);
+    AddArc(rings, 0.5f, -0.5f, glm::half_pi<float>(), glm::pi<float>(), cut.quarterSteps);
+    return Lathe(rings, cut.segments);
+}
+
+Mesh Cylinder(Roundness cut) {
     const std::vector<Ring> rings{
         {0.0f, 1.0f, {0, 1}, false},   {0.5f, 1.0f, {0, 1}, true},    // top cap
         {0.5f, 1.0f, {1, 0}, false},   {0.5f, -1.0f, {1, 0}, true},   // side
         {0.5f, -1.0f, {0, -1}, false}, {0.0f, -1.0f, {0, -1}, true},  // bottom cap
     };
-    return Lathe(rings, 24);
+    return Lathe(rings, cut.segments);
 }
 
 Mesh Quad() {
@@ -121,20 +149,21 @@ Mesh Plane() {
     return mesh;
 }
 
-std::shared_ptr<const Mesh> Build(PrimitiveKind kind) {
+std::shared_ptr<const Mesh> Build(PrimitiveKind kind, std::size_t detail = 0) {
+    const Roundness cut = kCuts[RoundIndex(kind)][detail];
     Mesh mesh;
     switch (kind) {
         case PrimitiveKind::Cube:
             mesh = Cube();
             break;
         case PrimitiveKind::Sphere:
-            mesh = Sphere();
+            mesh = Sphere(cut);
             break;
         case PrimitiveKind::Capsule:
-            mesh = Capsule();
+            mesh = Capsule(cut);
             break;
         case PrimitiveKind::Cylinder:
-            mesh = Cylinder();
+            mesh = Cylinder(cut);
             break;
         case PrimitiveKind::Quad:
             mesh = Quad();
@@ -185,6 +214,26 @@ const std::shared_ptr<const Mesh>& PrimitiveMesh(PrimitiveKind kind) {
         Build(PrimitiveKind::Cylinder), Build(PrimitiveKind::Quad),   Build(PrimitiveKind::Plane),
     };
     return meshes[static_cast<std::size_t>(kind)];
+}
+
+std::span<const PrimitiveDetail> CoarserCopies(const Mesh* mesh) {
+    using Copies = std::array<PrimitiveDetail, kCuts[0].size() - 1>;
+    static const std::array<std::pair<const Mesh*, Copies>, kCuts.size()> kRound = [] {
+        std::array<std::pair<const Mesh*, Copies>, kCuts.size()> round;
+        for (const PrimitiveKind kind :
+             {PrimitiveKind::Sphere, PrimitiveKind::Capsule, PrimitiveKind::Cylinder}) {
+            auto& [full, copies] = round[RoundIndex(kind)];
+            full = PrimitiveMesh(kind).get();
+            for (std::size_t c = 0; c < copies.size(); ++c) {
+                copies[c] = {Build(kind, c + 1), OutlineGap(kCuts[RoundIndex(kind)][c + 1])};
+            }
+        }
+        return round;
+    }();
+    for (const auto& [full, copies] : kRound) {
+        if (full == mesh) return copies;
+    }
+    return {};
 }
 
 }  // namespace engine

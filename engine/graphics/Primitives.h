@@ -3,6 +3,7 @@
 #include "engine/graphics/Mesh.h"
 
 #include <memory>
+#include <span>
 #include <string_view>
 
 namespace engine {
@@ -15,6 +16,14 @@ enum class PrimitiveKind { Cube, Sphere, Capsule, Cylinder, Quad, Plane };
 // One shared mesh per kind, built on first use.
 const std::shared_ptr<const Mesh>& PrimitiveMesh(PrimitiveKind kind);
 std::string_view PrimitiveName(PrimitiveKind kind);
+
+// A coarser copy of a round primitive, for objects that cover few pixels.
+struct PrimitiveDetail {
+    std::shared_ptr<const Mesh> mesh;
+    float outlineGap = 0.0f;  // how far its outline falls inside the true shape, in mesh units
+};
+// The coarser copies of `mesh`, finest first, when it is the sphere, capsule or cylinder; else none.
+std::span<const PrimitiveDetail> CoarserCopies(const Mesh* mesh);
 
 // Orders every triangle so that it faces the way its vertex normals point.
 void OrientTrianglesToNormals(Mesh& mesh);

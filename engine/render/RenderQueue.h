@@ -3,6 +3,7 @@
 #include "engine/graphics/BlobShadow.h"
 #include "engine/graphics/Material.h"
 #include "engine/graphics/Mesh.h"
+#include "engine/render/MeshRuns.h"
 
 #include <glm/mat4x4.hpp>
 #include <glm/vec4.hpp>
@@ -33,10 +34,15 @@ struct RenderView {
     glm::mat4 view{1.0f};
     glm::mat4 viewProjection{1.0f};
     bool shadows = true;
+    // Pixels a unit spans on screen: at a distance of one unit in perspective, anywhere in a
+    // parallel view. 0 when the pixel size is unknown: every object gets its own mesh.
+    float pixelsPerUnit = 0.0f;
+    bool perspective = true;
 
-    // The camera's view, seeing no further than `farPlaneLimit` (the quality level's limit).
+    // The camera's view, seeing no further than `farPlaneLimit` (the quality level's limit), on
+    // `pixelHeight` rows of pixels.
     static RenderView Of(const Camera& camera, bool shadows,
-                         float farPlaneLimit = std::numeric_limits<float>::infinity());
+                         float farPlaneLimit = std::numeric_limits<float>::infinity(), int pixelHeight = 0);
 };
 
 // What one drawn copy of a mesh needs; the GPU reads it as per-instance attributes.
@@ -52,12 +58,18 @@ struct DrawBatch {
     std::uint32_t first = 0;
     std::uint32_t count = 0;
     float largestRadius = 0.0f;  // of its instances' bounding spheres
+    // A part of the mesh's index list; a count of 0 draws all of it.
+    std::uint32_t firstIndex = 0;
+    std::uint32_t indexCount = 0;
 };
 
 // A frame's draw list, built on the CPU from the scene: the objects in view, opaque ones
-// grouped by mesh and material (small things first, so the ground and the road behind them
-// are mostly hidden before they are shaded), transparent ones back to front (merging
-// neighbours that share both), and the blob shadows in view.
+// grouped by mesh and look (materials differing only in colour share a batch; small things
+// first, so the ground and the road behind them are mostly hidden before they are shaded),
+// transparent ones back to front (merging neighbours that share both), and the blob shadows in
+// view. A round primitive that covers few pixels is drawn with a coarser copy whose outline
+// stays within half a pixel of the full one; of a long mesh drawn once, only the runs of
+// triangles in view.
 class RenderQueue {
   public:
     // Every enabled renderer on an active object.
@@ -71,6 +83,7 @@ class RenderQueue {
   private:
     struct Item {
         const MeshRenderer* renderer;
+        const std::shared_ptr<const Mesh>* mesh;  // the renderer's or a coarser copy
         InstanceData instance;
         float depth;
         float radius;
@@ -79,6 +92,8 @@ class RenderQueue {
 
     void GroupOpaque();
     void SortTransparent();
+    // Cuts each single long mesh down to its runs in view.
+    void LeaveOutRunsOutOfView(const Frustum& frustum);
 
     std::vector<Item> m_opaqueItems;
     std::vector<Item> m_transparentItems;
@@ -86,6 +101,8 @@ class RenderQueue {
     std::vector<DrawBatch> m_opaque;
     std::vector<DrawBatch> m_transparent;
     std::vector<BlobShadow> m_shadows;
+    MeshRuns m_runs;
+    std::vector<DrawBatch> m_cut;
 };
 
 }  // namespace engine

@@ -91,7 +91,7 @@ void Renderer::Render(Scene& scene, glm::ivec2 size) {
     if (!m_ready) return;
 
     if (const Camera* camera = Camera::Main(scene)) {
-        const RenderView view = RenderView::Of(*camera, quality.shadows, quality.farPlaneLimit);
+        const RenderView view = RenderView::Of(*camera, quality.shadows, quality.farPlaneLimit, sceneSize.y);
         DrawScene(scene, *camera, view, settings, quality);
         if (m_options.drawUi) {
             m_uiPass.DrawWorld(scene, view.viewProjection, camera->GetTransform().Rotation(),
@@ -208,16 +208,21 @@ void Renderer::DrawMeshBatch(const DrawBatch& batch) {
     UseMaterial(*batch.material);
     const gl::GpuMesh& mesh = m_meshes->Get(batch.mesh);
     glBindVertexArray(mesh.vao);
+    const GLsizei indexCount =
+        batch.indexCount > 0 ? static_cast<GLsizei>(batch.indexCount) : mesh.indexCount;
+    const void* firstIndex =
+        reinterpret_cast<const void*>(std::uintptr_t{batch.firstIndex} * sizeof(std::uint32_t));
+    m_stats.triangles += indexCount / 3 * static_cast<int>(batch.count);
     if (m_options.instancing) {
         mesh.BindInstances(m_instanceStream->Buffer(), batch.first);
-        glDrawElementsInstanced(GL_TRIANGLES, mesh.indexCount, GL_UNSIGNED_INT, nullptr,
+        glDrawElementsInstanced(GL_TRIANGLES, indexCount, GL_UNSIGNED_INT, firstIndex,
                                 static_cast<GLsizei>(batch.count));
         ++m_stats.drawCalls;
         return;
     }
     for (std::uint32_t i = 0; i < batch.count; ++i) {
         mesh.BindInstances(m_instanceStream->Buffer(), batch.first + i);
-        glDrawElementsInstanced(GL_TRIANGLES, mesh.indexCount, GL_UNSIGNED_INT, nullptr, 1);
+        glDrawElementsInstanced(GL_TRIANGLES, indexCount, GL_UNSIGNED_INT, firstIndex, 1);
         ++m_stats.drawCalls;
     }
 }

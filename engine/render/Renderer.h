@@ -41,6 +41,7 @@ struct RenderStats {
     int drawCalls = 0;
     int batches = 0;  // opaque and transparent mesh batches
     int instances = 0;
+    int triangles = 0;  // sent to be drawn (the driver's vertex work on this thread grows with them)
     int shadows = 0;
     int particles = 0;
 };

@@ -14,6 +14,8 @@ namespace game {
 namespace {
 
 constexpr int kBurstCount = 8;
+constexpr float kOpenedAlpha = 0.5f;
+constexpr float kOpenedFade = 0.15f;
 
 }  // namespace
 
@@ -51,10 +53,15 @@ void BankcaseCollectable::OnCollected(CharacterStat stat) {
     engine::Transform& t = GetTransform();
     if (stat == CharacterStat::bad) {
         HopAndBurst burst{glm::vec3(0.25f, 0.0f, 0.25f), shakeScaleAnimDuration, 0.2f, kBurstCount, [this] {
-                              if (!caseDoor) return;
-                              engine::LocalRotate(*caseDoor,
-                                                  caseDoor->LocalEulerAngles() + glm::vec3(0, 120, 0), 0.15f,
-                                                  engine::RotateMode::Beyond360);
+                              if (caseDoor) {
+                                  engine::LocalRotate(*caseDoor,
+                                                      caseDoor->LocalEulerAngles() + glm::vec3(0, 120, 0),
+                                                      0.15f, engine::RotateMode::Beyond360);
+                              }
+                              // The thief runs on through the safe he has opened: it turns see-through,
+                              // as an opened prize case does.
+                              SetMaterial(fadeMaterial);
+                              if (fadeMaterial) FadeMaterial(*this, fadeMaterial, kOpenedAlpha, kOpenedFade);
                           }};
         burst.sources = moneyFallPositions;
         burst.Play(*this, *fallingMoney);

@@ -5,12 +5,8 @@
 #include "engine/graphics/Camera.h"
 #include "engine/input/Input.h"
 #include "engine/services/Services.h"
-#include "engine/ui/Button.h"
-#include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
-#include "game/ads/AdvertisementManager.h"
 #include "game/analytics/AnalyticsManager.h"
-#include "game/core/CoroutineHelper.h"
 #include "game/core/RemoteValues.h"
 #include "game/device/VibrationsManager.h"
 #include "game/economy/ShopCharactersUI.h"
@@ -21,6 +17,7 @@
 #include "game/player/PlayerMovement.h"
 
 #include <cmath>
+#include <string>
 
 namespace game {
 
@@ -28,14 +25,13 @@ CharacterOfferPopUp* CharacterOfferPopUp::instance = nullptr;
 
 void CharacterOfferPopUp::OnCreate() {
     instance = this;
-    if (rewardedButton) m_rewarded = rewardedButton->onClick.Add([this] { OnWButtonClicked(); });
-    if (loseButton) m_lose = loseButton->onClick.Add([this] { LoseButton_OnClick(); });
+    answers.Connect({"character_popup_rewarded", [this] { return isOpen; }, [this] { OnWButtonClicked(); },
+                     [this] { LoseButton_OnClick(); }});
 }
 
 void CharacterOfferPopUp::OnDestroy() {
     if (instance == this) instance = nullptr;
-    m_rewarded.Reset();
-    m_lose.Reset();
+    answers.Disconnect();
 }
 
 void CharacterOfferPopUp::SetGameCameraShown(bool shown) {
@@ -58,26 +54,18 @@ void CharacterOfferPopUp::AddVisual(const ShopCharacterItemDataDetail& set, bool
 void CharacterOfferPopUp::Open(const ShopCharacterItemDataDetail& set) {
     data = &set;
     isOpen = true;
-    if (loseButton) loseButton->Object().SetActive(false);
-    if (rewardedButton) rewardedButton->SetInteractable(true);
+    answers.Opened();
     if (descriptionText) descriptionText->text = set.description;
     if (platform) platform->SetLocalEulerAngles({0.0f, ShopCharactersUI::kPlatformOpeningYaw, 0.0f});
     AddVisual(set, false);
     AddVisual(set, true);
     if (basePanel) basePanel->SetActive(true);
     SetGameCameraShown(false);
-    m_declineDelay.Stop();
-    m_declineDelay = CoroutineHelper::Delayed(
-        *this,
-        [this] {
-            if (loseButton) loseButton->Object().SetActive(true);
-        },
-        kDeclineDelay);
 }
 
 void CharacterOfferPopUp::LoseButton_OnClick() {
     if (!isOpen) return;
-    m_declineDelay.Stop();
+    answers.Closed();
     SetGameCameraShown(true);
     isOpen = false;
     if (basePanel) basePanel->SetActive(false);
@@ -89,34 +77,21 @@ void CharacterOfferPopUp::LoseButton_OnClick() {
 }
 
 void CharacterOfferPopUp::OnWButtonClicked() {
-    AdvertisementManager* ads = AdvertisementManager::Instance;
-    if (!ads || !data || !isOpen) return;
-    engine::Handle<CharacterOfferPopUp> self(this);
+    if (!data) return;
     const int id = data->itemId;
-    const auto close = [self] {
-        if (self) self->LoseButton_OnClick();
-    };
-    ads->ShowRewarded(
-        "character_popup_rewarded",
-        rewardedButton ? rewardedButton->Object().GetComponent<engine::RectTransform>() : nullptr,
-        [self, id] {
-            if (!self || !self->isOpen) return;
-            if (ShopManager* shop = ShopManager::instance) {
-                ShopManager::SetItemOwned(self->GetScene().GetServices().Prefs(), ShopCategory::main,
-                                          ShopItemType::character, id);
-                if (shop->charactersUI) shop->charactersUI->OnCharacterSelected(id);
-            }
-            self->LoseButton_OnClick();
+    answers.AskForAd(
+        [this, id] {
+            ShopManager* shop = ShopManager::instance;
+            if (!shop) return;
+            ShopManager::SetItemOwned(GetScene().GetServices().Prefs(), ShopCategory::main,
+                                      ShopItemType::character, id);
+            if (shop->charactersUI) shop->charactersUI->OnCharacterSelected(id);
         },
-        close, close,
-        [self, id](bool hasRewarded) {
-            if (!self || !hasRewarded) return;
-            if (self->rewardedButton) self->rewardedButton->SetInteractable(false);
-            if (AnalyticsManager::instance) {
-                const int level = LevelManager::Instance ? LevelManager::Instance->GetCurrentLevelID() : 0;
-                AnalyticsManager::instance->SendRwButton(level, "rw_characterpopup",
-                                                         "character" + std::to_string(id));
-            }
+        [id] {
+            if (!AnalyticsManager::instance) return;
+            const int level = LevelManager::Instance ? LevelManager::Instance->GetCurrentLevelID() : 0;
+            AnalyticsManager::instance->SendRwButton(level, "rw_characterpopup",
+                                                     "character" + std::to_string(id));
         });
 }
 

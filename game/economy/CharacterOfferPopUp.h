@@ -2,12 +2,11 @@
 
 #include "engine/core/Component.h"
 #include "engine/core/Event.h"
-#include "engine/time/Sequence.h"
+#include "game/economy/OfferAnswers.h"
 
 #include <vector>
 
 namespace engine {
-class Button;
 class SceneObject;
 class Text;
 class Transform;
@@ -21,16 +20,15 @@ struct ShopCharacterItemDataDetail;
 // platform a drag turns, unlocked for a rewarded ad.
 class CharacterOfferPopUp : public engine::Component {
   public:
-    static constexpr float kDeclineDelay = 2.5f;
     static CharacterOfferPopUp* instance;
 
     engine::Transform* platform = nullptr;
     engine::Transform* thiefPoint = nullptr;
     engine::Transform* beautyPoint = nullptr;
     engine::Text* descriptionText = nullptr;
-    engine::Button* rewardedButton = nullptr;
-    engine::Button* loseButton = nullptr;
     engine::SceneObject* basePanel = nullptr;
+    // The rewarded keep and the delayed decline, with their buttons.
+    OfferAnswers answers{*this};
     // Shows the platform while the game camera is hidden: a camera of its own over the platform.
     engine::SceneObject* stage = nullptr;
     const ShopCharacterItemDataDetail* data = nullptr;
@@ -54,9 +52,6 @@ class CharacterOfferPopUp : public engine::Component {
   private:
     void SetGameCameraShown(bool shown);
     void AddVisual(const ShopCharacterItemDataDetail& set, bool thief);
-
-    engine::SequenceHandle m_declineDelay;
-    engine::Subscription m_rewarded, m_lose;
 };
 
 }  // namespace game

@@ -1,11 +1,9 @@
 #pragma once
 
 #include "engine/core/Component.h"
-#include "engine/core/Event.h"
-#include "engine/time/Sequence.h"
+#include "game/economy/OfferAnswers.h"
 
 namespace engine {
-class Button;
 class Image;
 class SceneObject;
 class Text;
@@ -19,16 +17,14 @@ struct ShopCivilItemDataDetail;
 // player lands in the civilian shop.
 class CivilRewardedPopUp : public engine::Component {
   public:
-    static constexpr float kDeclineDelay = 2.5f;
-
     engine::Text* nameText = nullptr;
     engine::Text* titleText = nullptr;
     engine::Text* rwButtonText = nullptr;
     engine::Text* loseText = nullptr;
     engine::Image* mainImage = nullptr;
-    engine::Button* rewardedButton = nullptr;
-    engine::Button* loseButton = nullptr;
     engine::SceneObject* basePanel = nullptr;
+    // The rewarded keep and the delayed decline, with their buttons.
+    OfferAnswers answers{*this};
     const ShopCivilItemDataDetail* data = nullptr;
 
     void OnCreate() override;
@@ -38,10 +34,6 @@ class CivilRewardedPopUp : public engine::Component {
     void LoseButton_OnClick();
     void OnWButtonClicked();
     bool IsOpen() const;
-
-  private:
-    engine::SequenceHandle m_declineDelay;
-    engine::Subscription m_rewarded, m_lose;
 };
 
 }  // namespace game

@@ -99,11 +99,11 @@ void Carrier::Sway(float step) {
         const float weight =
             Curve(static_cast<float>(i - MoveAfterCount) / static_cast<float>(n - MoveAfterCount));
         const glm::vec3 current = cube.LocalPosition();
-        float y = current.y;
-        if (movement && movement->isJumpable) {
-            y = movement->IsJumping ? 7.0f * current.y
-                                    : CurrentCubesDefaultPositions[static_cast<std::size_t>(i)];
-        }
+        // Stretched upwards while in the air. Back on the ground the cubes settle to their resting
+        // heights for as long as it takes: the jump's window is shorter than the time they rose.
+        const bool inTheAir = movement && movement->isJumpable && movement->IsJumping;
+        const float y =
+            inTheAir ? 7.0f * current.y : CurrentCubesDefaultPositions[static_cast<std::size_t>(i)];
         const glm::vec3 target{d.x * power * weight, y, 0.0f};
         const float maxStep = power * weight * CurveMoveSpeed * step;
         const glm::vec3 toTarget = target - current;

@@ -4,6 +4,9 @@
 #include "engine/graphics/Light.h"
 #include "engine/graphics/MeshRenderer.h"
 #include "engine/graphics/RenderSettings.h"
+#include "engine/path/BezierPath.h"
+#include "engine/path/RoadMeshData.h"
+#include "engine/path/VertexPath.h"
 #include "engine/render/DebugOverlay.h"
 #include "engine/render/Renderer.h"
 #include "engine/render/sdl/Window.h"
@@ -225,11 +228,42 @@ TEST_F(RenderOffscreen, InstancingDrawsTheSameFrameInFewerCalls) {
     const Bitmap single = Draw();
     const RenderStats singleStats = renderer().Stats();
 
-    EXPECT_EQ(instancedStats.batches, 2);
+    EXPECT_EQ(instancedStats.batches, 1) << "red and blue differ in colour only";
     EXPECT_EQ(instancedStats.instances, 20);
-    EXPECT_EQ(instancedStats.drawCalls, 2 + 1) << "two batches and the sky";
+    EXPECT_EQ(instancedStats.drawCalls, 1 + 1) << "one batch and the sky";
     EXPECT_EQ(singleStats.drawCalls, 20 + 1);
     EXPECT_EQ(instanced.rgba, single.rgba);
+    // Each cube keeps its own colour in the shared batch.
+    for (int i : {0, 1}) {
+        const glm::vec3 centre = camera->WorldToScreenPoint({(i - 2) * 1.2f, -1.5f * 1.2f, 12.0f});
+        const glm::ivec3 rgb =
+            Rgb(instanced, static_cast<int>(centre.x), kSize.y - 1 - static_cast<int>(centre.y));
+        EXPECT_EQ(rgb.r > rgb.b, i % 2 == 1) << "cube " << i << " (" << rgb.r << ", " << rgb.b << ")";
+    }
+}
+
+TEST_F(RenderOffscreen, LongMeshDrawnInItsRunsInViewLooksAsDrawnWhole) {
+    PathPointsData line;
+    line.points = {{0, 0, -150}, {0, 0, -16}, {0, 0, 116}, {0, 0, 250}};
+    const auto road = Mesh::FromRoad(RoadMeshData(VertexPath(BezierPath(line)), {}));
+    auto grey = Material::Create("road", {0.5f, 0.5f, 0.5f, 1.0f});
+    grey->unlit = true;
+    settings->skyGradient = false;
+    settings->clearColor = {0, 0, 1};
+    camera->GetTransform().SetPosition({0, 4, 0});
+    camera->GetTransform().SetEulerAngles({25, 15, 0});
+    Add(PrimitiveKind::Cube, grey, {0, 0, 0}).mesh = road;
+    const Bitmap cut = Draw();
+    ASSERT_GT(renderer().Stats().triangles, 0);
+    ASSERT_LT(renderer().Stats().triangles, static_cast<int>(road->indices.size() / 3) * 3 / 4)
+        << "what is behind the camera is left out";
+    EXPECT_TRUE(Near(Rgb(cut, kSize.x / 2, kSize.y - 10), {0.5f, 0.5f, 0.5f}, 3)) << "the road below";
+
+    // A second copy in the same place sends the mesh whole; the frame must not change.
+    Add(PrimitiveKind::Cube, grey, {0, 0, 0}).mesh = road;
+    const Bitmap whole = Draw();
+    EXPECT_EQ(renderer().Stats().triangles, static_cast<int>(road->indices.size() / 3) * 2);
+    EXPECT_EQ(cut.rgba, whole.rgba);
 }
 
 TEST_F(RenderOffscreen, TransparentMaterialBlendsOverWhatIsBehind) {

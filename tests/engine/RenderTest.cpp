@@ -20,10 +20,12 @@
 #include <gtest/gtest.h>
 #include <glm/gtc/epsilon.hpp>
 
+#include <algorithm>
 #include <cmath>
 #include <filesystem>
 #include <fstream>
 #include <numeric>
+#include <span>
 
 namespace {
 
@@ -101,6 +103,7 @@ TEST_P(RenderProjection, TrianglesFacingTheCameraRunClockwiseOnScreen) {
         Mesh::FromRoad(RoadMeshData(VertexPath(BezierPath(road)), {}))};
     for (int k = 0; k <= static_cast<int>(PrimitiveKind::Plane); ++k) {
         meshes.push_back(PrimitiveMesh(static_cast<PrimitiveKind>(k)));
+        for (const PrimitiveDetail& copy : CoarserCopies(meshes.back().get())) meshes.push_back(copy.mesh);
     }
     const glm::vec3 place = rig.T().Position() + rig.T().Forward() * 30.0f;
     for (const auto& mesh : meshes) {
@@ -190,28 +193,47 @@ class RenderQueueTest : public ::testing::Test {
     std::shared_ptr<Material> blue = Material::Create("blue", {0, 0, 1, 1});
 };
 
-TEST_F(RenderQueueTest, GroupsObjectsSharingMeshAndMaterialIntoOneBatch) {
+TEST_F(RenderQueueTest, GroupsObjectsSharingMeshAndLookIntoOneBatch) {
+    // Colour alone does not split a batch: each instance carries its own.
     for (int i = 0; i < 10; ++i) Add(PrimitiveKind::Cube, i % 3 == 0 ? blue : red, {i - 4.0f, 0, 20});
     Build();
-    ASSERT_EQ(queue.OpaqueBatches().size(), 2u);
-    std::uint32_t covered = 0;
-    for (const DrawBatch& batch : queue.OpaqueBatches()) {
-        EXPECT_EQ(batch.first, covered) << "batches are contiguous";
-        covered += batch.count;
-        for (std::uint32_t i = batch.first; i < batch.first + batch.count; ++i) {
-            EXPECT_EQ(queue.Instances()[i].color, batch.material->color);
-        }
+    ASSERT_EQ(queue.OpaqueBatches().size(), 1u);
+    EXPECT_EQ(queue.OpaqueBatches()[0].first, 0u);
+    EXPECT_EQ(queue.OpaqueBatches()[0].count, 10u);
+    ASSERT_EQ(queue.Instances().size(), 10u);
+    for (const InstanceData& instance : queue.Instances()) {
+        const int i = static_cast<int>(instance.model[3].x + 4.0f);
+        EXPECT_EQ(instance.color, (i % 3 == 0 ? blue : red)->color) << "cube " << i;
     }
-    EXPECT_EQ(covered, 10u);
-    EXPECT_EQ(queue.OpaqueBatches()[0].count + queue.OpaqueBatches()[1].count, 10u);
 
-    // Another mesh with the same material is another batch; hidden objects are left out.
+    // What changes how a surface is shaded does split it, as does another mesh; hidden objects
+    // are left out.
+    struct Case {
+        const char* what;
+        void (*change)(Material&);
+    };
+    const Case cases[] = {
+        {"glows",
+         [](Material& m) {
+             m.emission = {0.3f, 0.0f, 0.0f};
+         }},
+        {"textured", [](Material& m) { m.mainTexture = "stripes"; }},
+        {"unlit", [](Material& m) { m.unlit = true; }},
+    };
+    for (const Case& c : cases) {
+        auto other = std::make_shared<Material>(*red);
+        c.change(*other);
+        MeshRenderer& odd = Add(PrimitiveKind::Cube, other);
+        Build();
+        EXPECT_EQ(queue.OpaqueBatches().size(), 2u) << c.what;
+        odd.Object().SetActive(false);
+    }
     Add(PrimitiveKind::Sphere, red);
     Add(PrimitiveKind::Cube, red).SetEnabled(false);
     Add(PrimitiveKind::Cube, red).Object().SetActive(false);
     Add(PrimitiveKind::Cube, nullptr);
     Build();
-    EXPECT_EQ(queue.OpaqueBatches().size(), 3u);
+    EXPECT_EQ(queue.OpaqueBatches().size(), 2u);
     EXPECT_EQ(queue.Instances().size(), 11u);
 }
 
@@ -229,6 +251,7 @@ TEST_F(RenderQueueTest, TransparentObjectsGoBackToFrontMergingNeighbours) {
     auto glassA = Material::Create("a", {1, 1, 1, 0.5f});
     auto glassB = Material::Create("b", {1, 1, 1, 0.5f});
     glassA->transparent = glassB->transparent = true;
+    glassB->unlit = true;  // shaded otherwise, so never merged with a
     Add(PrimitiveKind::Cube, glassA, {0, 0, 5});
     Add(PrimitiveKind::Cube, glassB, {0, 0, 30});
     Add(PrimitiveKind::Cube, glassA, {0, 0, 20});
@@ -290,6 +313,144 @@ TEST_F(RenderQueueTest, DrawsSmallThingsBeforeLargeOnes) {
     EXPECT_EQ(queue.OpaqueBatches()[2].material, ground.get());
     EXPECT_EQ(queue.OpaqueBatches()[2].first, 4u) << "instances follow the drawing order";
     EXPECT_EQ(queue.Instances()[4].model[3], glm::vec4(0, -1, 20, 1));
+}
+
+// Each edge's midpoint sits inside the true surface of a sphere, capsule or cylinder (radius 0.5
+// around their axis) by this much.
+float DeepestEdge(const Mesh& mesh, PrimitiveKind kind) {
+    float deepest = 0.0f;
+    for (std::size_t i = 0; i < mesh.indices.size(); i += 3) {
+        for (int e = 0; e < 3; ++e) {
+            const glm::vec3 a = mesh.positions[mesh.indices[i + e]];
+            const glm::vec3 b = mesh.positions[mesh.indices[i + (e + 1) % 3]];
+            const glm::vec3 mid = (a + b) * 0.5f;
+            float inside = 0.0f;
+            if (kind == PrimitiveKind::Cylinder) {
+                // The side only: a cap is flat, its rim an edge of the side too.
+                const auto radial = [](glm::vec3 p) { return glm::length(glm::vec2(p.x, p.z)); };
+                if (std::abs(radial(a) - 0.5f) > 1e-4f || std::abs(radial(b) - 0.5f) > 1e-4f) continue;
+                inside = 0.5f - radial(mid);
+            } else {
+                const float core = kind == PrimitiveKind::Capsule ? 0.5f : 0.0f;
+                const glm::vec3 axis(0.0f, std::clamp(mid.y, -core, core), 0.0f);
+                inside = 0.5f - glm::distance(mid, axis);
+            }
+            deepest = std::max(deepest, inside);
+        }
+    }
+    return deepest;
+}
+
+TEST_F(RenderQueueTest, RoundShapesFarAwayDrawCoarserKeepingTheirOutlineWithinHalfAPixel) {
+    constexpr int kPixelHeight = 1920;
+    for (const PrimitiveKind kind :
+         {PrimitiveKind::Sphere, PrimitiveKind::Capsule, PrimitiveKind::Cylinder}) {
+        const std::shared_ptr<const Mesh>& full = PrimitiveMesh(kind);
+        const std::span<const PrimitiveDetail> copies = CoarserCopies(full.get());
+        ASSERT_FALSE(copies.empty()) << full->name;
+        std::size_t triangles = full->indices.size();
+        for (const PrimitiveDetail& copy : copies) {
+            EXPECT_TRUE(copy.mesh->IsValid()) << full->name;
+            EXPECT_LT(copy.mesh->indices.size(), triangles) << full->name << " copies get coarser";
+            triangles = copy.mesh->indices.size();
+            const float deepest = DeepestEdge(*copy.mesh, kind);
+            EXPECT_LE(deepest, copy.outlineGap * 1.01f)
+                << full->name << ": the stated gap is not understated";
+            EXPECT_GE(deepest, copy.outlineGap * 0.8f) << full->name << ": nor much overstated";
+        }
+
+        // Walking away from the camera, each distance takes the coarsest copy whose gap still
+        // spans at most half a pixel there (measured through the camera), never a finer one.
+        MeshRenderer& shape = Add(kind, red);
+        std::size_t coarsest = 0;
+        for (float distance = 3.0f; distance < 400.0f; distance *= 1.25f) {
+            shape.GetTransform().SetPosition({0, 0, distance});
+            queue.Build(scene, RenderView::Of(*camera, false, 1000.0f, kPixelHeight));
+            ASSERT_EQ(queue.OpaqueBatches().size(), 1u);
+            const Mesh* drawn = queue.OpaqueBatches()[0].mesh.get();
+            std::size_t level = 0;
+            while (level < copies.size() && copies[level].mesh.get() != drawn) ++level;
+            level = drawn == full.get() ? 0 : level + 1;
+            ASSERT_LE(level, copies.size()) << full->name << " drew a mesh of its own";
+            EXPECT_GE(level, coarsest) << full->name << " at " << distance << " m got finer again";
+            coarsest = level;
+
+            const float radius = glm::length(full->Extent()) * 0.5f;
+            const float nearest = distance - radius;
+            const glm::vec3 a = camera->WorldToScreenPoint({0, 0, nearest});
+            const glm::vec3 b = camera->WorldToScreenPoint({0, 1, nearest});
+            const float pixelsPerUnit = (b.y - a.y) * kPixelHeight / static_cast<float>(scene.ScreenSize().y);
+            if (level > 0) {
+                EXPECT_LE(copies[level - 1].outlineGap * pixelsPerUnit, 0.5f) << distance;
+            }
+            if (level < copies.size()) {
+                EXPECT_GT(copies[level].outlineGap * pixelsPerUnit, 0.5f) << distance;
+            }
+        }
+        EXPECT_EQ(coarsest, copies.size()) << full->name << " far away takes the coarsest copy";
+
+        // Without a known pixel size every object keeps its own mesh.
+        Build();
+        EXPECT_EQ(queue.OpaqueBatches()[0].mesh, full);
+        shape.Object().SetActive(false);
+    }
+}
+
+// A straight road from 150 m behind the camera to 250 m ahead of it, seen from above its middle.
+TEST_F(RenderQueueTest, LongMeshSendsOnlyItsRunsInViewAndEveryTriangleInView) {
+    PathPointsData line;
+    line.points = {{0, -2, -150}, {0, -2, -16}, {0, -2, 116}, {0, -2, 250}};
+    const auto road = Mesh::FromRoad(RoadMeshData(VertexPath(BezierPath(line)), {}));
+    ASSERT_GT(road->indices.size(), 4u * MeshRuns::kTrianglesPerRun * 3) << "long enough to be cut";
+    Add(PrimitiveKind::Cube, red, {0, 0, 0}).mesh = road;
+
+    struct Case {
+        const char* view;
+        glm::vec3 position;
+        glm::vec3 angles;
+    };
+    const Case cases[] = {
+        {"ahead", {0, 3, 0}, {20, 0, 0}},
+        {"behind", {0, 3, 0}, {20, 180, 0}},
+        {"across", {40, 6, 50}, {10, -90, 0}},
+    };
+    for (const Case& c : cases) {
+        camera->GetTransform().SetPosition(c.position);
+        camera->GetTransform().SetEulerAngles(c.angles);
+        Build();
+        std::vector<bool> drawn(road->indices.size() / 3, false);
+        std::size_t sent = 0;
+        for (const DrawBatch& batch : queue.OpaqueBatches()) {
+            ASSERT_EQ(batch.mesh, road);
+            ASSERT_GT(batch.indexCount, 0u) << c.view << ": the long mesh goes in parts";
+            ASSERT_LE(batch.firstIndex + batch.indexCount, road->indices.size());
+            for (std::uint32_t i = batch.firstIndex; i < batch.firstIndex + batch.indexCount; i += 3) {
+                drawn[i / 3] = true;
+            }
+            sent += batch.indexCount;
+        }
+        EXPECT_LT(sent, road->indices.size() * 3 / 4) << c.view << ": most of the road is out of view";
+        const glm::mat4 viewProjection = camera->ViewProjection();
+        int seen = 0;
+        for (std::size_t t = 0; t < drawn.size(); ++t) {
+            bool inView = false;
+            for (int corner = 0; corner < 3; ++corner) {
+                const glm::vec4 clip =
+                    viewProjection * glm::vec4(road->positions[road->indices[t * 3 + corner]], 1.0f);
+                inView = inView || glm::all(glm::lessThanEqual(glm::abs(glm::vec3(clip)), glm::vec3(clip.w)));
+            }
+            seen += inView ? 1 : 0;
+            ASSERT_TRUE(!inView || drawn[t]) << c.view << ": triangle " << t << " is in view but left out";
+        }
+        EXPECT_GT(seen, 0) << c.view;
+    }
+
+    // Drawn more than once, the mesh goes whole: its copies may stand anywhere.
+    Add(PrimitiveKind::Cube, red, {0, 0, 0}).mesh = road;
+    Build();
+    ASSERT_EQ(queue.OpaqueBatches().size(), 1u);
+    EXPECT_EQ(queue.OpaqueBatches()[0].indexCount, 0u);
+    EXPECT_EQ(queue.OpaqueBatches()[0].count, 2u);
 }
 
 TEST_F(RenderQueueTest, ParticlesFaceTheCameraFarOnesFirst) {
