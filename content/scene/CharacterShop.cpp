@@ -56,9 +56,9 @@ void BuildCard(engine::SceneObject& root) {
 
     const UiPlace foot{{0.5f, 0.0f}, {400.0f, 90.0f}, {0.0f, 62.0f}};
     engine::SceneObject& locked = UiPanel(t, "Locked");
-    card.locked = &locked;
-    card.lockImage = &UiPicture(t, "Lock", {{0.5f, 1.0f}, {110.0f, 110.0f}, {0.0f, -165.0f}}, UiColors::kGold,
-                                EconomyPictures::kLock);
+    engine::Image& lock = UiPicture(t, "Lock", {{0.5f, 1.0f}, {110.0f, 110.0f}, {0.0f, -165.0f}},
+                                    UiColors::kGold, EconomyPictures::kLock);
+    card.foot.lockedParts = {&locked, &lock.Object()};
     engine::Image& lockFoot =
         UiPicture(locked.GetTransform(), "LockedFoot", foot, UiColors::kNight, "rounded");
     card.reachLevelText =
@@ -71,7 +71,7 @@ void BuildCard(engine::SceneObject& root) {
                    "0/4", 40, UiColors::kWhite);
 
     engine::SceneObject& selected = UiPanel(t, "Selected");
-    card.selected = &selected;
+    card.foot.selected = &selected;
     engine::Image& selectedFoot =
         UiPicture(selected.GetTransform(), "SelectedFoot", foot, UiColors::kGold, "rounded");
     UiPicture(selectedFoot.GetTransform(), "Tick", {{0.0f, 0.5f}, {64.0f, 64.0f}, {56.0f, 0.0f}},
@@ -80,8 +80,9 @@ void BuildCard(engine::SceneObject& root) {
               "WORN", 46, UiColors::kInk);
 
     card.useButton = &UiButton(t, "Use", foot, "USE", UiColors::kTeal, 48);
-    card.rewardedButton = &UiButton(t, "Unlock", foot, "", UiColors::kGreen);
-    engine::Transform& unlock = card.rewardedButton->GetTransform();
+    card.foot.owned = &card.useButton->Object();
+    card.foot.rewardedButton = &UiButton(t, "Unlock", foot, "", UiColors::kGreen);
+    engine::Transform& unlock = card.foot.rewardedButton->GetTransform();
     UiPicture(unlock, "Ad", {{0.0f, 0.5f}, {64.0f, 64.0f}, {56.0f, 0.0f}}, UiColors::kWhite,
               EconomyPictures::kAd);
     UiCaption(unlock, "UnlockText", {{0.5f, 0.5f}, {300.0f, 80.0f}, {30.0f, 0.0f}}, "UNLOCK", 46,

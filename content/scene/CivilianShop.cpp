@@ -48,18 +48,19 @@ void BuildCard(engine::SceneObject& root) {
         &UiPicture(t, "Portrait", {{0.5f, 1.0f}, {portrait, portrait}, {0.0f, -85.0f}}, UiColors::kWhite, "");
     card.ppImage->GetTransform().SetLocalScale(glm::vec3(kCardPortrait));
     card.moneyText = &Price(t, "Money", {{0.5f, 1.0f}, {150.0f, 50.0f}, {0.0f, -188.0f}}, 40);
-    card.unreached = &UiPanel(t, "Unreached", false);
-    card.reachLevelText = &UiCaption(card.unreached->GetTransform(), "ReachLevel",
+    engine::SceneObject& unreached = UiPanel(t, "Unreached", false);
+    card.foot.lockedParts = {&unreached};
+    card.reachLevelText = &UiCaption(unreached.GetTransform(), "ReachLevel",
                                      {{0.5f, 0.0f}, {170.0f, 60.0f}, {0.0f, 45.0f}}, "", 36, UiColors::kInk);
-    card.rewardedButton =
+    card.foot.rewardedButton =
         &UiButton(t, "Unlock", {{0.5f, 0.0f}, {170.0f, 70.0f}, {0.0f, 45.0f}}, "", UiColors::kGreen);
-    UiPicture(card.rewardedButton->GetTransform(), "Ad", {{0.5f, 0.5f}, {56.0f, 56.0f}, {0.0f, 0.0f}},
+    UiPicture(card.foot.rewardedButton->GetTransform(), "Ad", {{0.5f, 0.5f}, {56.0f, 56.0f}, {0.0f, 0.0f}},
               UiColors::kWhite, EconomyPictures::kAd);
     engine::Image& owned =
         UiPicture(t, "Owned", {{0.5f, 0.0f}, {170.0f, 70.0f}, {0.0f, 45.0f}}, UiColors::kGold, "rounded");
     UiPicture(owned.GetTransform(), "Tick", {{0.5f, 0.5f}, {56.0f, 56.0f}, {0.0f, 0.0f}}, UiColors::kInk,
               EconomyPictures::kTick);
-    card.ownedMark = &owned.Object();
+    card.foot.owned = &owned.Object();
 }
 
 void BuildBadge(engine::Button& openButton, game::MoneyShopManager& shop) {

@@ -23,6 +23,7 @@ void Animator::SetRuntimeController(std::shared_ptr<const RuntimeAnimatorControl
     const bool sameStructure =
         m_controller && controller && &m_controller->Controller() == &controller->Controller();
     m_controller = std::move(controller);
+    m_stateClips.clear();
     if (!sameStructure) Rebind();
 }
 

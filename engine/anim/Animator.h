@@ -5,6 +5,7 @@
 
 #include <limits>
 #include <memory>
+#include <optional>
 #include <set>
 #include <string>
 #include <string_view>
@@ -97,9 +98,14 @@ class Animator : public Component {
     bool StateLoops(int layer, int state) const;
     // Seconds of one pass: the clips' lengths weighted by their blend; 1 without clips.
     float StateLength(int layer, int state) const;
-    // The state's clips with their blend weights times `share`; missing clips are logged once.
-    void AppendStateClips(int layer, int state, float share, std::vector<AnimatorClipInfo>& out) const;
-    // Calls visit(clipInfo, playback, state) for every clip of the current and the next state.
+    // The clips a state names, by the controller as it is now: its motion, or each blend motion in
+    // turn; null where the controller has none.
+    const std::vector<ClipPtr>& StateClips(int layer, int state) const;
+    // Calls visit(clip, weight) for each of the state's clips with its blend weight times `share`;
+    // missing clips are logged once.
+    template <typename Visit>
+    void VisitStateClips(int layer, int state, float share, Visit&& visit) const;
+    // Calls visit(clip, weight, playback, state) for every clip of the current and the next state.
     template <typename Visit>
     void VisitLayerClips(int layer, Visit&& visit) const;
     Pose LayerPose(int layer) const;
@@ -110,6 +116,9 @@ class Animator : public Component {
     std::vector<LayerPlayback> m_layers;
     float m_speed = 1.0f;
     mutable std::set<std::string, std::less<>> m_warned;
+    // Found once for each controller and version of its clips: by layer, then state.
+    mutable std::vector<std::vector<std::optional<std::vector<ClipPtr>>>> m_stateClips;
+    mutable std::uint64_t m_stateClipsVersion = 0;
 };
 
 }  // namespace engine

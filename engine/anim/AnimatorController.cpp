@@ -116,6 +116,7 @@ int AnimatorController::AddLayer(std::string name, float weight) {
 void AnimatorController::AddClip(ClipPtr clip) {
     if (!clip) return;
     m_clips.insert_or_assign(clip->Name(), std::move(clip));
+    ++m_clipsVersion;
 }
 
 bool AnimatorController::AddState(AnimatorState state, int layer) {

@@ -2,6 +2,7 @@
 
 #include "engine/anim/AnimationClip.h"
 
+#include <cstdint>
 #include <map>
 #include <memory>
 #include <optional>
@@ -109,6 +110,8 @@ class RuntimeAnimatorController {
     virtual const AnimatorController& Controller() const = 0;
     // The clip that plays for a motion name, or null.
     virtual ClipPtr FindClip(std::string_view name) const = 0;
+    // Grows whenever FindClip may answer differently: animators keep the clips they found till then.
+    virtual std::uint64_t ClipsVersion() const = 0;
 };
 
 // A shared animation asset built in code: parameters, layers of states with their
@@ -138,6 +141,7 @@ class AnimatorController final : public RuntimeAnimatorController {
 
     const AnimatorController& Controller() const override { return *this; }
     ClipPtr FindClip(std::string_view name) const override;
+    std::uint64_t ClipsVersion() const override { return m_clipsVersion; }
 
   private:
     bool ValidLayer(int layer, std::string_view what) const;
@@ -147,6 +151,7 @@ class AnimatorController final : public RuntimeAnimatorController {
     std::vector<AnimatorParameter> m_parameters;
     std::vector<AnimatorLayer> m_layers;
     std::map<std::string, ClipPtr, std::less<>> m_clips;
+    std::uint64_t m_clipsVersion = 0;
 };
 
 }  // namespace engine

@@ -23,6 +23,7 @@ void AnimatorOverrideController::SetOverride(std::string_view original, ClipPtr 
     } else if (auto it = m_overrides.find(original); it != m_overrides.end()) {
         m_overrides.erase(it);
     }
+    ++m_exchanges;
 }
 
 ClipPtr AnimatorOverrideController::GetOverride(std::string_view original) const {

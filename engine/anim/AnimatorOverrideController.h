@@ -26,10 +26,12 @@ class AnimatorOverrideController final : public RuntimeAnimatorController {
 
     const AnimatorController& Controller() const override { return m_wrapped->Controller(); }
     ClipPtr FindClip(std::string_view name) const override;
+    std::uint64_t ClipsVersion() const override { return m_wrapped->ClipsVersion() + m_exchanges; }
 
   private:
     std::shared_ptr<const RuntimeAnimatorController> m_wrapped;
     std::map<std::string, ClipPtr, std::less<>> m_overrides;
+    std::uint64_t m_exchanges = 0;
 };
 
 }  // namespace engine

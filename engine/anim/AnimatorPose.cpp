@@ -14,33 +14,55 @@ const AnimatorState& Animator::StateAt(int layer, int state) const {
     return Structure()->Layer(layer).states[static_cast<std::size_t>(state)];
 }
 
+const std::vector<ClipPtr>& Animator::StateClips(int layer, int state) const {
+    const std::uint64_t version = m_controller->ClipsVersion();
+    if (version != m_stateClipsVersion) {
+        m_stateClips.clear();
+        m_stateClipsVersion = version;
+    }
+    const auto layerIndex = static_cast<std::size_t>(layer);
+    const auto stateIndex = static_cast<std::size_t>(state);
+    if (m_stateClips.size() <= layerIndex) m_stateClips.resize(layerIndex + 1);
+    auto& states = m_stateClips[layerIndex];
+    if (states.size() <= stateIndex) states.resize(stateIndex + 1);
+    std::optional<std::vector<ClipPtr>>& clips = states[stateIndex];
+    if (!clips) {
+        const AnimatorState& asset = StateAt(layer, state);
+        clips.emplace();
+        if (asset.blendParameterIndex < 0) {
+            clips->push_back(asset.motion.empty() ? nullptr : m_controller->FindClip(asset.motion));
+        } else {
+            for (const auto& motion : asset.blendMotions)
+                clips->push_back(motion.clip.empty() ? nullptr : m_controller->FindClip(motion.clip));
+        }
+    }
+    return *clips;
+}
+
 bool Animator::StateLoops(int layer, int state) const {
     const AnimatorState& asset = StateAt(layer, state);
     if (asset.loop) return *asset.loop;
-    const std::string& motion = asset.blendParameterIndex < 0 || asset.blendMotions.empty()
-                                    ? asset.motion
-                                    : asset.blendMotions.front().clip;
-    const ClipPtr clip = m_controller->FindClip(motion);
-    return clip && clip->Loop();
+    const std::vector<ClipPtr>& clips = StateClips(layer, state);
+    return !clips.empty() && clips.front() && clips.front()->Loop();
 }
 
 float Animator::StateLength(int layer, int state) const {
-    std::vector<AnimatorClipInfo> clips;
-    AppendStateClips(layer, state, 1.0f, clips);
     float weights = 0.0f;
     float length = 0.0f;
-    for (const AnimatorClipInfo& info : clips) {
-        weights += info.weight;
-        length += info.weight * info.clip->Length();
-    }
+    VisitStateClips(layer, state, 1.0f, [&](const ClipPtr& clip, float weight) {
+        weights += weight;
+        length += weight * clip->Length();
+    });
     return weights > 0.0f ? length / weights : 1.0f;
 }
 
-void Animator::AppendStateClips(int layer, int state, float share, std::vector<AnimatorClipInfo>& out) const {
+template <typename Visit>
+void Animator::VisitStateClips(int layer, int state, float share, Visit&& visit) const {
     const AnimatorState& asset = StateAt(layer, state);
-    auto add = [&](const std::string& motion, float weight) {
+    const std::vector<ClipPtr>& clips = StateClips(layer, state);
+    auto add = [&](std::size_t index, const std::string& motion, float weight) {
         if (motion.empty() || weight <= 0.0f) return;
-        ClipPtr clip = m_controller->FindClip(motion);
+        const ClipPtr& clip = clips[index];
         if (!clip) {
             if (FirstWarning("clip:" + motion)) {
                 Log::Warning("Animator on '{}': no clip '{}' for state '{}'", Object().Name(), motion,
@@ -48,22 +70,22 @@ void Animator::AppendStateClips(int layer, int state, float share, std::vector<A
             }
             return;
         }
-        out.push_back({std::move(clip), weight * share});
+        visit(clip, weight * share);
     };
     if (asset.blendParameterIndex < 0) {
-        add(asset.motion, 1.0f);
+        add(0, asset.motion, 1.0f);
         return;
     }
     const auto& motions = asset.blendMotions;
     if (motions.empty()) return;
     const float value = ValueAt(asset.blendParameterIndex).floatValue;
-    if (value <= motions.front().threshold) return add(motions.front().clip, 1.0f);
-    if (value >= motions.back().threshold) return add(motions.back().clip, 1.0f);
+    if (value <= motions.front().threshold) return add(0, motions.front().clip, 1.0f);
+    if (value >= motions.back().threshold) return add(motions.size() - 1, motions.back().clip, 1.0f);
     for (std::size_t i = 0; i + 1 < motions.size(); ++i) {
         if (value >= motions[i + 1].threshold) continue;
         const float t = (value - motions[i].threshold) / (motions[i + 1].threshold - motions[i].threshold);
-        add(motions[i].clip, 1.0f - t);
-        add(motions[i + 1].clip, t);
+        add(i, motions[i].clip, 1.0f - t);
+        add(i + 1, motions[i + 1].clip, t);
         return;
     }
 }
@@ -75,21 +97,20 @@ void Animator::VisitLayerClips(int layer, Visit&& visit) const {
     const float fade = fading && playback.fadeDuration > 0.0f
                            ? std::clamp(playback.fadeElapsed / playback.fadeDuration, 0.0f, 1.0f)
                            : 0.0f;
-    std::vector<AnimatorClipInfo> clips;
     for (const auto& [p, share] :
          {std::pair{&playback.current, 1.0f - fade}, std::pair{&playback.next, fade}}) {
         if (p->state < 0) continue;
-        clips.clear();
-        AppendStateClips(layer, p->state, share, clips);
-        for (const AnimatorClipInfo& info : clips) visit(info, *p, StateAt(layer, p->state));
+        const AnimatorState& state = StateAt(layer, p->state);
+        VisitStateClips(layer, p->state, share,
+                        [&](const ClipPtr& clip, float weight) { visit(clip, weight, *p, state); });
     }
 }
 
 std::vector<AnimatorClipInfo> Animator::GetCurrentClips(int layer) const {
     std::vector<AnimatorClipInfo> clips;
     if (!Layer(layer)) return clips;
-    VisitLayerClips(layer, [&](const AnimatorClipInfo& info, const Playback&, const AnimatorState&) {
-        clips.push_back(info);
+    VisitLayerClips(layer, [&](const ClipPtr& clip, float weight, const Playback&, const AnimatorState&) {
+        clips.push_back({clip, weight});
     });
     return clips;
 }
@@ -98,13 +119,13 @@ Pose Animator::LayerPose(int layer) const {
     Pose pose;
     float total = 0.0f;
     VisitLayerClips(
-        layer, [&](const AnimatorClipInfo& info, const Playback& playback, const AnimatorState& state) {
-            if (info.weight <= 0.0f) return;
-            total += info.weight;
-            const bool loop = state.loop.value_or(info.clip->Loop());
-            Pose sample = info.clip->SampleAs(playback.normalizedTime * info.clip->Length(), loop);
+        layer, [&](const ClipPtr& clip, float weight, const Playback& playback, const AnimatorState& state) {
+            if (weight <= 0.0f) return;
+            total += weight;
+            const bool loop = state.loop.value_or(clip->Loop());
+            Pose sample = clip->SampleAs(playback.normalizedTime * clip->Length(), loop);
             // A running weighted mean: each clip pulls the mix by its share of the weight so far.
-            pose = total == info.weight ? std::move(sample) : Blend(pose, sample, info.weight / total);
+            pose = total == weight ? std::move(sample) : Blend(pose, sample, weight / total);
         });
     // A state without clips stands at rest for its share.
     if (total > 0.0f && total < 0.999f) pose = Blend(Pose{}, pose, total);

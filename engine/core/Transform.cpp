@@ -126,9 +126,19 @@ std::unique_ptr<SceneObject> Transform::DetachChild(Transform& child) {
     return owned;
 }
 
+void Transform::RemoveWatcher(TransformWatcher& watcher) {
+    std::erase(m_watchers, &watcher);
+}
+
+void Transform::NotifyWatchers() {
+    for (TransformWatcher* watcher : m_watchers) watcher->TransformMoved();
+}
+
 void Transform::MarkDirty() {
     m_dirty = true;
     ++m_version;
+    if (!m_watchers.empty()) [[unlikely]]
+        NotifyWatchers();
     for (auto& child : m_children) child->GetTransform().MarkDirty();
 }
 
@@ -149,8 +159,11 @@ void Transform::SetLocalScale(const glm::vec3& scale) {
 
 void Transform::SetLocalPlacement(const glm::vec3& position, const glm::quat& rotation,
                                   const glm::vec3& scale) {
+    const glm::quat normalized = glm::normalize(rotation);
+    // Posed parts often hold still: what did not move leaves its subtree as it was.
+    if (position == m_localPosition && normalized == m_localRotation && scale == m_localScale) return;
     m_localPosition = position;
-    m_localRotation = glm::normalize(rotation);
+    m_localRotation = normalized;
     m_localScale = scale;
     MarkDirty();
 }

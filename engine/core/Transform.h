@@ -13,6 +13,15 @@ class SceneObject;
 
 enum class Space { World, Self };
 
+// Told each time a transform's world placement may have changed: by its own move or an ancestor's.
+class TransformWatcher {
+  public:
+    virtual void TransformMoved() = 0;
+
+  protected:
+    ~TransformWatcher() = default;
+};
+
 // Placement of a scene object in its parent, and the owner of its children.
 // Left-handed, y up, +z forward; Euler angles in degrees applied z, then x, then y.
 class Transform {
@@ -79,12 +88,17 @@ class Transform {
 
     // Bumped whenever this transform's world placement may have changed.
     std::uint64_t Version() const { return m_version; }
+    // The watcher hears of every later bump of the version until it is removed, which it must be
+    // before either of them goes.
+    void AddWatcher(TransformWatcher& watcher) { m_watchers.push_back(&watcher); }
+    void RemoveWatcher(TransformWatcher& watcher);
 
   private:
     friend class SceneObject;
     friend class Scene;
 
     void MarkDirty();
+    void NotifyWatchers();
     void AttachChild(std::unique_ptr<SceneObject> child, int index);
     std::unique_ptr<SceneObject> DetachChild(Transform& child);
 
@@ -97,6 +111,7 @@ class Transform {
     mutable glm::mat4 m_world{1.0f};
     mutable bool m_dirty = true;
     std::uint64_t m_version = 0;
+    std::vector<TransformWatcher*> m_watchers;
 };
 
 // Euler helpers of the z-then-x-then-y convention, in degrees.

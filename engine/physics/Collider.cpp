@@ -27,17 +27,26 @@ void Collider::OnDestroy() {
 void Collider::SetTrigger(bool trigger) {
     if (m_trigger == trigger) return;
     m_trigger = trigger;
-    if (m_slot != nullptr) m_slot->reattach = true;
+    if (m_slot != nullptr) {
+        m_slot->reattach = true;
+        m_slot->Queue();
+    }
 }
 
 void Collider::SetCenter(const glm::vec3& center) {
     m_center = center;
-    if (m_slot != nullptr) m_slot->placed = false;
+    if (m_slot != nullptr) {
+        m_slot->placed = false;
+        m_slot->Queue();
+    }
 }
 
 void Collider::SetFriction(float friction) {
     m_friction = std::max(friction, 0.0f);
-    if (m_slot != nullptr) m_slot->reattach = true;
+    if (m_slot != nullptr) {
+        m_slot->reattach = true;
+        m_slot->Queue();
+    }
 }
 
 RigidBody* Collider::AttachedRigidBody() const {
@@ -45,7 +54,10 @@ RigidBody* Collider::AttachedRigidBody() const {
 }
 
 void Collider::ShapeChanged() {
-    if (m_slot != nullptr) m_slot->rebuildShape = true;
+    if (m_slot != nullptr) {
+        m_slot->rebuildShape = true;
+        m_slot->Queue();
+    }
 }
 
 void BoxCollider::SetSize(const glm::vec3& size) {

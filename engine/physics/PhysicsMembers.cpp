@@ -27,6 +27,8 @@ void PhysicsWorldImpl::Enable(Collider& collider) {
         slot->collider = &collider;
         slot->transform = &collider.GetTransform();
         slot->order = nextOrder++;
+        slot->queue = &changed;
+        collider.GetTransform().AddWatcher(*slot);
         collider.m_slot = slot.get();
         colliders.push_back(std::move(slot));
     }
@@ -34,6 +36,7 @@ void PhysicsWorldImpl::Enable(Collider& collider) {
     slot.live = true;
     slot.reattach = true;
     slot.placed = false;
+    slot.Queue();
 }
 
 void PhysicsWorldImpl::Disable(Collider& collider) {
@@ -49,6 +52,7 @@ void PhysicsWorldImpl::Forget(Collider& collider) {
     if (ColliderSlot* slot = collider.m_slot) {
         // Dropped from the list at the next sync: a level's colliders go by the thousand.
         SetOwner(*slot, nullptr);
+        collider.GetTransform().RemoveWatcher(*slot);
         slot->collider = nullptr;
         forgotten = true;
     }

@@ -69,15 +69,30 @@ btTransform Placement(const Transform& transform) {
 }
 
 void PhysicsWorldImpl::Sync() {
+    if (syncAll || ownersChanged) {
+        for (auto& slot : colliders) {
+            slot->queued = false;
+            if (slot->live) SyncCollider(*slot);
+        }
+    } else {
+        // In joining order, as a pass over all of them would meet them: Bullet's lists keep the
+        // order in which colliders (re)join, and so do its contacts.
+        std::sort(changed.begin(), changed.end(),
+                  [](const ColliderSlot* a, const ColliderSlot* b) { return a->order < b->order; });
+        for (std::size_t i = 0; i < changed.size(); ++i) {
+            ColliderSlot& slot = *changed[i];
+            slot.queued = false;
+            if (slot.live) SyncCollider(slot);
+        }
+    }
+    changed.clear();
+    syncAll = false;
+    ownersChanged = false;
     if (forgotten) {
         std::erase_if(colliders, [](const auto& slot) { return slot->collider == nullptr; });
         std::erase_if(bodies, [](const auto& slot) { return slot->component == nullptr; });
         forgotten = false;
     }
-    for (auto& slot : colliders) {
-        if (slot->live) SyncCollider(*slot);
-    }
-    ownersChanged = false;
     for (auto& slot : bodies) {
         if (slot->live) SyncBody(*slot);
     }

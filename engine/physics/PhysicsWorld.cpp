@@ -11,6 +11,26 @@ namespace {
 // Bullet's broadphase works in floats; rays longer than this gain nothing.
 constexpr float kLongestRay = 1e6f;
 
+// Where along the ray, as a fraction of it, it enters the box; above 1 when it misses.
+btScalar EntryFraction(const btVector3& from, const btVector3& delta, const btVector3& min,
+                       const btVector3& max) {
+    btScalar enter = 0;
+    btScalar leave = 1;
+    for (int axis = 0; axis < 3; ++axis) {
+        if (delta[axis] == 0) {
+            if (from[axis] < min[axis] || from[axis] > max[axis]) return 2;
+            continue;
+        }
+        btScalar near = (min[axis] - from[axis]) / delta[axis];
+        btScalar far = (max[axis] - from[axis]) / delta[axis];
+        if (near > far) std::swap(near, far);
+        enter = std::max(enter, near);
+        leave = std::min(leave, far);
+        if (enter > leave) return 2;
+    }
+    return enter;
+}
+
 struct NearestHit final : btCollisionWorld::ClosestRayResultCallback {
     NearestHit(const btVector3& from, const btVector3& to, std::uint32_t layers, bool triggers)
         : ClosestRayResultCallback(from, to), layers(layers), triggers(triggers) {}
@@ -20,7 +40,13 @@ struct NearestHit final : btCollisionWorld::ClosestRayResultCallback {
         const auto& slot = *static_cast<const ColliderSlot*>(object->getUserPointer());
         const int layer = slot.collider->Object().Layer();
         if (layer < 0 || layer >= PhysicsWorld::kLayerCount) return false;
-        return ((layers >> layer) & 1u) != 0 && (triggers || !slot.trigger);
+        if (((layers >> layer) & 1u) == 0 || (!triggers && slot.trigger)) return false;
+        // The broadphase offers every box along the whole ray, in no order. A collider whose box
+        // the ray enters only beyond the nearest hit so far cannot be nearer: its exact test is
+        // skipped. The allowance covers rounding; equal hits still keep the first one tested.
+        constexpr btScalar kAllowance = 1e-4f;
+        return EntryFraction(m_rayFromWorld, m_rayToWorld - m_rayFromWorld, proxy->m_aabbMin,
+                             proxy->m_aabbMax) <= m_closestHitFraction + kAllowance;
     }
 
     std::uint32_t layers;
@@ -74,6 +100,7 @@ void PhysicsWorld::SetLayerTriggers(int layer, bool triggers) {
     if (m_impl->silentLayers == before) return;
     // Colliders join the query world with their layer's filter; those already in rejoin.
     for (auto& slot : m_impl->colliders) slot->reattach = true;
+    m_impl->syncAll = true;
 }
 
 void PhysicsWorld::FixedStep(float step) {

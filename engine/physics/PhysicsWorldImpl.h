@@ -33,7 +33,17 @@ struct BodySlot;
 // One collider as Bullet sees it. Every collider has an object in the query world (triggers
 // and raycasts); a solid one also collides in the dynamics world, as a static object of its
 // own or as a child of its rigid body's compound shape. Both share one shape.
-struct ColliderSlot {
+struct ColliderSlot final : TransformWatcher {
+    // Brings the slot in line at the next sync.
+    void Queue() {
+        if (queued) return;
+        queued = true;
+        queue->push_back(this);
+    }
+    void TransformMoved() override { Queue(); }
+
+    std::vector<ColliderSlot*>* queue = nullptr;  // the world's slots to look at next sync
+    bool queued = false;
     Collider* collider = nullptr;          // null once the collider is gone
     const Transform* transform = nullptr;  // the collider's, read every step
     std::uint64_t order = 0;               // when it joined the world; orders trigger reports
@@ -107,6 +117,10 @@ struct PhysicsWorldImpl {
     btDbvtBroadphase queryBroadphase;
     btCollisionWorld query{&queryDispatcher, &queryBroadphase, &configuration};
     std::vector<std::unique_ptr<ColliderSlot>> colliders;  // in joining order
+    // Those whose transform moved or whose collider changed since the last sync: the others are
+    // as Bullet has them.
+    std::vector<ColliderSlot*> changed;
+    bool syncAll = false;  // every live slot is looked at next sync
     std::vector<std::unique_ptr<BodySlot>> bodies;
     TriggerTracker triggers;
     std::uint64_t nextOrder = 1;

@@ -41,7 +41,7 @@ void MoneyShopManager::CreateCards() {
             auto* civil = card.GetComponent<ShopCivilGridItem>();
             if (!civil) continue;
             // Every card's unlock by a name of its own, for scripts.
-            if (civil->rewardedButton) civil->rewardedButton->Object().SetName(name + "Unlock");
+            if (civil->foot.rewardedButton) civil->foot.rewardedButton->Object().SetName(name + "Unlock");
             civil->manager = this;
             civil->UpdateUI(*item);
             grid->items.push_back(civil);

@@ -60,7 +60,8 @@ void ShopCharactersUI::Initialize() {
             if (!shopItem) continue;
             // Every card's buttons by a name of their own, for scripts.
             if (shopItem->useButton) shopItem->useButton->Object().SetName(name + "Use");
-            if (shopItem->rewardedButton) shopItem->rewardedButton->Object().SetName(name + "Unlock");
+            if (shopItem->foot.rewardedButton)
+                shopItem->foot.rewardedButton->Object().SetName(name + "Unlock");
             shopItem->ui = this;
             grid->items.push_back(shopItem);
         }

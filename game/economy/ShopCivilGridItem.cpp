@@ -4,12 +4,8 @@
 #include "engine/services/Services.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
-#include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
-#include "game/ads/AdvertisementManager.h"
-#include "game/analytics/AnalyticsManager.h"
 #include "game/economy/MoneyShopManager.h"
-#include "game/flow/LevelManager.h"
 
 #include <string>
 
@@ -20,11 +16,11 @@ void ShopCivilGridItem::OnCreate() {
         m_main = mainButton->onClick.Add([this] {
             if (manager && data) manager->ShowSelectedItem(data->itemId);
         });
-    if (rewardedButton) m_rewarded = rewardedButton->onClick.Add([this] { OnRewardedClicked(); });
+    if (foot.rewardedButton) m_rewarded = foot.rewardedButton->onClick.Add([this] { OnRewardedClicked(); });
 }
 
 bool ShopCivilGridItem::ShowsUnlock() const {
-    return rewardedButton && rewardedButton->Object().ActiveSelf();
+    return foot.ShowsUnlock();
 }
 
 void ShopCivilGridItem::UpdateUI(const ShopCivilItemDataDetail& item) {
@@ -37,23 +33,15 @@ void ShopCivilGridItem::UpdateUI(const ShopCivilItemDataDetail& item) {
     if (moneyText) moneyText->text = std::to_string(item.money);
     const bool owned =
         item.isFree || MoneyShopManager::IsCivilOwned(GetScene().GetServices().Prefs(), item.itemId);
-    if (!owned && unreached) unreached->SetActive(false);
-    if (rewardedButton) rewardedButton->Object().SetActive(!owned);
-    if (ownedMark) ownedMark->SetActive(owned);
+    foot.Show(owned ? ShopCardFoot::State::owned : ShopCardFoot::State::rewarded);
 }
 
 void ShopCivilGridItem::OnRewardedClicked() {
     if (!manager || !data) return;
     const int id = data->itemId;
     manager->ShowSelectedItem(id);
-    if (AnalyticsManager::instance && LevelManager::Instance) {
-        AnalyticsManager::instance->SendRwButton(LevelManager::Instance->GetCurrentLevelID(),
-                                                 "rw_civil_shopitem", std::to_string(id));
-    }
-    if (!AdvertisementManager::Instance) return;
-    const auto shown = [this, id] { manager->ShowSelectedItem(id); };
-    AdvertisementManager::Instance->ShowRewarded(
-        "money_shop_rewarded", rewardedButton->Object().GetComponent<engine::RectTransform>(),
+    foot.AskForUnlock(
+        "rw_civil_shopitem", std::to_string(id), "money_shop_rewarded",
         [this, id] {
             engine::Preferences& prefs = GetScene().GetServices().Prefs();
             MoneyShopManager::SetCivilOpened(prefs, id);
@@ -61,7 +49,7 @@ void ShopCivilGridItem::OnRewardedClicked() {
             if (data) UpdateUI(*data);
             manager->ShowSelectedItem(id);
         },
-        shown, shown);
+        [this, id] { manager->ShowSelectedItem(id); });
 }
 
 }  // namespace game

@@ -3,6 +3,7 @@
 #include "engine/core/Component.h"
 #include "engine/core/Event.h"
 #include "engine/ui/RowLayout.h"
+#include "game/economy/ShopCardFoot.h"
 #include "game/economy/ShopItemData.h"
 
 #include <vector>
@@ -25,11 +26,10 @@ class ShopCivilGridItem : public engine::Component {
   public:
     engine::Image* ppImage = nullptr;
     engine::Text* reachLevelText = nullptr;
-    engine::SceneObject* unreached = nullptr;
     engine::Button* mainButton = nullptr;
-    engine::Button* rewardedButton = nullptr;
     engine::Text* moneyText = nullptr;
-    engine::SceneObject* ownedMark = nullptr;
+    // Locked: what it takes (unused by the shop's rules today); the rewarded unlock; owned: a tick.
+    ShopCardFoot foot;
     const ShopCivilItemDataDetail* data = nullptr;
     MoneyShopManager* manager = nullptr;
 

@@ -4,16 +4,12 @@
 #include "engine/services/Services.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
-#include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
-#include "game/ads/AdvertisementManager.h"
-#include "game/analytics/AnalyticsManager.h"
 #include "game/core/RemoteValues.h"
 #include "game/device/VibrationsManager.h"
 #include "game/economy/ShopCharacterProggression.h"
 #include "game/economy/ShopCharactersUI.h"
 #include "game/economy/ShopManager.h"
-#include "game/flow/LevelManager.h"
 
 #include <string>
 
@@ -30,32 +26,15 @@ void SetPicture(engine::Image* image, const std::string& sprite) {
     image->SetNativeSize();
 }
 
-void SetShown(engine::SceneObject* object, bool shown) {
-    if (object) object->SetActive(shown);
-}
-
 }  // namespace
 
 void ShopItem::OnCreate() {
     if (useButton) m_use = useButton->onClick.Add([this] { OnUseClicked(); });
-    if (rewardedButton) m_rewarded = rewardedButton->onClick.Add([this] { OnRewardedClicked(); });
+    if (foot.rewardedButton) m_rewarded = foot.rewardedButton->onClick.Add([this] { OnRewardedClicked(); });
 }
 
 void ShopItem::OnDisable() {
-    SetShown(rewardedButton ? &rewardedButton->Object() : nullptr, false);
-    SetShown(useButton ? &useButton->Object() : nullptr, false);
-    SetShown(selected, false);
-    SetShown(locked, false);
-    SetShown(lockImage ? &lockImage->Object() : nullptr, false);
-}
-
-void ShopItem::Show(State state) {
-    m_state = state;
-    SetShown(selected, state == State::selected);
-    SetShown(useButton ? &useButton->Object() : nullptr, state == State::use);
-    SetShown(rewardedButton ? &rewardedButton->Object() : nullptr, state == State::rewarded);
-    SetShown(locked, state == State::locked);
-    SetShown(lockImage ? &lockImage->Object() : nullptr, state == State::locked);
+    foot.Hide();
 }
 
 void ShopItem::UpdateUI(const ShopCharacterItemDataDetail& item) {
@@ -72,14 +51,14 @@ void ShopItem::UpdateUI(const ShopCharacterItemDataDetail& item) {
         ShopManager::instance->GetActiveItemIndex(ShopCategory::main, ShopItemType::character) == item.itemId;
     if (progressText) progressText->Object().SetActive(false);
     if (owned && active) {
-        Show(State::selected);
+        foot.Show(State::selected);
         if (ui) ui->OnCharacterSelected(item.itemId);
     } else if (owned) {
-        Show(State::use);
+        foot.Show(State::owned);
     } else if (progression && progression->IsCharacterReachedToLevel(item.itemId)) {
-        Show(State::rewarded);
+        foot.Show(State::rewarded);
     } else {
-        Show(State::locked);
+        foot.Show(State::locked);
         if (reachLevelText && progression)
             reachLevelText->text = std::to_string(progression->GetReachLevel(item.itemId));
         if (progressText && progression && progression->GetCurrentProggressingItemId() == item.itemId) {
@@ -103,15 +82,8 @@ void ShopItem::OnUseClicked() {
 void ShopItem::OnRewardedClicked() {
     if (!data) return;
     PlayLight();
-    if (AnalyticsManager::instance && LevelManager::Instance) {
-        AnalyticsManager::instance->SendRwButton(LevelManager::Instance->GetCurrentLevelID(),
-                                                 "rw_character_shopitem", std::to_string(data->itemId));
-    }
-    if (!AdvertisementManager::Instance) return;
-    AdvertisementManager::Instance->ShowRewarded(
-        "character_shop_rewarded",
-        rewardedButton ? rewardedButton->Object().GetComponent<engine::RectTransform>() : nullptr,
-        [this] { OnRewardedFinished(); }, [] {}, [] {});
+    foot.AskForUnlock("rw_character_shopitem", std::to_string(data->itemId), "character_shop_rewarded",
+                      [this] { OnRewardedFinished(); });
 }
 
 void ShopItem::OnRewardedFinished() {

@@ -3,6 +3,7 @@
 #include "engine/core/Component.h"
 #include "engine/core/Event.h"
 #include "engine/ui/RowLayout.h"
+#include "game/economy/ShopCardFoot.h"
 #include "game/economy/ShopItemData.h"
 
 #include <vector>
@@ -23,20 +24,18 @@ class ShopCharactersUI;
 // (unlock for an ad), owned (use it) or worn (selected).
 class ShopItem : public engine::Component {
   public:
-    enum class State { locked, rewarded, use, selected };
+    using State = ShopCardFoot::State;
 
     engine::Image* thiefPPImage = nullptr;
     engine::Image* beautyPPImage = nullptr;
-    engine::Image* lockImage = nullptr;
     engine::Text* reachLevelText = nullptr;
     // The points of the set now collecting them, "2/4"; hidden on every other card.
     engine::Text* progressText = nullptr;
     engine::Text* nameText = nullptr;
-    engine::SceneObject* locked = nullptr;
-    engine::SceneObject* selected = nullptr;
     engine::Button* selectButton = nullptr;
-    engine::Button* rewardedButton = nullptr;
+    // Its owned part: wears the set.
     engine::Button* useButton = nullptr;
+    ShopCardFoot foot;
     const ShopCharacterItemDataDetail* data = nullptr;
     ShopCharactersUI* ui = nullptr;
 
@@ -44,15 +43,13 @@ class ShopItem : public engine::Component {
     void OnDisable() override;
 
     void UpdateUI(const ShopCharacterItemDataDetail& item);
-    State CurrentState() const { return m_state; }
+    State CurrentState() const { return foot.Shown(); }
 
   private:
     void OnUseClicked();
     void OnRewardedClicked();
     void OnRewardedFinished();
-    void Show(State state);
 
-    State m_state = State::locked;
     engine::Subscription m_use, m_rewarded;
 };
 

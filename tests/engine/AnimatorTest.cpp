@@ -239,6 +239,26 @@ TEST_F(AnimatorTest, OverrideSwapWhilePlayingKeepsStateAndTimeAndPosesTheNewClip
     EXPECT_EQ(animator.GetCurrentStateName(0), "") << "another controller starts over";
 }
 
+TEST_F(AnimatorTest, ClipsAddedOrReplacedWhilePlayingShowAtOnceThroughAnOverrideToo) {
+    // The animator keeps the clips it found; each change to the controller's clips must reach it.
+    auto overrides = std::make_shared<engine::AnimatorOverrideController>(controller);
+    animator.SetRuntimeController(overrides);
+    controller->AddState({.name = "spin", .motion = "spin"});
+    animator.Play("spin", 0, 0.0f);
+    Frames(1);
+    EXPECT_TRUE(animator.CurrentPose().empty()) << "no clip yet: at rest";
+    controller->AddClip(Clip("spin", 6, 1.0f, true));
+    EXPECT_FLOAT_EQ(Body().position.x, 6.0f);
+    controller->AddClip(Clip("spin", 7, 1.0f, true));
+    EXPECT_FLOAT_EQ(Body().position.x, 7.0f) << "a clip of the same name replaces it";
+    overrides->SetOverride("spin", Clip("spinFast", 8, 0.5f, true));
+    EXPECT_FLOAT_EQ(Body().position.x, 8.0f);
+    controller->AddClip(Clip("spin", 9, 1.0f, true));
+    EXPECT_FLOAT_EQ(Body().position.x, 8.0f) << "the exchange still holds";
+    overrides->SetOverride("spin", nullptr);
+    EXPECT_FLOAT_EQ(Body().position.x, 9.0f);
+}
+
 TEST_F(AnimatorTest, BlendStateSharesItsClipsByTheFloat) {
     AnimatorController& c = *controller;
     c.AddState({.name = "Blend",

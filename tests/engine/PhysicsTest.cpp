@@ -1,4 +1,5 @@
 #include "engine/core/Log.h"
+#include "engine/core/Random.h"
 #include "engine/core/Scene.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/MeshCollider.h"
@@ -413,6 +414,58 @@ TEST_F(PhysicsTest, RaycastFindsTheNearestColliderOnTheMaskedLayers) {
     }
 }
 
+TEST_F(PhysicsTest, RaycastThroughACrowdIsTheNearestOfEachColliderAlone) {
+    // Boxes, spheres and capsules of all sizes, turned every way and overlapping, each on a layer of
+    // its own: a ray through all of them hits what the nearest of the rays through each one alone
+    // hits, however the broadphase orders them.
+    engine::Random random(19);
+    std::vector<int> layers;
+    for (int layer = 0; layer < PhysicsWorld::kLayerCount && layers.size() < 24; ++layer) {
+        if (layer == PhysicsWorld::kIgnoreRaycastLayer) continue;
+        layers.push_back(layer);
+        SceneObject& object =
+            Make("collider " + std::to_string(layer),
+                 {random.FloatInclusive(-3, 3), random.FloatInclusive(-1, 1), random.FloatInclusive(0, 12)});
+        object.SetLayer(layer);
+        object.GetTransform().SetEulerAngles(
+            {random.FloatInclusive(0, 360), random.FloatInclusive(0, 360), random.FloatInclusive(0, 360)});
+        const float size = random.FloatInclusive(0.2f, 2.0f);
+        switch (layer % 3) {
+            case 0:
+                Box(object, {size, random.FloatInclusive(0.2f, 2.0f), 0.3f}, layer % 2 == 0);
+                break;
+            case 1:
+                object.AddComponent<SphereCollider>().SetRadius(size / 2);
+                break;
+            default:
+                object.AddComponent<CapsuleCollider>().SetRadius(size / 4);
+                break;
+        }
+    }
+    int hits = 0;
+    for (int ray = 0; ray < 200; ++ray) {
+        SCOPED_TRACE(ray);
+        const glm::vec3 origin{random.FloatInclusive(-4, 4), random.FloatInclusive(-2, 2), -2.0f};
+        const glm::vec3 direction{random.FloatInclusive(-0.5f, 0.5f),
+                                  ray % 4 == 0 ? 0.0f : random.FloatInclusive(-0.2f, 0.2f), 1.0f};
+        RaycastHit nearest;
+        for (const int layer : layers) {
+            RaycastHit alone;
+            if (world.Raycast(origin, direction, 20, 1 << layer, alone) &&
+                (!nearest.collider || alone.distance < nearest.distance))
+                nearest = alone;
+        }
+        RaycastHit hit;
+        ASSERT_EQ(world.Raycast(origin, direction, 20, -1, hit), nearest.collider != nullptr);
+        if (!hit.collider) continue;
+        ++hits;
+        EXPECT_NEAR(hit.distance, nearest.distance, 1e-4f);
+        if (hit.distance != nearest.distance) continue;
+        EXPECT_EQ(hit.collider->Object().Name(), nearest.collider->Object().Name());
+    }
+    EXPECT_GT(hits, 50);
+}
+
 TEST_F(PhysicsTest, RaycastSeesMeshesScaleAndMovesWithoutAStep) {
     // A unit quad at y = 0, stretched four times along x by its object.
     SceneObject& road = Make("road", {0, 0, 0});
@@ -437,6 +490,82 @@ TEST_F(PhysicsTest, RaycastSeesMeshesScaleAndMovesWithoutAStep) {
     road.AddComponent<MeshCollider>().SetMesh(corners, std::vector<std::uint32_t>{0, 1, 9});
     EXPECT_EQ(road.GetComponents<MeshCollider>().back()->TriangleCount(), 0u) << "bad indices leave it empty";
     EXPECT_TRUE(capture.Contains("index 9 is beyond its 4 vertices"));
+}
+
+// A change to where a collider is, made between steps, and where a ray straight down then meets it.
+struct PlacementChangeCase {
+    const char* name;
+    std::function<void(SceneObject& rig, SceneObject& holder, SceneObject& slab, BoxCollider& box)> change;
+    float rayX;
+    float hitHeight;  // where the ray meets the slab's top
+    bool leftOrigin;  // nothing is hit at x = 0 any more
+};
+
+TEST_F(PhysicsTest, RaycastSeesEveryWayAColliderIsMovedBetweenSteps) {
+    // A 1 × 0.2 × 1 slab on a holder on a rig, its top at y = 0.1. A raycast and a step before the
+    // change bring the physics in line, so only what the change does has to be found again.
+    const std::vector<PlacementChangeCase> cases = {
+        {"its own object moved",
+         [](SceneObject&, SceneObject&, SceneObject& slab, BoxCollider&) {
+             slab.GetTransform().SetPosition({3, 1, 0});
+         },
+         3, 1.1f, true},
+        {"its parent moved",
+         [](SceneObject&, SceneObject& holder, SceneObject&, BoxCollider&) {
+             holder.GetTransform().SetLocalPosition({3, 0, 0});
+         },
+         3, 0.1f, true},
+        {"its grandparent turned on end",
+         [](SceneObject& rig, SceneObject&, SceneObject&, BoxCollider&) {
+             rig.GetTransform().SetEulerAngles({0, 0, 90});
+         },
+         0, 0.5f, false},
+        {"its grandparent scaled",
+         [](SceneObject& rig, SceneObject&, SceneObject&, BoxCollider&) {
+             rig.GetTransform().SetLocalScale({8, 3, 1});
+         },
+         3, 0.3f, false},
+        {"moved to another parent",
+         [&](SceneObject&, SceneObject&, SceneObject& slab, BoxCollider&) {
+             slab.GetTransform().SetParent(&Make("elsewhere", {3, 2, 0}).GetTransform(), false);
+         },
+         3, 2.1f, true},
+        {"its centre shifted",
+         [](SceneObject&, SceneObject&, SceneObject&, BoxCollider& box) {
+             box.SetCenter({3, 0.5f, 0});
+         },
+         3, 0.6f, true},
+        {"grown",
+         [](SceneObject&, SceneObject&, SceneObject&, BoxCollider& box) {
+             box.SetSize({7, 0.2f, 1});
+         },
+         3, 0.1f, false},
+        {"moved while switched off, then on",
+         [](SceneObject&, SceneObject&, SceneObject& slab, BoxCollider& box) {
+             box.SetEnabled(false);
+             slab.GetTransform().SetPosition({3, 0, 0});
+             box.SetEnabled(true);
+         },
+         3, 0.1f, true},
+    };
+    for (const PlacementChangeCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        Scene caseScene;
+        PhysicsWorld& caseWorld = PhysicsWorld::Of(caseScene);
+        SceneObject& rig = caseScene.CreateObject("rig");
+        SceneObject& holder = caseScene.CreateObject("holder", &rig.GetTransform());
+        SceneObject& slab = caseScene.CreateObject("slab", &holder.GetTransform());
+        auto& box = slab.AddComponent<BoxCollider>();
+        box.SetSize({1, 0.2f, 1});
+        RaycastHit hit;
+        ASSERT_TRUE(caseWorld.Raycast({0, 5, 0}, {0, -1, 0}, 10, -1, hit));
+        caseScene.Frame(0.02f);
+        c.change(rig, holder, slab, box);
+        ASSERT_TRUE(caseWorld.Raycast({c.rayX, 5, 0}, {0, -1, 0}, 10, -1, hit));
+        EXPECT_EQ(hit.collider, &box);
+        EXPECT_NEAR(hit.point.y, c.hitHeight, 1e-3f);
+        EXPECT_EQ(caseWorld.Raycast({0, 5, 0}, {0, -1, 0}, 10, -1, hit), !c.leftOrigin);
+    }
 }
 
 TEST_F(PhysicsTest, PushedCubeFallsAndSettlesOnBoxOrMeshGround) {

@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 #include <glm/gtc/epsilon.hpp>
 
+#include <vector>
+
 namespace {
 
 using engine::Scene;
@@ -48,6 +50,47 @@ TEST(Transform, SetParentKeepsWorldOrLocalPlacement) {
     b.SetParent(nullptr, true);
     EXPECT_EQ(b.Parent(), nullptr);
     EXPECT_TRUE(Near(b.Position(), {12, 0, 0}));
+}
+
+// Counts the moves it hears of.
+struct MoveCount final : engine::TransformWatcher {
+    int moves = 0;
+    void TransformMoved() override { ++moves; }
+};
+
+TEST(Transform, APlacementThatChangesAnythingMovesTheSubtreeAndOneThatChangesNothingDoesNot) {
+    struct Case {
+        const char* name;
+        glm::vec3 position;
+        glm::quat rotation;
+        glm::vec3 scale;
+        bool moves;
+    };
+    const glm::vec3 position{1, 2, 3};
+    const glm::quat rotation = engine::EulerToQuat({0, 30, 0});
+    const glm::vec3 scale{1, 2, 1};
+    const std::vector<Case> cases = {
+        {"the same again", position, rotation, scale, false},
+        {"the same turn, not normalized", position, rotation * 2.0f, scale, false},
+        {"moved", position + glm::vec3(0, 0, 1e-3f), rotation, scale, true},
+        {"turned", position, engine::EulerToQuat({0, 31, 0}), scale, true},
+        {"scaled", position, rotation, scale * 1.001f, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Scene scene;
+        auto& part = scene.CreateObject("part").GetTransform();
+        auto& child = scene.CreateObject("child", &part).GetTransform();
+        MoveCount heard;
+        child.AddWatcher(heard);
+        part.SetLocalPlacement(position, rotation, scale);
+        const std::uint64_t version = child.Version();
+        heard.moves = 0;
+        part.SetLocalPlacement(c.position, c.rotation, c.scale);
+        EXPECT_EQ(child.Version() != version, c.moves);
+        EXPECT_EQ(heard.moves, c.moves ? 1 : 0);
+        child.RemoveWatcher(heard);
+    }
 }
 
 TEST(Transform, SiblingOrderAndFind) {

@@ -140,7 +140,7 @@ TEST_F(CharacterShop, AReachedSetUnlocksForAFinishedAdAndIsWornAtOnce) {
     Frames(2);
     EXPECT_EQ(services->Prefs().GetInt("shopownedmaincharacter1"), 1);
     EXPECT_EQ(services->Prefs().GetInt("shopmaincharacter"), 1);
-    EXPECT_EQ(States({0, 1}), (std::vector<State>{State::use, State::selected}));
+    EXPECT_EQ(States({0, 1}), (std::vector<State>{State::owned, State::selected}));
     const auto taps = Events("rw_character_shopitem_tapped");
     ASSERT_EQ(taps.size(), 2u);
     EXPECT_EQ(taps[0].params["item"], "1");
@@ -163,7 +163,7 @@ TEST_F(CharacterShop, WearingASetChangesTheCoupleTheFacesAndThePortraitsAtOnce) 
     EXPECT_EQ(face(), sets[0]->beautyPP);
 
     Open();
-    EXPECT_EQ(Card(3).CurrentState(), State::use);
+    EXPECT_EQ(Card(3).CurrentState(), State::owned);
     ASSERT_TRUE(host->ClickWidget("ShopItem3Use"));
     EXPECT_EQ(Active(), 3);
     const game::ShopCharacterItemDataDetail& queen =

@@ -89,7 +89,7 @@ TEST_F(CivilianShop, OnlyAFinishedAdUnlocksAndStoresTheCivilianOnce) {
     EXPECT_EQ(Prefs().GetInt("Shop_Civil4"), 1);
     EXPECT_EQ(Prefs().GetInt("Shop_CivilOpen4"), 1);
     EXPECT_FALSE(Card(4).ShowsUnlock());
-    EXPECT_TRUE(Card(4).ownedMark->ActiveSelf());
+    EXPECT_TRUE(Card(4).foot.owned->ActiveSelf());
     EXPECT_EQ(Shop().bigThumbnailImage->sprite, "civil_4_big");
     const auto taps = Events("rw_civil_shopitem_tapped");
     ASSERT_EQ(taps.size(), 2u);
