@@ -1,5 +1,7 @@
 #include "content/characters/CharacterPortraits.h"
 
+#include "engine/graphics/BitmapLibrary.h"
+
 #include <glm/glm.hpp>
 
 #include <algorithm>
@@ -149,6 +151,11 @@ engine::Bitmap CouplePicture(const CharacterLook& thief, const CharacterLook& be
     Figure(paint, beauty, {342.0f, 170.0f}, 64.0f);
     if (dark) paint.Darken();
     return image;
+}
+
+void AddPortrait(engine::BitmapLibrary& library, const std::string& name, const CharacterLook& look, int size,
+                 bool dark) {
+    library.AddPainted(name, {size, size}, [look, size, dark] { return PortraitBitmap(look, size, dark); });
 }
 
 }  // namespace content

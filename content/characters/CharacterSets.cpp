@@ -144,18 +144,15 @@ std::shared_ptr<game::ShopCharacterItemData> MakeCharacterSetData(
 }
 
 void AddCharacterSprites(const std::vector<CharacterSetRecord>& sets, engine::BitmapLibrary& bitmaps) {
-    // Painted when first drawn: a run sees a few of these pictures, most runs none.
     const auto portrait = [&bitmaps](const std::string& name, const CharacterLook& look, int size,
-                                     bool dark) {
-        bitmaps.AddPainted(name, {size, size},
-                           [look, size, dark] { return PortraitBitmap(look, size, dark); });
-    };
+                                     bool dark) { AddPortrait(bitmaps, name, look, size, dark); };
     for (std::size_t i = 0; i < sets.size(); ++i) {
         const CharacterSetRecord& set = sets[i];
         for (const bool dark : {false, true}) {
             const char* suffix = dark ? "_dark" : "";
             portrait(CharacterSetSprite(i, "thief_pp") + suffix, set.thief, kPortraitSize, dark);
             portrait(CharacterSetSprite(i, "beauty_pp") + suffix, set.beauty, kPortraitSize, dark);
+            // Painted when first drawn, as the portraits are.
             bitmaps.AddPainted(CharacterSetSprite(i, "big") + suffix,
                                {kCouplePictureWidth, kCouplePictureHeight},
                                [thief = set.thief, beauty = set.beauty, dark] {

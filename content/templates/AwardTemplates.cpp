@@ -57,6 +57,8 @@ engine::SceneObject& AddAwardLook(engine::Transform& parent, const std::string& 
 
 namespace {
 
+constexpr int kAwardPicture = 96;
+
 glm::u8vec4 AwardColour(const std::string& id) {
     if (id == "pearlgirl") return {120, 190, 255, 255};
     if (id == "choker") return {245, 245, 235, 255};
@@ -80,8 +82,12 @@ std::string ShadowPicture(const std::string& id) {
 
 void AddAwardPictures(engine::BitmapLibrary& library) {
     for (const char* id : kAwardIds) {
-        library.Add(OpenPicture(id), engine::MakeCircle(96, AwardColour(id)));
-        library.Add(ShadowPicture(id), engine::MakeCircle(96, {40, 40, 55, 255}));
+        // Painted when first drawn: a headless run never does.
+        library.AddPainted(OpenPicture(id), {kAwardPicture, kAwardPicture},
+                           [colour = AwardColour(id)] { return engine::MakeCircle(kAwardPicture, colour); });
+        library.AddPainted(ShadowPicture(id), {kAwardPicture, kAwardPicture}, [] {
+            return engine::MakeCircle(kAwardPicture, {40, 40, 55, 255});
+        });
     }
 }
 

@@ -95,9 +95,9 @@ void AddCivilianPictures(const game::ShopCivilItemData& civilians, engine::Bitma
         look.hairColor = clothes.hair;
         look.hair = clothes.longHair ? CharacterLook::Hair::longHair : CharacterLook::Hair::shortCut;
         look.dress = clothes.skirt;
-        library.Add(record->ppSprite, PortraitBitmap(look, kPortraitSize, false));
-        library.Add(record->bigThumbnailSprite, PortraitBitmap(look, kBigPortraitSize, false));
-        library.Add(record->siloutteThumbSprite, PortraitBitmap(look, kBigPortraitSize, true));
+        AddPortrait(library, record->ppSprite, look, kPortraitSize, false);
+        AddPortrait(library, record->bigThumbnailSprite, look, kBigPortraitSize, false);
+        AddPortrait(library, record->siloutteThumbSprite, look, kBigPortraitSize, true);
     }
 }
 

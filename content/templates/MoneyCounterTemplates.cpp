@@ -17,12 +17,11 @@ namespace {
 constexpr glm::vec4 kCoinGold = UiColors::kCoinGold;
 const glm::vec4 kCounterShade{0.0f, 0.0f, 0.0f, 0.3f};
 constexpr int kIconPool = 30;
+constexpr int kCoinSize = 128;
 
-}  // namespace
-
-void AddMoneyCounterPictures(engine::BitmapLibrary& library) {
-    // A white coin with a darker rim and a stamped bar; images tint it gold.
-    engine::Bitmap coin = engine::MakeCircle(128);
+// A white coin with a darker rim and a stamped bar; images tint it gold.
+engine::Bitmap Coin() {
+    engine::Bitmap coin = engine::MakeCircle(kCoinSize);
     const engine::Bitmap face = engine::MakeCircle(96, {235, 235, 235, 255});
     const engine::Bitmap bar = engine::MakeRoundedRect(20, 56, 8.0f, {205, 205, 205, 255});
     const auto stamp = [&coin](const engine::Bitmap& part, int left, int top) {
@@ -40,7 +39,13 @@ void AddMoneyCounterPictures(engine::BitmapLibrary& library) {
     }
     stamp(face, 16, 16);
     stamp(bar, 54, 36);
-    library.Add("coin", std::move(coin));
+    return coin;
+}
+
+}  // namespace
+
+void AddMoneyCounterPictures(engine::BitmapLibrary& library) {
+    library.AddPainted("coin", {kCoinSize, kCoinSize}, Coin);  // painted when first drawn
 }
 
 std::shared_ptr<const engine::ObjectTemplate> MakeMoneyIconTemplate() {

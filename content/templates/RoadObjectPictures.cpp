@@ -73,13 +73,17 @@ Painter Panel(glm::u8vec4 fill, glm::u8vec4 rim) {
 }  // namespace
 
 void AddRoadObjectPictures(engine::BitmapLibrary& library) {
-    library.Add(Pictures::kGuardUniform, Paint(Uniform));
-    library.Add(Pictures::kGuardUniformLove, Paint(UniformLove));
-    library.Add(Pictures::kCivilClothes, Paint(Clothes));
-    library.Add(Pictures::kCivilClothesLove, Paint(ClothesLove));
-    library.Add(Pictures::kGatePanelGain, Paint(Panel({40, 120, 255, 255}, {170, 210, 255, 255})));
-    library.Add(Pictures::kGatePanelLoss, Paint(Panel({240, 50, 50, 255}, {255, 170, 170, 255})));
-    library.Add(Pictures::kGatePanelRandom, Paint(Panel({150, 70, 220, 255}, {215, 180, 255, 255})));
+    // Painted when first drawn: a headless run never does.
+    const auto add = [&library](const std::string& name, Painter paint) {
+        library.AddPainted(name, {kSize, kSize}, [paint = std::move(paint)] { return Paint(paint); });
+    };
+    add(Pictures::kGuardUniform, Uniform);
+    add(Pictures::kGuardUniformLove, UniformLove);
+    add(Pictures::kCivilClothes, Clothes);
+    add(Pictures::kCivilClothesLove, ClothesLove);
+    add(Pictures::kGatePanelGain, Panel({40, 120, 255, 255}, {170, 210, 255, 255}));
+    add(Pictures::kGatePanelLoss, Panel({240, 50, 50, 255}, {255, 170, 170, 255}));
+    add(Pictures::kGatePanelRandom, Panel({150, 70, 220, 255}, {215, 180, 255, 255}));
 }
 
 }  // namespace content

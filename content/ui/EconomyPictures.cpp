@@ -27,9 +27,11 @@ engine::Bitmap Draw(int width, int height,
     return bitmap;
 }
 
+constexpr int kStackWidth = 150, kStackHeight = 60, kMarkSize = 128;
+
 // `bills` banknotes in up to three piles of four, left to right: the stack grows with the level.
 engine::Bitmap MoneyStack(int bills) {
-    static constexpr int kWidth = 150, kHeight = 60, kBill = 14, kPile = 4, kPileWidth = 48;
+    static constexpr int kWidth = kStackWidth, kHeight = kStackHeight, kBill = 14, kPile = 4, kPileWidth = 48;
     return Draw(kWidth, kHeight, [bills](glm::vec2 p) -> std::optional<glm::u8vec4> {
         const float x = (p.x + 1.0f) * 0.5f * kWidth;
         const float fromBottom = (p.y + 1.0f) * 0.5f * kHeight;
@@ -47,7 +49,7 @@ engine::Bitmap MoneyStack(int bills) {
 
 // A play triangle in a ring: the rewarded-ad mark.
 engine::Bitmap AdMark() {
-    return Draw(128, 128, [](glm::vec2 p) -> std::optional<glm::u8vec4> {
+    return Draw(kMarkSize, kMarkSize, [](glm::vec2 p) -> std::optional<glm::u8vec4> {
         const float r = glm::length(p);
         const bool ring = r > 0.8f && r < 0.95f;
         const bool triangle = p.x > -0.3f && p.x < 0.5f && std::abs(p.y) < (0.5f - p.x) * 0.75f;
@@ -58,7 +60,7 @@ engine::Bitmap AdMark() {
 
 // A padlock: a shackle over a body.
 engine::Bitmap Lock() {
-    return Draw(128, 128, [](glm::vec2 p) -> std::optional<glm::u8vec4> {
+    return Draw(kMarkSize, kMarkSize, [](glm::vec2 p) -> std::optional<glm::u8vec4> {
         const bool body = std::abs(p.x) < 0.62f && p.y > -0.85f && p.y < 0.1f;
         const float r = glm::length(p - glm::vec2(0.0f, 0.1f));
         const bool shackle = p.y > 0.1f && r > 0.3f && r < 0.48f;
@@ -75,7 +77,7 @@ engine::Bitmap Tick() {
         const float t = std::clamp(glm::dot(p - a, ab) / glm::dot(ab, ab), 0.0f, 1.0f);
         return glm::length(p - (a + ab * t)) < 0.13f;
     };
-    return Draw(128, 128, [stroke](glm::vec2 p) -> std::optional<glm::u8vec4> {
+    return Draw(kMarkSize, kMarkSize, [stroke](glm::vec2 p) -> std::optional<glm::u8vec4> {
         if (stroke(p, {-0.65f, 0.0f}, {-0.2f, -0.5f}) || stroke(p, {-0.2f, -0.5f}, {0.7f, 0.55f}))
             return glm::u8vec4{255, 255, 255, 255};
         return std::nullopt;
@@ -93,10 +95,14 @@ std::vector<std::string> EconomyPictures::StackNames() {
 
 void EconomyPictures::Add(engine::BitmapLibrary& library) {
     const std::vector<std::string> names = StackNames();
-    for (std::size_t i = 0; i < names.size(); ++i) library.Add(names[i], MoneyStack(static_cast<int>(i) + 1));
-    library.Add(kAd, AdMark());
-    library.Add(kLock, Lock());
-    library.Add(kTick, Tick());
+    // Painted when first drawn: a headless run never does.
+    for (std::size_t i = 0; i < names.size(); ++i) {
+        library.AddPainted(names[i], {kStackWidth, kStackHeight},
+                           [bills = static_cast<int>(i) + 1] { return MoneyStack(bills); });
+    }
+    library.AddPainted(kAd, {kMarkSize, kMarkSize}, AdMark);
+    library.AddPainted(kLock, {kMarkSize, kMarkSize}, Lock);
+    library.AddPainted(kTick, {kMarkSize, kMarkSize}, Tick);
 }
 
 }  // namespace content

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstddef>
+#include <cstdint>
 #include <unordered_map>
 #include <vector>
 
@@ -22,10 +23,17 @@ class ComponentIndexBase {
 template <typename T>
 class ComponentIndex final : public ComponentIndexBase {
   public:
+    // One address per T: what the scene finds this index by.
+    static const void* TypeKey() {
+        static const char key = 0;
+        return &key;
+    }
+
     void Added(Component& component) override {
         if (T* typed = dynamic_cast<T*>(&component)) {
             m_at[&component] = m_items.size();
             m_items.push_back(typed);
+            ++m_version;
         }
     }
     void Removed(const Component& component) override {
@@ -33,6 +41,7 @@ class ComponentIndex final : public ComponentIndexBase {
         if (it == m_at.end()) return;
         m_items[it->second] = nullptr;
         m_at.erase(it);
+        ++m_version;
         if (++m_holes > m_items.size() / 2) Compact();
     }
 
@@ -52,6 +61,8 @@ class ComponentIndex final : public ComponentIndexBase {
         return nullptr;
     }
     std::size_t Count() const { return m_items.size() - m_holes; }
+    // Goes up whenever one is added or destroyed: what a cache built from the index checks.
+    std::uint64_t Version() const { return m_version; }
 
   private:
     void Compact() {
@@ -64,6 +75,7 @@ class ComponentIndex final : public ComponentIndexBase {
     std::vector<T*> m_items;  // null where one was destroyed, until the next compaction
     std::unordered_map<const Component*, std::size_t> m_at;
     std::size_t m_holes = 0;
+    std::uint64_t m_version = 0;
 };
 
 }  // namespace engine

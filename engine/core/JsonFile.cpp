@@ -2,55 +2,87 @@
 
 #include <spdlog/fmt/fmt.h>
 
+#include <algorithm>
+#include <atomic>
 #include <fstream>
+#include <optional>
 #include <sstream>
+#include <system_error>
+#include <thread>
+#include <utility>
+#include <vector>
 
 namespace engine {
 namespace {
 
-// Walks the document without building it and stops at the first level too deep.
-class DepthCheck final : public nlohmann::json_sax<nlohmann::json> {
+// Builds the document as the parser reads it, and stops at the first level too deep, so a hostile
+// file is refused in the same single pass that builds a good one.
+class BoundedBuilder final : public nlohmann::json_sax<nlohmann::json> {
   public:
+    nlohmann::json root;
     bool tooDeep = false;
 
-    bool null() override { return true; }
-    bool boolean(bool) override { return true; }
-    bool number_integer(number_integer_t) override { return true; }
-    bool number_unsigned(number_unsigned_t) override { return true; }
-    bool number_float(number_float_t, const string_t&) override { return true; }
-    bool string(string_t&) override { return true; }
-    bool binary(binary_t&) override { return true; }
-    bool start_object(std::size_t) override { return Enter(); }
-    bool key(string_t&) override { return true; }
+    bool null() override { return Put(nullptr) != nullptr; }
+    bool boolean(bool value) override { return Put(value) != nullptr; }
+    bool number_integer(number_integer_t value) override { return Put(value) != nullptr; }
+    bool number_unsigned(number_unsigned_t value) override { return Put(value) != nullptr; }
+    bool number_float(number_float_t value, const string_t&) override { return Put(value) != nullptr; }
+    bool string(string_t& value) override { return Put(std::move(value)) != nullptr; }
+    bool binary(binary_t& value) override { return Put(nlohmann::json::binary(std::move(value))) != nullptr; }
+    bool start_object(std::size_t) override { return Enter(nlohmann::json::object()); }
+    bool key(string_t& name) override {
+        // A repeated key keeps its last value, as the library's own parse does.
+        m_keySlot = &(*m_open.back())[std::move(name)];
+        return true;
+    }
     bool end_object() override { return Leave(); }
-    bool start_array(std::size_t) override { return Enter(); }
+    bool start_array(std::size_t) override { return Enter(nlohmann::json::array()); }
     bool end_array() override { return Leave(); }
     bool parse_error(std::size_t, const std::string&, const nlohmann::detail::exception&) override {
         return false;
     }
 
   private:
-    bool Enter() {
-        tooDeep = ++m_depth > kMaxJsonDepth;
-        return !tooDeep;
+    // Where the value goes: the root, the end of the open array, or the open object's last key.
+    template <typename Value>
+    nlohmann::json* Put(Value&& value) {
+        if (m_open.empty()) {
+            root = std::forward<Value>(value);
+            return &root;
+        }
+        nlohmann::json& into = *m_open.back();
+        if (into.is_array()) {
+            into.emplace_back(std::forward<Value>(value));
+            return &into.back();
+        }
+        *m_keySlot = std::forward<Value>(value);
+        return m_keySlot;
+    }
+    bool Enter(nlohmann::json container) {
+        tooDeep = static_cast<int>(m_open.size()) + 1 > kMaxJsonDepth;
+        if (tooDeep) return false;
+        // An open container's slot stays put: nothing is added beside it until it closes.
+        m_open.push_back(Put(std::move(container)));
+        return true;
     }
     bool Leave() {
-        --m_depth;
+        m_open.pop_back();
         return true;
     }
 
-    int m_depth = 0;
+    std::vector<nlohmann::json*> m_open;
+    nlohmann::json* m_keySlot = nullptr;
 };
 
 }  // namespace
 
 Result<nlohmann::json> ParseJson(std::string_view text) {
-    DepthCheck check;
-    if (!nlohmann::json::sax_parse(text, &check)) {
-        if (check.tooDeep) return Fail(fmt::format("nests deeper than {} levels", kMaxJsonDepth));
+    BoundedBuilder builder;
+    if (!nlohmann::json::sax_parse(text, &builder)) {
+        if (builder.tooDeep) return Fail(fmt::format("nests deeper than {} levels", kMaxJsonDepth));
         return Fail("is not valid JSON");
     }
-    return nlohmann::json::parse(text, nullptr, false);
+    return std::move(builder.root);
 }
 
 Result<nlohmann::json> ReadJsonFile(const std::filesystem::path& file) {
@@ -61,6 +93,32 @@ Result<nlohmann::json> ReadJsonFile(const std::filesystem::path& file) {
     auto parsed = ParseJson(text.str());
     if (!parsed) return Fail(fmt::format("'{}' {}", file.string(), parsed.Error()));
     return parsed;
+}
+
+std::vector<Result<nlohmann::json>> ReadJsonFiles(const std::vector<std::filesystem::path>& files) {
+    std::vector<std::optional<Result<nlohmann::json>>> read(files.size());
+    std::atomic<std::size_t> next{0};
+    const auto work = [&] {
+        for (std::size_t i = next++; i < files.size(); i = next++) read[i].emplace(ReadJsonFile(files[i]));
+    };
+    constexpr std::size_t kMostThreads = 8;
+    const std::size_t helpers =
+        std::min({files.size(), static_cast<std::size_t>(std::thread::hardware_concurrency()), kMostThreads});
+    std::vector<std::thread> threads;
+    // This thread works too; a helper that cannot be started leaves its share to the others.
+    for (std::size_t i = 1; i < helpers; ++i) {
+        try {
+            threads.emplace_back(work);
+        } catch (const std::system_error&) {
+            break;
+        }
+    }
+    work();
+    for (std::thread& thread : threads) thread.join();
+    std::vector<Result<nlohmann::json>> documents;
+    documents.reserve(files.size());
+    for (auto& document : read) documents.push_back(std::move(*document));
+    return documents;
 }
 
 }  // namespace engine

@@ -9,6 +9,7 @@
 #include <string>
 #include <string_view>
 #include <type_traits>
+#include <vector>
 
 namespace engine {
 
@@ -35,5 +36,8 @@ std::optional<T> OptionalField(const nlohmann::json& object, const char* field, 
 
 // The JSON document in a file; fails naming the file when it cannot be read or is not JSON.
 Result<nlohmann::json> ReadJsonFile(const std::filesystem::path& file);
+// ReadJsonFile of each file, in the order given. The files are read side by side on a few threads,
+// since parsing is most of what loading many of them costs; nothing is logged.
+std::vector<Result<nlohmann::json>> ReadJsonFiles(const std::vector<std::filesystem::path>& files);
 
 }  // namespace engine

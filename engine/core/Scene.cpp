@@ -77,7 +77,7 @@ void Scene::FillIndex(ComponentIndexBase& index) const {
 
 void Scene::Register(Component& component) {
     component.m_order = m_nextOrder++;
-    for (const auto& index : m_indexes) index->Added(component);
+    for (const IndexEntry& entry : m_indexes) entry.index->Added(component);
     const Hooked entry{component.m_order, &component};
     if (component.m_hooks & kHookUpdate) m_updates.push_back(entry);
     if (component.m_hooks & kHookFixedUpdate) m_fixedUpdates.push_back(entry);
@@ -85,7 +85,7 @@ void Scene::Register(Component& component) {
 }
 
 void Scene::Unregister(Component& component) {
-    for (const auto& index : m_indexes) index->Removed(component);
+    for (const IndexEntry& entry : m_indexes) entry.index->Removed(component);
     if (component.m_hooks & kHookUpdate) Forget(m_updates, component);
     if (component.m_hooks & kHookFixedUpdate) Forget(m_fixedUpdates, component);
     if (component.m_hooks & kHookLateUpdate) Forget(m_lateUpdates, component);

@@ -55,6 +55,8 @@ class Scene {
     // each frame, or once per object, should use instead of a search of the whole scene.
     template <typename T>
     const ComponentIndex<T>& Index() const;
+    // Goes up whenever an object is renamed: what a cache of objects by name checks.
+    std::uint64_t RenameCount() const { return m_renames; }
 
     void Frame(float realDelta);
     void SendApplicationFocus(bool focused);
@@ -113,7 +115,11 @@ class Scene {
     TweenRegistry m_tweens;
     Input m_input;
     Random m_random;
-    mutable std::vector<std::unique_ptr<ComponentIndexBase>> m_indexes;  // made on first request
+    struct IndexEntry {
+        const void* type;  // ComponentIndex<T>::TypeKey()
+        std::unique_ptr<ComponentIndexBase> index;
+    };
+    mutable std::vector<IndexEntry> m_indexes;  // made on first request
     std::vector<SceneSystem*> m_systems;
     std::vector<std::unique_ptr<SceneSystem>> m_ownedSystems;
     std::vector<Hooked> m_updates;
@@ -125,6 +131,7 @@ class Scene {
     glm::ivec2 m_screenSize{540, 960};
     Services* m_services = nullptr;
     std::uint64_t m_nextOrder = 1;
+    std::uint64_t m_renames = 0;
     bool m_listsDirty = false;
     std::unique_ptr<SceneObject> m_root;
 };
@@ -143,13 +150,15 @@ T& Scene::System() {
 
 template <typename T>
 const ComponentIndex<T>& Scene::Index() const {
-    for (const auto& index : m_indexes) {
-        if (auto* typed = dynamic_cast<const ComponentIndex<T>*>(index.get())) return *typed;
+    // Asked many times a frame: found by a key per type, not by a cast per index.
+    for (const IndexEntry& entry : m_indexes) {
+        if (entry.type == ComponentIndex<T>::TypeKey())
+            return static_cast<const ComponentIndex<T>&>(*entry.index);
     }
     auto created = std::make_unique<ComponentIndex<T>>();
     FillIndex(*created);
     const ComponentIndex<T>& ref = *created;
-    m_indexes.push_back(std::move(created));
+    m_indexes.push_back({ComponentIndex<T>::TypeKey(), std::move(created)});
     return ref;
 }
 

@@ -7,6 +7,11 @@ namespace engine {
 SceneObject::SceneObject(Scene& scene, std::string name)
     : m_scene(&scene), m_name(std::move(name)), m_transform(*this) {}
 
+void SceneObject::SetName(std::string name) {
+    m_name = std::move(name);
+    ++m_scene->m_renames;
+}
+
 SceneObject::~SceneObject() = default;
 
 bool SceneObject::ParentActiveInHierarchy() const {

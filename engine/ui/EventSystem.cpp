@@ -8,6 +8,8 @@
 #include "engine/ui/UiWalk.h"
 
 #include <algorithm>
+#include <optional>
+#include <tuple>
 
 namespace engine {
 
@@ -147,14 +149,72 @@ UiBehaviour* EventSystem::PressTarget(glm::vec2 pixel) const {
     return nullptr;
 }
 
+const Canvas* EventSystem::ScreenRootOf(const SceneObject& object) const {
+    // The walk reaches an object only through rect transforms from a root canvas down.
+    const RectTransform* top = RectTransform::Of(object);
+    if (!top) return nullptr;
+    while (const RectTransform* parent = top->ParentRect()) top = parent;
+    const Canvas* canvas = top->Object().GetComponent<Canvas>();
+    if (!canvas || !canvas->IsActiveAndEnabled() || !canvas->IsScreenSpace()) return nullptr;
+    const bool joined = std::any_of(m_canvases.begin(), m_canvases.end(),
+                                    [canvas](const Handle<Canvas>& c) { return c.Get() == canvas; });
+    return joined ? canvas : nullptr;
+}
+
+const std::vector<Selectable*>& EventSystem::WidgetsNamed(std::string_view name) const {
+    const ComponentIndex<Selectable>& widgets = GetScene().Index<Selectable>();
+    const std::pair<std::uint64_t, std::uint64_t> version{widgets.Version(), GetScene().RenameCount()};
+    if (version != m_namedVersion) {
+        m_named.clear();
+        m_namedVersion = version;
+    }
+    auto it = m_named.find(name);
+    if (it == m_named.end()) {
+        std::vector<Selectable*> named;
+        widgets.ForEach([&](Selectable& widget) {
+            if (widget.Object().Name() == name) named.push_back(&widget);
+        });
+        it = m_named.emplace(std::string(name), std::move(named)).first;
+    }
+    return it->second;
+}
+
 Selectable* EventSystem::FindInteractable(std::string_view name) const {
-    Selectable* found = nullptr;
-    ForEachScreenRect([&](const RectTransform& rect, const UiPlacement&) {
-        if (rect.Object().Name() != name) return;
-        for (Selectable* widget : rect.Object().GetComponents<Selectable>()) {
-            if (widget->IsInteractable()) found = widget;
+    // From the widgets of that name rather than a walk of every screen: the built-in player asks
+    // for its buttons by name every frame.
+    struct Candidate {
+        const SceneObject* object;
+        int sortOrder;
+        std::vector<int> canvasPath;
+        std::vector<int> path;
+    };
+    std::optional<Candidate> top;
+    int matches = 0;
+    for (Selectable* widget : WidgetsNamed(name)) {
+        const SceneObject& object = widget->Object();
+        if (!widget->IsInteractable() || (top && top->object == &object)) continue;
+        const Canvas* canvas = ScreenRootOf(object);
+        if (!canvas) continue;
+        Candidate candidate{&object, canvas->sortOrder, {}, {}};
+        if (++matches > 1) {
+            // Only a second widget of the name needs the draw order: later canvases, then later in
+            // the tree, lie on top.
+            candidate.canvasPath = HierarchyPath(canvas->GetTransform());
+            candidate.path = HierarchyPath(object.GetTransform());
+            if (top->path.empty()) {
+                top->canvasPath = HierarchyPath(ScreenRootOf(*top->object)->GetTransform());
+                top->path = HierarchyPath(top->object->GetTransform());
+            }
+            const auto key = [](const Candidate& c) { return std::tie(c.sortOrder, c.canvasPath, c.path); };
+            if (key(candidate) < key(*top)) continue;
         }
-    });
+        top = std::move(candidate);
+    }
+    if (!top) return nullptr;
+    Selectable* found = nullptr;
+    for (Selectable* widget : top->object->GetComponents<Selectable>()) {
+        if (widget->IsInteractable()) found = widget;
+    }
     return found;
 }
 

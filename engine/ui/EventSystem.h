@@ -10,6 +10,8 @@
 
 #include <string>
 #include <string_view>
+#include <unordered_map>
+#include <utility>
 #include <vector>
 
 namespace engine {
@@ -17,6 +19,7 @@ namespace engine {
 class Canvas;
 class Graphic;
 class Scene;
+class SceneObject;
 class Selectable;
 
 // The scene's UI hub, one per scene: it knows the canvases (they join it when
@@ -70,6 +73,11 @@ class EventSystem : public Component {
     // The widget that takes a press at a pixel, or null.
     UiBehaviour* PressTarget(glm::vec2 pixel) const;
     std::vector<const Canvas*> Enabled(bool screenSpace) const;
+    // The joined, enabled screen-space root canvas whose walk reaches the object, or null.
+    const Canvas* ScreenRootOf(const SceneObject& object) const;
+    // Every widget whose object has this name, in any state; kept until a widget comes, goes or
+    // an object is renamed.
+    const std::vector<Selectable*>& WidgetsNamed(std::string_view name) const;
     template <typename Visit>
     void ForEachScreenRect(Visit&& visit) const;
     void Press(UiBehaviour& widget, glm::vec2 pixel);
@@ -82,6 +90,12 @@ class EventSystem : public Component {
     Handle<UiBehaviour> m_focused;
     glm::vec2 m_pressPosition{0.0f};
     glm::vec2 m_lastPosition{0.0f};
+    struct NameHash {
+        using is_transparent = void;
+        std::size_t operator()(std::string_view s) const { return std::hash<std::string_view>{}(s); }
+    };
+    mutable std::unordered_map<std::string, std::vector<Selectable*>, NameHash, std::equal_to<>> m_named;
+    mutable std::pair<std::uint64_t, std::uint64_t> m_namedVersion{~0ull, ~0ull};
 };
 
 }  // namespace engine

@@ -2,6 +2,8 @@
 
 #include "engine/graphics/Bitmap.h"
 
+#include <glm/vec2.hpp>
+
 #include <cstdlib>
 #include <fstream>
 
@@ -44,6 +46,36 @@ TEST_F(RenderedRun, OffscreenScreenshotShowsSkyRoadAndText) {
         if (p.r > 245 && p.g > 245 && p.b > 245) ++white;
     }
     EXPECT_GT(white, 20) << "the start text";
+}
+
+// Headless runs never paint the shop's pictures; a run that shows the shop paints them when they first
+// appear: the civilians' portraits, the owned tick and the ad marks.
+TEST_F(RenderedRun, TheCivilianShopShowsThePicturesPaintedWhenFirstSeen) {
+    WriteFile("shop.txt", "frames 3\nclick MoneyShopButton\nframes 30\nscreenshot shop.png\n");
+    const auto run = Run("--offscreen " + Levels() + " --script " + (Dir() / "shop.txt").string() +
+                         " --screenshot-dir " + Dir().string());
+    if (run.exitCode == 1 && run.StderrContains("No window or GL context")) GTEST_SKIP() << "no GL here";
+    ASSERT_EQ(run.exitCode, 0) << run.Stderr();
+    const auto shot = engine::Bitmap::LoadPng((Dir() / "shop.png").string());
+    ASSERT_TRUE(shot);
+    const auto count = [&](glm::ivec2 from, glm::ivec2 to, auto&& matches) {
+        int n = 0;
+        for (int y = from.y; y < to.y; ++y) {
+            for (int x = from.x; x < to.x; ++x) n += matches(shot->Pixel(x, y)) ? 1 : 0;
+        }
+        return n;
+    };
+    const auto orange = [](glm::u8vec4 p) { return p.r > 200 && p.g > 80 && p.g < 140 && p.b < 90; };
+    const auto purple = [](glm::u8vec4 p) { return p.r > 150 && p.g < 110 && p.b > 170; };
+    const auto dark = [](glm::u8vec4 p) { return p.r + p.g + p.b < 150; };
+    const auto white = [](glm::u8vec4 p) { return p.r > 240 && p.g > 240 && p.b > 240; };
+    // The first civilian, in an orange top, large in the detail card and small on the first card;
+    // the third wears purple.
+    EXPECT_GT(count({200, 330}, {340, 380}, orange), 3000) << "the detail portrait";
+    EXPECT_GT(count({40, 560}, {100, 580}, orange), 60) << "the first card's portrait";
+    EXPECT_GT(count({240, 560}, {300, 580}, purple), 60) << "the third card's portrait";
+    EXPECT_GT(count({40, 635}, {100, 660}, dark), 30) << "the owned civilian's tick";
+    EXPECT_GT(count({250, 630}, {290, 665}, white), 30) << "the ad mark on a locked card";
 }
 
 TEST_F(RenderedRun, RealWindowUnderXvfbTakesAClick) {

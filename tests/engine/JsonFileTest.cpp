@@ -39,6 +39,30 @@ TEST(JsonFile, DocumentsDeeperThanTheLimitAreRefusedBeforeTheyAreBuilt) {
     }
 }
 
+TEST(JsonFile, BuildsTheSameDocumentTheLibraryParses) {
+    const char* texts[] = {
+        "null",
+        "true",
+        "-12",
+        "18446744073709551615",
+        "2.5e-3",
+        R"("a \"quoted\" line\n\u00e9")",
+        "[]",
+        "{}",
+        R"([1, [2, [3, []], {"x": [4, 5]}], "six", {"seven": {"eight": [9]}}, null, false])",
+        R"({"b": 1, "a": {"c": [true, {"d": -0.5}], "e": {}}, "f": [[], [[]]], "g": "h"})",
+        R"({"same": 1, "other": 2, "same": [3]})",
+        R"({"CapturedDatas": [{"PrefabID": 4, "TransformData": {"Position": [0.0, -0.05, 5.0]}}],
+            "LevelID": 17, "pathPointsData": null})",
+    };
+    for (const char* text : texts) {
+        const auto parsed = engine::ParseJson(text);
+        ASSERT_TRUE(parsed.Ok()) << text;
+        EXPECT_EQ(*parsed, nlohmann::json::parse(text)) << text;
+        EXPECT_EQ(parsed->dump(), nlohmann::json::parse(text).dump()) << text;
+    }
+}
+
 TEST(JsonFile, DeepRemoteFileSwappedInWhileRunningKeepsTheValuesInForce) {
     const auto file =
         std::filesystem::temp_directory_path() / ("deep-remote-" + std::to_string(::getpid()) + ".json");

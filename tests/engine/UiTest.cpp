@@ -2,6 +2,7 @@
 
 #include "engine/ui/RectMask.h"
 
+#include <functional>
 #include <vector>
 
 namespace {
@@ -171,6 +172,59 @@ TEST_F(UiEventTest, ClickByNameNeedsAnActiveInteractableWidget) {
         EXPECT_FALSE(events.ClickByName(name)) << name;
     }
     EXPECT_EQ(events.InteractableWidgetNames(), std::vector<std::string>{"Play"});
+}
+
+// Asked before and after each change, so a look-up that remembers widgets by name must see it.
+TEST_F(UiEventTest, FindInteractableGivesTheTopmostOfTheNameAsWidgetsComeGoAndAreRenamed) {
+    engine::Canvas& high = MakeCanvas("High", 1);  // made first, drawn over the canvas made next
+    engine::Canvas& low = MakeCanvas("Low", 0);
+    Button& highGo = AddButton("Go", high, {100, 100});
+    Button& lowFirst = AddButton("Go", low, {100, 100});
+    Button& lowSecond = AddButton("Go", low, {100, 100});
+    // Off the walk: under an object without a rect, and on a world-space canvas.
+    auto& plain = scene.CreateObject("Plain", &low.GetTransform());
+    auto& hiddenRoot = scene.CreateObject("Go", &plain.GetTransform());
+    hiddenRoot.AddComponent<engine::RectTransform>();
+    hiddenRoot.AddComponent<Button>();
+    engine::Canvas& world = MakeCanvas("World", 5);
+    world.renderMode = engine::Canvas::RenderMode::WorldSpace;
+    AddButton("Go", world, {100, 100});
+    Button* added = nullptr;
+
+    struct Step {
+        const char* change;
+        std::function<void()> apply;
+        std::function<const Button*()> expected;
+    };
+    const Step steps[] = {
+        {"as built", [] {}, [&] { return &highGo; }},
+        {"the top one locked", [&] { highGo.SetInteractable(false); }, [&] { return &lowSecond; }},
+        {"the later sibling renamed", [&] { lowSecond.Object().SetName("Stop"); }, [&] { return &lowFirst; }},
+        {"a new one on the top canvas",
+         [&] {
+             added = &AddButton("Go", high, {100, 100});
+         },
+         [&] { return added; }},
+        {"the new one destroyed",
+         [&] {
+             scene.Destroy(added->Object());
+             Frame();
+         },
+         [&] { return &lowFirst; }},
+        {"the top canvas's own back", [&] { highGo.SetInteractable(true); }, [&] { return &highGo; }},
+        {"the top canvas closed", [&] { high.Object().SetActive(false); }, [&] { return &lowFirst; }},
+        {"renamed back", [&] { lowSecond.Object().SetName("Go"); }, [&] { return &lowSecond; }},
+        {"the last one's object hidden", [&] { lowSecond.Object().SetActive(false); },
+         [&] { return &lowFirst; }},
+        {"the last one disabled", [&] { lowFirst.SetEnabled(false); }, [] { return nullptr; }},
+    };
+    for (const Step& step : steps) {
+        (void)events.FindInteractable("Go");
+        step.apply();
+        EXPECT_EQ(events.FindInteractable("Go"), step.expected()) << step.change;
+    }
+    lowSecond.Object().SetActive(true);
+    EXPECT_EQ(events.FindInteractable("Stop"), nullptr) << "renamed back to Go";
 }
 
 }  // namespace

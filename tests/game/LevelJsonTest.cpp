@@ -89,4 +89,43 @@ TEST(LevelJson, AFolderGivesItsGoodLevelsAndNamesEachFileItSkips) {
     EXPECT_FALSE(log.Contains("notes.txt"));
 }
 
+// More files than the threads that parse them: each level and each report stays with its own file,
+// in file-name order.
+TEST(LevelJson, ManyFilesKeepTheirOwnLevelsAndReportsInNameOrder) {
+    std::string pattern = (std::filesystem::temp_directory_path() / "levels-XXXXXX").string();
+    ASSERT_NE(::mkdtemp(pattern.data()), nullptr);
+    const std::filesystem::path folder = pattern;
+    std::vector<int> good;
+    std::vector<std::string> bad;
+    for (int i = 10; i < 60; ++i) {
+        const std::string name = "level_" + std::to_string(i) + ".json";
+        if (i % 3 == 0) {
+            std::ofstream(folder / name) << "{\"LevelID\": " << i;
+            bad.push_back("Level file '" + (folder / name).string() + "' is not valid JSON; skipped");
+        } else {
+            std::ofstream(folder / name)
+                << R"({"CapturedDatas": [{"PrefabID": )" << i + 1000 << R"(}], "LevelID": )" << i << "}";
+            good.push_back(i);
+        }
+    }
+    engine::LogCapture log;
+    const auto levels = game::LoadLevelsFromFolder(folder);
+    std::filesystem::remove_all(folder);
+    std::vector<int> ids;
+    for (const auto& level : levels) {
+        ids.push_back(level.LevelID);
+        ASSERT_EQ(level.CapturedDatas.size(), 1u);
+        EXPECT_EQ(level.CapturedDatas[0].PrefabID, level.LevelID + 1000);
+        EXPECT_EQ(level.sourceFile, "level_" + std::to_string(level.LevelID) + ".json");
+    }
+    EXPECT_EQ(ids, good);
+    std::vector<std::string> reports;
+    for (const std::string& line : log.Lines()) {
+        if (line.find("skipped") != std::string::npos) reports.push_back(line);
+    }
+    ASSERT_EQ(reports.size(), bad.size());
+    for (std::size_t i = 0; i < bad.size(); ++i)
+        EXPECT_NE(reports[i].find(bad[i]), std::string::npos) << reports[i];
+}
+
 }  // namespace

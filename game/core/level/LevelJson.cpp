@@ -212,10 +212,17 @@ json WriteLevel(const Level& level) {
                 {"pathPointsData", engine::WritePathPointsData(level.pathPointsData)}};
 }
 
-Result<Level> LoadLevelFile(const std::filesystem::path& file) {
-    const auto parsed = engine::ReadJsonFile(file);
+namespace {
+
+Result<Level> LevelOfFile(const Result<json>& parsed, const std::filesystem::path& file) {
     if (!parsed) return Fail("Level file " + parsed.Error());
     return ReadLevel(*parsed, file.filename().string());
+}
+
+}  // namespace
+
+Result<Level> LoadLevelFile(const std::filesystem::path& file) {
+    return LevelOfFile(engine::ReadJsonFile(file), file);
 }
 
 std::vector<Level> LoadLevelsFromFolder(const std::filesystem::path& folder) {
@@ -226,9 +233,11 @@ std::vector<Level> LoadLevelsFromFolder(const std::filesystem::path& folder) {
     }
     if (ec) engine::Log::Error("Level folder '{}' cannot be read: {}", folder.string(), ec.message());
     std::sort(files.begin(), files.end());
+    // Parsed side by side; checked and reported here, one file after another in name order.
+    const std::vector<Result<json>> documents = engine::ReadJsonFiles(files);
     std::vector<Level> levels;
-    for (const auto& file : files) {
-        auto level = LoadLevelFile(file);
+    for (std::size_t i = 0; i < files.size(); ++i) {
+        auto level = LevelOfFile(documents[i], files[i]);
         if (level)
             levels.push_back(std::move(*level));
         else
