@@ -65,6 +65,7 @@ struct UiPainter::Impl {
     std::unique_ptr<gl::GlyphCache> regularGlyphs;
     std::unique_ptr<gl::GlyphCache> boldGlyphs;
     std::array<bool, 2> fontMissing{false, false};
+    std::array<std::u32string, 2> noticed;  // regular, bold
 };
 
 UiPainter::UiPainter(gl::NamedTextures& textures, int& drawCalls)
@@ -115,6 +116,19 @@ void UiPainter::DrawFilledSprite(std::string_view sprite, glm::vec2 min, glm::ve
                                  const ImageFill& fill) {
     if (const gl::AtlasRegion* region = m_impl->SpriteOrWhite(sprite)) {
         m_impl->AddPolygon(*region, FilledPolygon(min, max, fill), color, 0.0f);
+    }
+}
+
+void UiPainter::NoticeText(std::string_view text, bool bold) {
+    m_impl->noticed[bold ? 1 : 0] += DecodeUtf8(text);
+}
+
+void UiPainter::BakeNoticedText() {
+    for (const bool bold : {false, true}) {
+        std::u32string& noticed = m_impl->noticed[bold ? 1 : 0];
+        if (noticed.empty()) continue;
+        if (gl::GlyphCache* glyphs = m_impl->Glyphs(bold)) glyphs->Prepare(noticed);
+        noticed.clear();
     }
 }
 

@@ -42,6 +42,10 @@ class UiPainter {
                           const ImageFill& fill);
     void DrawText(std::string_view text, glm::vec2 min, glm::vec2 max, glm::vec4 color,
                   const TextStyle& style, bool bold = false);
+    // Texts about to be drawn: their new glyphs are baked together at BakeNoticedText, sooner
+    // than one by one as they are drawn.
+    void NoticeText(std::string_view text, bool bold = false);
+    void BakeNoticedText();
 
   private:
     struct Impl;

@@ -44,12 +44,18 @@ void UiPass::DrawWorld(Scene& scene, const glm::mat4& viewProjection, const glm:
     if (system == nullptr) return;
     const std::vector<const Canvas*> canvases = system->WorldCanvases();
     if (canvases.empty()) return;
-    m_painter->BeginWorld(viewProjection);
+    m_items.clear();
+    m_canvasEnds.clear();
     for (const Canvas* canvas : canvases) {
-        m_items.clear();
         CollectDrawItems(*canvas, m_items);
-        const glm::mat4 adjust = faceCamera ? FacingCamera(*canvas, cameraRotation) : glm::mat4(1.0f);
-        for (const UiDrawItem& item : m_items) DrawItem(item, adjust);
+        m_canvasEnds.push_back(m_items.size());
+    }
+    BakeGlyphs();
+    m_painter->BeginWorld(viewProjection);
+    std::size_t item = 0;
+    for (std::size_t c = 0; c < canvases.size(); ++c) {
+        const glm::mat4 adjust = faceCamera ? FacingCamera(*canvases[c], cameraRotation) : glm::mat4(1.0f);
+        for (; item < m_canvasEnds[c]; ++item) DrawItem(m_items[item], adjust);
     }
     m_painter->End();
 }
@@ -60,6 +66,7 @@ void UiPass::DrawScreen(Scene& scene, glm::ivec2 size) {
     m_items.clear();
     system->CollectScreenDrawItems(m_items);
     if (m_items.empty()) return;
+    BakeGlyphs();
     m_painter->BeginScreen(size);
     for (const UiDrawItem& item : m_items) {
         const UiRect& clip = item.placement.clip;
@@ -68,6 +75,15 @@ void UiPass::DrawScreen(Scene& scene, glm::ivec2 size) {
         DrawItem(item, glm::mat4(1.0f));
     }
     m_painter->End();
+}
+
+void UiPass::BakeGlyphs() {
+    for (const UiDrawItem& item : m_items) {
+        const auto* text = dynamic_cast<const Text*>(item.graphic);
+        if (text != nullptr && item.graphic->DisplayColor().a > 0.0f)
+            m_painter->NoticeText(text->text, text->bold);
+    }
+    m_painter->BakeNoticedText();
 }
 
 void UiPass::DrawItem(const UiDrawItem& item, const glm::mat4& adjust) {

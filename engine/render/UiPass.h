@@ -26,10 +26,13 @@ class UiPass {
     void DrawScreen(Scene& scene, glm::ivec2 size);
 
   private:
+    // The new glyphs of the texts about to be drawn, all at once.
+    void BakeGlyphs();
     void DrawItem(const UiDrawItem& item, const glm::mat4& adjust);
 
     UiPainter* m_painter;
     std::vector<UiDrawItem> m_items;
+    std::vector<std::size_t> m_canvasEnds;  // where each world canvas's items end
 };
 
 }  // namespace engine

@@ -8,7 +8,9 @@
 #include "engine/path/RoadMeshData.h"
 #include "engine/path/VertexPath.h"
 #include "engine/render/DebugOverlay.h"
+#include "engine/render/Font.h"
 #include "engine/render/Renderer.h"
+#include "engine/render/gl/GlyphCache.h"
 #include "engine/render/sdl/Window.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/EventSystem.h"
@@ -240,6 +242,26 @@ TEST_F(RenderOffscreen, InstancingDrawsTheSameFrameInFewerCalls) {
             Rgb(instanced, static_cast<int>(centre.x), kSize.y - 1 - static_cast<int>(centre.y));
         EXPECT_EQ(rgb.r > rgb.b, i % 2 == 1) << "cube " << i << " (" << rgb.r << ", " << rgb.b << ")";
     }
+}
+
+TEST_F(RenderOffscreen, GlyphsBakedTogetherMatchGlyphsBakedOneByOne) {
+    const std::unique_ptr<Font> font = Font::LoadDefault(true);
+    if (!font) GTEST_SKIP() << "no font installed";
+    gl::SpriteAtlas togetherAtlas, aloneAtlas;
+    gl::GlyphCache together(*font, togetherAtlas), alone(*font, aloneAtlas);
+    const std::u32string text = U"Wall-E ate 1,250 limes; Wall-E!";
+    together.Prepare(text);
+    together.Prepare(U"ab");  // too few for threads: left to Get
+    for (const char32_t c : text + U"ab") {
+        const gl::GlyphCache::Glyph& a = together.Get(c);
+        const gl::GlyphCache::Glyph& b = alone.Get(c);
+        const std::string name(1, static_cast<char>(c));
+        EXPECT_EQ(a.visible, b.visible) << name;
+        EXPECT_EQ(a.region.size, b.region.size) << name;
+        EXPECT_EQ(a.offset, b.offset) << name;
+    }
+    EXPECT_FALSE(together.Get(U' ').visible);
+    EXPECT_TRUE(together.Get(U'W').visible);
 }
 
 TEST_F(RenderOffscreen, LongMeshDrawnInItsRunsInViewLooksAsDrawnWhole) {

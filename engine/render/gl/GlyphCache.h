@@ -3,6 +3,8 @@
 #include "engine/render/Font.h"
 #include "engine/render/gl/Texture.h"
 
+#include <optional>
+#include <string_view>
 #include <unordered_map>
 
 namespace engine::gl {
@@ -24,8 +26,13 @@ class GlyphCache {
 
     const Font& GetFont() const { return *m_font; }
     const Glyph& Get(char32_t codepoint);
+    // Bakes the glyphs of `codepoints` not baked yet side by side on a few threads (a screen's
+    // first frame meets dozens at once, each a millisecond of work); Get then finds them.
+    void Prepare(std::u32string_view codepoints);
 
   private:
+    const Glyph& Store(char32_t codepoint, std::optional<Font::SdfGlyph> sdf);
+
     const Font* m_font;
     SpriteAtlas* m_atlas;
     std::unordered_map<char32_t, Glyph> m_glyphs;

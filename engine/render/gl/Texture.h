@@ -41,7 +41,9 @@ struct AtlasRegion {
 // two of them. Edges are repeated into the padding to keep filtering from bleeding.
 class SpriteAtlas {
   public:
-    explicit SpriteAtlas(int pageSize = 2048);
+    // Pages are allocated whole by the driver, so they are kept small: one holds the glyphs and
+    // the pictures of a screen, and more come as they are needed.
+    explicit SpriteAtlas(int pageSize = 1024);
     std::optional<AtlasRegion> Insert(const Bitmap& image);
     int PageCount() const { return static_cast<int>(m_pages.size()); }
 
