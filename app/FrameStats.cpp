@@ -3,10 +3,10 @@
 #include "engine/core/Log.h"
 
 #include <fmt/format.h>
-#include <nlohmann/json.hpp>
 
 #include <algorithm>
 #include <cmath>
+#include <iterator>
 
 namespace app {
 namespace {
@@ -54,14 +54,17 @@ void FrameStats::Add(std::int64_t frame, const FrameTimes& times) {
             std::chrono::duration<double>(std::chrono::steady_clock::now() - m_processStart).count();
     }
     m_simulation.push_back(times.simulation);
-    nlohmann::json line{{"frame", frame}, {"simulation_ms", Ms(times.simulation)}};
+    // Formatted by hand: building a JSON object a frame cost more than the frame loop around it.
+    m_line.clear();
+    auto out = std::back_inserter(m_line);
+    fmt::format_to(out, "{{\"frame\":{}", frame);
     if (m_rendering) {
         m_render.push_back(times.render);
         m_present.push_back(times.present);
-        line["render_ms"] = Ms(times.render);
-        line["present_ms"] = Ms(times.present);
+        fmt::format_to(out, ",\"present_ms\":{},\"render_ms\":{}", Ms(times.present), Ms(times.render));
     }
-    m_out << line.dump() << '\n';
+    fmt::format_to(out, ",\"simulation_ms\":{}}}\n", Ms(times.simulation));
+    m_out.write(m_line.data(), static_cast<std::streamsize>(m_line.size()));
 }
 
 std::string FrameStats::Summary() const {

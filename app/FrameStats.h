@@ -42,6 +42,7 @@ class FrameStats {
     std::chrono::steady_clock::time_point m_processStart;
     double m_firstFrameSeconds = -1.0;
     std::vector<double> m_simulation, m_render, m_present;
+    std::string m_line;
 };
 
 }  // namespace app

@@ -2,7 +2,9 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <typeinfo>
 #include <unordered_map>
+#include <unordered_set>
 #include <vector>
 
 namespace engine {
@@ -30,11 +32,17 @@ class ComponentIndex final : public ComponentIndexBase {
     }
 
     void Added(Component& component) override {
-        if (T* typed = dynamic_cast<T*>(&component)) {
-            m_at[&component] = m_items.size();
-            m_items.push_back(typed);
-            ++m_version;
+        // Most components added are of types that are not a T: each such type is cast once.
+        const std::type_info* type = &typeid(component);
+        if (m_notT.contains(type)) return;
+        T* typed = dynamic_cast<T*>(&component);
+        if (!typed) {
+            m_notT.insert(type);
+            return;
         }
+        m_at[&component] = m_items.size();
+        m_items.push_back(typed);
+        ++m_version;
     }
     void Removed(const Component& component) override {
         auto it = m_at.find(&component);
@@ -74,6 +82,7 @@ class ComponentIndex final : public ComponentIndexBase {
 
     std::vector<T*> m_items;  // null where one was destroyed, until the next compaction
     std::unordered_map<const Component*, std::size_t> m_at;
+    std::unordered_set<const std::type_info*> m_notT;
     std::size_t m_holes = 0;
     std::uint64_t m_version = 0;
 };

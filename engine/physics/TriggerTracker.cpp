@@ -1,6 +1,7 @@
 #include "engine/physics/TriggerTracker.h"
 
 #include "engine/core/SceneObject.h"
+#include "engine/physics/BoxOverlap.h"
 #include "engine/physics/PhysicsWorldImpl.h"
 
 #include <BulletCollision/NarrowPhaseCollision/btGjkEpa2.h>
@@ -36,9 +37,23 @@ struct PenetrationCheck final : btCollisionWorld::ContactResultCallback {
 
 // Whether the two shapes overlap now. Convex pairs need only GJK: Bullet's convex shapes are a
 // core grown by their margin, so they overlap when the cores come closer than both margins.
+RoundedBox AsRoundedBox(const btBoxShape& box, const btTransform& placement) {
+    const btMatrix3x3& basis = placement.getBasis();
+    return {ToGlm(placement.getOrigin()),
+            glm::mat3(ToGlm(basis.getColumn(0)), ToGlm(basis.getColumn(1)), ToGlm(basis.getColumn(2))),
+            ToGlm(box.getHalfExtentsWithoutMargin()), box.getMargin()};
+}
+
 bool Touching(btCollisionWorld& world, btCollisionObject& a, btCollisionObject& b) {
     const btCollisionShape& shapeA = *a.getCollisionShape();
     const btCollisionShape& shapeB = *b.getCollisionShape();
+    // Most triggers are boxes: separating axes settle all but the pairs at the very edge of touching.
+    if (shapeA.getShapeType() == BOX_SHAPE_PROXYTYPE && shapeB.getShapeType() == BOX_SHAPE_PROXYTYPE) {
+        const BoxOverlap overlap =
+            RoundedBoxesOverlap(AsRoundedBox(static_cast<const btBoxShape&>(shapeA), a.getWorldTransform()),
+                                AsRoundedBox(static_cast<const btBoxShape&>(shapeB), b.getWorldTransform()));
+        if (overlap != BoxOverlap::unsure) return overlap == BoxOverlap::touching;
+    }
     if (shapeA.isConvex() && shapeB.isConvex()) {
         const auto& convexA = static_cast<const btConvexShape&>(shapeA);
         const auto& convexB = static_cast<const btConvexShape&>(shapeB);

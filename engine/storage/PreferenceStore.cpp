@@ -55,6 +55,9 @@ PreferenceStore::OpenResult PreferenceStore::Open(const std::filesystem::path& f
 PreferenceStore::OpenResult PreferenceStore::OpenInPlace(const std::filesystem::path& file) {
     std::unique_ptr<PreferenceStore> store(new PreferenceStore());
     SqliteDatabase& db = store->m_db;
+    std::error_code unknown;
+    const std::uintmax_t size = std::filesystem::file_size(file, unknown);
+    const bool brandNew = unknown ? !std::filesystem::exists(file, unknown) : size == 0;
     if (!db.Open(file)) return store->Failure();
 
     // Nothing is written before the file has proved to be a sound preference store, so a damaged one is set
@@ -75,6 +78,9 @@ PreferenceStore::OpenResult PreferenceStore::OpenInPlace(const std::filesystem::
     }
     OpenResult result{nullptr, OpenStatus::Opened, {}, {}};
     std::vector<std::string> journal;
+    // Making a new store need not wait for the disk: should it be cut short, the next start finds
+    // it damaged and starts from defaults, as it would have anyway. Saving later waits as usual.
+    if (brandNew && !db.Execute("PRAGMA synchronous=OFF")) return store->Failure();
     if (!db.Execute(kCreateTable) || !store->PrepareStatements() || !store->Load(result.values) ||
         !db.QueryTexts("PRAGMA journal_mode=WAL", journal) || !db.Execute("PRAGMA synchronous=NORMAL")) {
         return store->Failure();

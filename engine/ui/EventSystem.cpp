@@ -49,7 +49,9 @@ Graphic* RaycastTree(const RectTransform& rect, const UiPlacement& placement, gl
 }  // namespace
 
 EventSystem* EventSystem::Current(Scene& scene) {
-    return scene.FindObjectOfType<EventSystem>();
+    // Asked every frame by the built-in player: the scene's index rather than a walk of the scene.
+    return scene.Index<EventSystem>().FindIf(
+        [](const EventSystem& events) { return events.Object().ActiveInHierarchy(); });
 }
 
 void EventSystem::OnEnable() {

@@ -34,7 +34,7 @@ class Selectable;
 // hierarchy order, and within a canvas later siblings lie on top.
 class EventSystem : public Component {
   public:
-    // The scene's event system, or null.
+    // The scene's event system on an active object (the first made, should there be more), or null.
     static EventSystem* Current(Scene& scene);
 
     SpriteRegistry& Sprites() { return m_sprites; }

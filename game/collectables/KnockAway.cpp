@@ -4,10 +4,22 @@
 #include "engine/graphics/Material.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/RigidBody.h"
+#include "engine/time/Sequence.h"
 #include "engine/tween/ColorTweens.h"
 #include "game/core/RemoteValues.h"
 
 namespace game {
+
+namespace {
+
+engine::Sequence StopWhenSunk(engine::RigidBody& rb) {
+    // Settled back on the road meanwhile, it is another launch's to watch.
+    co_await engine::WaitUntil(
+        [&rb] { return rb.IsKinematic() || rb.GetTransform().Position().y < kSunkHeight; });
+    rb.SetKinematic(true);
+}
+
+}  // namespace
 
 HitResponse HitResponseFor(const engine::Component& object) {
     const RemoteValues remote(object);
@@ -22,6 +34,7 @@ void Launch(engine::RigidBody& rb, engine::Collider* col) {
     const float side = rb.GetScene().GetRandom().FloatInclusive(-2.0f, 2.0f);
     rb.AddImpulse({side, 5.0f, 5.0f});
     rb.AddTorqueImpulse(glm::vec3(0.0f, 1.0f, 0.0f) + 2.0f * glm::vec3(1.0f, 0.0f, 0.0f));
+    rb.StartSequence(StopWhenSunk(rb));
 }
 
 void Settle(engine::RigidBody& rb, engine::Collider* col) {

@@ -20,8 +20,12 @@ enum class HitResponse {
 };
 HitResponse HitResponseFor(const engine::Component& object);
 
+// Knocked away, an object that falls this low is under the sea for good (its surface is 14 below
+// the road): it stops there instead of falling, and being simulated, for the rest of the level.
+constexpr float kSunkHeight = -30.0f;
+
 // Throws the object off the road: a solid body under gravity with a sideways
-// kick drawn from the scene's Random and a spin.
+// kick drawn from the scene's Random and a spin, until it has sunk out of sight.
 void Launch(engine::RigidBody& rb, engine::Collider* col);
 // Back on the road: a kinematic body with a trigger collider.
 void Settle(engine::RigidBody& rb, engine::Collider* col);

@@ -183,6 +183,10 @@ TEST_F(LifecycleTest, IndexHoldsEveryComponentOfItsTypeInCreationOrderAsTheyCome
     EXPECT_EQ(scene.Index<Recorder>().Count(), 0u);
     made[1]->AddComponent<NoHooks>();
     EXPECT_EQ(Listed<NoHooks>(scene), (std::vector<std::string>{"early", "n1", "n5", "n1"}));
+    // The Special index has seen many plain NoHooks by now; a Special still joins it, and the base's.
+    made[5]->AddComponent<Special>();
+    EXPECT_EQ(Listed<Special>(scene), (std::vector<std::string>{"n5"}));
+    EXPECT_EQ(Listed<NoHooks>(scene), (std::vector<std::string>{"early", "n1", "n5", "n1", "n5"}));
 }
 
 }  // namespace

@@ -8,6 +8,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
 #include <functional>
 #include <string>
 #include <vector>
@@ -414,12 +416,36 @@ TEST_F(PhysicsTest, RaycastFindsTheNearestColliderOnTheMaskedLayers) {
     }
 }
 
+// Where a ray from outside enters a box of half extents `half` about the origin, or a negative
+// number when it passes by.
+float BoxEntry(const glm::vec3& origin, const glm::vec3& direction, const glm::vec3& half) {
+    float enter = 0.0f;
+    float leave = 1e9f;
+    for (int axis = 0; axis < 3; ++axis) {
+        if (std::abs(direction[axis]) < 1e-9f) {
+            if (std::abs(origin[axis]) > half[axis]) return -1.0f;
+            continue;
+        }
+        const float a = (-half[axis] - origin[axis]) / direction[axis];
+        const float b = (half[axis] - origin[axis]) / direction[axis];
+        enter = std::max(enter, std::min(a, b));
+        leave = std::min(leave, std::max(a, b));
+    }
+    return enter <= leave ? enter : -1.0f;
+}
+
 TEST_F(PhysicsTest, RaycastThroughACrowdIsTheNearestOfEachColliderAlone) {
     // Boxes, spheres and capsules of all sizes, turned every way and overlapping, each on a layer of
     // its own: a ray through all of them hits what the nearest of the rays through each one alone
     // hits, however the broadphase orders them.
     engine::Random random(19);
     std::vector<int> layers;
+    struct PlacedBox {
+        int layer;
+        const SceneObject* object;
+        glm::vec3 half;
+    };
+    std::vector<PlacedBox> boxes;
     for (int layer = 0; layer < PhysicsWorld::kLayerCount && layers.size() < 24; ++layer) {
         if (layer == PhysicsWorld::kIgnoreRaycastLayer) continue;
         layers.push_back(layer);
@@ -431,9 +457,12 @@ TEST_F(PhysicsTest, RaycastThroughACrowdIsTheNearestOfEachColliderAlone) {
             {random.FloatInclusive(0, 360), random.FloatInclusive(0, 360), random.FloatInclusive(0, 360)});
         const float size = random.FloatInclusive(0.2f, 2.0f);
         switch (layer % 3) {
-            case 0:
-                Box(object, {size, random.FloatInclusive(0.2f, 2.0f), 0.3f}, layer % 2 == 0);
+            case 0: {
+                const glm::vec3 extents{size, random.FloatInclusive(0.2f, 2.0f), 0.3f};
+                Box(object, extents, layer % 2 == 0);
+                boxes.push_back({layer, &object, extents / 2.0f});
                 break;
+            }
             case 1:
                 object.AddComponent<SphereCollider>().SetRadius(size / 2);
                 break;
@@ -454,6 +483,29 @@ TEST_F(PhysicsTest, RaycastThroughACrowdIsTheNearestOfEachColliderAlone) {
             if (world.Raycast(origin, direction, 20, 1 << layer, alone) &&
                 (!nearest.collider || alone.distance < nearest.distance))
                 nearest = alone;
+        }
+        // Each box alone against its own geometry: hit where a slightly smaller box would be, missed
+        // where a slightly larger one would be.
+        for (const PlacedBox& box : boxes) {
+            const engine::Transform& t = box.object->GetTransform();
+            const glm::quat back = glm::inverse(t.Rotation());
+            const glm::vec3 from = back * (origin - t.Position());
+            const glm::vec3 along = back * glm::normalize(direction);
+            if (glm::all(glm::lessThan(glm::abs(from), box.half + 0.01f))) continue;  // starts inside
+            const float inner = BoxEntry(from, along, box.half - 0.01f);
+            const float outer = BoxEntry(from, along, box.half + 0.01f);
+            RaycastHit alone;
+            const bool found = world.Raycast(origin, direction, 20, 1 << box.layer, alone);
+            if (inner >= 0.0f && inner < 19.0f) {
+                EXPECT_TRUE(found) << box.object->Name();
+                if (found) {
+                    // Bullet's cast stops a little short of the surface.
+                    EXPECT_NEAR(alone.distance, BoxEntry(from, along, box.half), 0.02f);
+                }
+            }
+            if (outer < 0.0f || outer > 21.0f) {
+                EXPECT_FALSE(found) << box.object->Name();
+            }
         }
         RaycastHit hit;
         ASSERT_EQ(world.Raycast(origin, direction, 20, -1, hit), nearest.collider != nullptr);

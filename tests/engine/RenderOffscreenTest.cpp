@@ -244,6 +244,31 @@ TEST_F(RenderOffscreen, InstancingDrawsTheSameFrameInFewerCalls) {
     }
 }
 
+TEST_F(RenderOffscreen, AtlasPagesAreSharedBySmallPicturesWhileLargeOnesGetTheirOwn) {
+    gl::SpriteAtlas atlas(256);
+    const Bitmap small(50, 50), wide(200, 40), tall(100, 129);
+    std::vector<gl::AtlasRegion> regions;
+    for (int i = 0; i < 16; ++i) regions.push_back(*atlas.Insert(small));  // four rows of four, padded
+    EXPECT_EQ(atlas.PageCount(), 1);
+    const std::optional<gl::AtlasRegion> large = atlas.Insert(wide);
+    ASSERT_TRUE(large);
+    EXPECT_EQ(atlas.PageCount(), 2) << "more than half a page wide";
+    EXPECT_NE(large->texture, regions[0].texture);
+    EXPECT_GT((large->uvBottomRight - large->uvTopLeft).x, 0.95f) << "its page is its own size";
+    ASSERT_TRUE(atlas.Insert(tall));
+    EXPECT_EQ(atlas.PageCount(), 3) << "more than half a page tall";
+
+    // The shared page is full: another shared one follows, never a large picture's page.
+    regions.push_back(*atlas.Insert(small));
+    EXPECT_EQ(atlas.PageCount(), 4);
+    EXPECT_NE(regions.back().texture, regions[0].texture);
+    EXPECT_NE(regions.back().texture, large->texture);
+    regions.push_back(*atlas.Insert(Bitmap(30, 30)));
+    EXPECT_EQ(atlas.PageCount(), 4);
+    EXPECT_EQ(regions.back().texture, regions[0].texture) << "the gap left at the first page's edge";
+    EXPECT_EQ(regions.back().size, glm::ivec2(30, 30));
+}
+
 TEST_F(RenderOffscreen, GlyphsBakedTogetherMatchGlyphsBakedOneByOne) {
     const std::unique_ptr<Font> font = Font::LoadDefault(true);
     if (!font) GTEST_SKIP() << "no font installed";

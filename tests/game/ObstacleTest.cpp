@@ -6,12 +6,14 @@
 #include "engine/physics/RigidBody.h"
 #include "game/collectables/BoxObstacle.h"
 #include "game/collectables/HandObstacle.h"
+#include "game/collectables/KnockAway.h"
 #include "game/collectables/ObstacleBase.h"
 #include "game/player/CharacterTrigger.h"
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <vector>
 
 namespace {
 
@@ -65,6 +67,31 @@ TEST(BoxObstacle, HitKnocksTheBoxAwayClosesItOrLeavesItArmedByTheRemoteSwitches)
             }
         }
     }
+}
+
+TEST(BoxObstacle, AKnockedBoxThatFallsOffTheRoadStopsOnceSunkOutOfSight) {
+    gametest::CoupleRoadScene t;
+    t.Remote().Set("stumble_on_hit", true);
+    // Beside the road, where nothing breaks its fall.
+    auto& box = t.Place<BoxObstacle>(kBoxObstacle, {9.0f, 0.0f, 10.0f});
+    t.Frames(2);
+    game::CharacterTrigger::Collect(*t.rig.beauty, box);
+    std::vector<float> heights;
+    for (int second = 0; second < 6; ++second) {
+        t.Run(1.0f);
+        heights.push_back(box.GetTransform().Position().y);
+        if (heights.back() > game::kSunkHeight) {
+            EXPECT_FALSE(box.rb->IsKinematic()) << "still falling after " << second + 1 << " s";
+        }
+    }
+    EXPECT_GT(heights.front(), game::kSunkHeight) << "it falls before it stops";
+    EXPECT_TRUE(box.rb->IsKinematic());
+    // Stopped within a step's fall of the depth, and held there.
+    EXPECT_LT(heights.back(), game::kSunkHeight);
+    EXPECT_GT(heights.back(), game::kSunkHeight - 1.5f);
+    EXPECT_EQ(heights.back(), heights[heights.size() - 2]);
+    EXPECT_TRUE(box.collected);
+    EXPECT_FALSE(box.col->IsTrigger());
 }
 
 TEST(BoxObstacle, KnockedBoxIsKinematicTriggerAndOpaqueWhenReused) {

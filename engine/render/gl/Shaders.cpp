@@ -17,7 +17,7 @@ uniform vec3 u_cameraPosition;
 
 out vec3 v_normal;
 out vec2 v_uv;
-out vec4 v_color;
+flat out vec4 v_color;  // one per instance: nothing to interpolate
 out vec3 v_fromCamera;
 
 void main() {
@@ -38,7 +38,7 @@ void main() {
 const std::string_view kSceneFragment = R"(
 in vec3 v_normal;
 in vec2 v_uv;
-in vec4 v_color;
+flat in vec4 v_color;
 in vec3 v_fromCamera;  // distance is not linear across a triangle: taken per fragment
 
 uniform sampler2D u_texture;

@@ -48,27 +48,29 @@ void Texture::Update(glm::ivec2 corner, const Bitmap& image) {
 
 SpriteAtlas::SpriteAtlas(int pageSize) : m_pageSize(pageSize) {}
 
-SpriteAtlas::Page& SpriteAtlas::NewPage(glm::ivec2 size) {
+SpriteAtlas::Page& SpriteAtlas::NewPage(glm::ivec2 size, bool shared) {
     m_pages.push_back(
-        {std::make_unique<Texture>(size.x, size.y, nullptr, false), ShelfPacker(size, kPadding)});
+        {std::make_unique<Texture>(size.x, size.y, nullptr, false), ShelfPacker(size, kPadding), shared});
     return m_pages.back();
 }
 
 std::optional<AtlasRegion> SpriteAtlas::Insert(const Bitmap& image) {
     if (image.IsEmpty()) return std::nullopt;
     const glm::ivec2 size(image.width, image.height);
+    // More than half a page either way would leave most of a shared page's shelf empty: such a
+    // picture gets a page of its own size.
+    const bool large = size.x > m_pageSize / 2 || size.y > m_pageSize / 2;
     std::optional<glm::ivec2> corner;
     Page* page = nullptr;
     for (Page& candidate : m_pages) {
+        if (large || !candidate.shared) continue;
         if ((corner = candidate.packer.Insert(size))) {
             page = &candidate;
             break;
         }
     }
     if (page == nullptr) {
-        // A picture too big for a shared page gets a page of its own.
-        const glm::ivec2 pageSize = glm::max(glm::ivec2(m_pageSize), size + 2 * kPadding);
-        page = &NewPage(pageSize);
+        page = large ? &NewPage(size + 2 * kPadding, false) : &NewPage(glm::ivec2(m_pageSize), true);
         corner = page->packer.Insert(size);
         if (!corner) {
             Log::Error("Sprite of {} x {} does not fit an atlas page", size.x, size.y);

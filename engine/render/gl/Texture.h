@@ -51,9 +51,10 @@ class SpriteAtlas {
     struct Page {
         std::unique_ptr<Texture> texture;
         ShelfPacker packer;
+        bool shared = true;  // else one large picture's own
     };
     static constexpr int kPadding = 2;
-    Page& NewPage(glm::ivec2 size);
+    Page& NewPage(glm::ivec2 size, bool shared);
 
     int m_pageSize;
     std::vector<Page> m_pages;
