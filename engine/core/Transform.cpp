@@ -12,9 +12,11 @@ namespace engine {
 
 glm::quat EulerToQuat(const glm::vec3& degrees) {
     const glm::vec3 r = glm::radians(degrees);
-    const glm::quat qx = glm::angleAxis(r.x, glm::vec3(1, 0, 0));
-    const glm::quat qy = glm::angleAxis(r.y, glm::vec3(0, 1, 0));
-    const glm::quat qz = glm::angleAxis(r.z, glm::vec3(0, 0, 1));
+    // Most turns are about one axis: a zero angle is the identity without its sine and cosine.
+    const glm::quat identity(1.0f, 0.0f, 0.0f, 0.0f);
+    const glm::quat qx = r.x == 0.0f ? identity : glm::angleAxis(r.x, glm::vec3(1, 0, 0));
+    const glm::quat qy = r.y == 0.0f ? identity : glm::angleAxis(r.y, glm::vec3(0, 1, 0));
+    const glm::quat qz = r.z == 0.0f ? identity : glm::angleAxis(r.z, glm::vec3(0, 0, 1));
     return qy * qx * qz;
 }
 

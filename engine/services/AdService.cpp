@@ -105,21 +105,13 @@ void AdService::RaiseImpression(const std::string& adUnitId, const AdImpression&
         std::lock_guard lock(m_handlersMutex);
         handlers = m_impressionHandlers;
     }
-    std::lock_guard lock(m_threadsMutex);
-    m_impressionThreads.emplace_back([handlers = std::move(handlers), adUnitId, impression] {
+    m_impressionReports.Post([handlers = std::move(handlers), adUnitId, impression] {
         for (const auto& h : handlers) h(adUnitId, impression);
     });
 }
 
 void AdService::WaitForImpressions() {
-    std::vector<std::thread> threads;
-    {
-        std::lock_guard lock(m_threadsMutex);
-        threads.swap(m_impressionThreads);
-    }
-    for (auto& t : threads) {
-        if (t.joinable()) t.join();
-    }
+    m_impressionReports.Wait();
 }
 
 }  // namespace engine

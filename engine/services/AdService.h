@@ -1,12 +1,12 @@
 #pragma once
 
+#include "engine/core/BackgroundQueue.h"
 #include "engine/core/Event.h"
 
 #include <functional>
 #include <mutex>
 #include <optional>
 #include <string>
-#include <thread>
 #include <vector>
 
 namespace engine {
@@ -43,7 +43,7 @@ struct ShownAd {
 
 // The advertising SDK as the game sees it. One ad is on screen at a time; its
 // result arrives on the main thread in a later frame, never inside the show
-// call, as a phone's SDK does. Impressions are reported from threads of their own.
+// call, as a phone's SDK does. Impressions are reported from a thread of their own.
 class AdService {
   public:
     using ImpressionHandler = std::function<void(const std::string& adUnitId, const AdImpression&)>;
@@ -82,9 +82,9 @@ class AdService {
     void Update(float realSeconds);
 
     void AddImpressionHandler(ImpressionHandler handler);
-    // Reports an impression from a thread of its own; callable from any thread.
+    // Reports an impression from the impressions' thread; callable from any thread.
     void RaiseImpression(const std::string& adUnitId, const AdImpression& impression);
-    // Joins the impression threads (tests, shutdown).
+    // Returns once every impression raised so far is reported (tests, shutdown).
     void WaitForImpressions();
 
   protected:
@@ -110,8 +110,8 @@ class AdService {
     int m_rewardedShown = 0;
     std::mutex m_handlersMutex;
     std::vector<ImpressionHandler> m_impressionHandlers;
-    std::mutex m_threadsMutex;
-    std::vector<std::thread> m_impressionThreads;
+    // Last, so it stops before the handlers it runs are gone.
+    BackgroundQueue m_impressionReports;
 };
 
 }  // namespace engine

@@ -39,9 +39,10 @@ void EventJournal::Record(ServiceEvent event) {
         const std::string line = event.ToJson().dump() + "\n";
         std::fwrite(line.data(), 1, line.size(), m_file);
         std::fflush(m_file);
+    } else {
+        m_events.push_back(std::move(event));
     }
     ++m_lines;
-    m_events.push_back(std::move(event));
 }
 
 std::vector<ServiceEvent> EventJournal::Events() const {

@@ -24,9 +24,10 @@ struct ServiceEvent {
     nlohmann::json ToJson() const;
 };
 
-// Where the service backends put what they were told. Always kept in memory;
-// with a file, also appended to it as one JSON line per event. Thread-safe:
-// some services report from their own threads.
+// Where the service backends put what they were told: appended to a file as
+// one JSON line per event, or kept in memory when there is no file to hold
+// them (the recording services), so a long session does not grow with its
+// history. Thread-safe: some services report from their own threads.
 class EventJournal {
   public:
     EventJournal() = default;
@@ -40,6 +41,7 @@ class EventJournal {
     // The time stamp of the events from now on (the frame loop sets game seconds).
     void SetTime(double seconds) { m_time.store(seconds); }
 
+    // What is kept in memory: nothing while a file takes the events.
     std::vector<ServiceEvent> Events() const;
     std::vector<ServiceEvent> EventsNamed(std::string_view name) const;
     // Lines in the file, or events recorded when there is none.

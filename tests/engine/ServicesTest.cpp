@@ -36,6 +36,8 @@ TEST(Services, DesktopJournalWritesOneJsonLinePerEventAndKeepsTokensOut) {
         services->Analytics().LogEvent("ad_impression", {{"value", 0.25}, {"currency", std::string("USD")}});
         services->Analytics().CrashLog("boot");
         EXPECT_EQ(services->Journal().LineCount(), 5u);
+        EXPECT_TRUE(services->Journal().Events().empty())
+            << "the file holds the history, so a long session stays flat";
     }
     const auto lines = ReadLines(dir.path / "events.jsonl");
     ASSERT_EQ(lines.size(), 5u);
