@@ -74,6 +74,7 @@ Renderer::~Renderer() {
 
 void Renderer::Render(Scene& scene, glm::ivec2 size) {
     m_stats = {};
+    m_textures->BeginFrame(m_options.pictureBudgetBytes);
     static const RenderSettings kDefaults;
     const RenderSettings* found = RenderSettings::Current(scene);
     const RenderSettings& settings = found != nullptr ? *found : kDefaults;

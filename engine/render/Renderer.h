@@ -8,6 +8,7 @@
 
 #include <glm/glm.hpp>
 
+#include <cstddef>
 #include <memory>
 #include <string>
 
@@ -34,6 +35,8 @@ struct RendererOptions {
     bool drawUi = true;
     // World-space canvases turn to the camera (labels over objects read straight on).
     bool faceWorldCanvasesToCamera = true;
+    // GPU memory for UI pictures before the atlas is packed again with only what is drawn.
+    std::size_t pictureBudgetBytes = 8u << 20;
 };
 
 // What the last frame took.

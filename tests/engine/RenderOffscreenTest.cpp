@@ -3,6 +3,7 @@
 #include "engine/graphics/Camera.h"
 #include "engine/graphics/Light.h"
 #include "engine/graphics/MeshRenderer.h"
+#include "engine/graphics/ProceduralBitmaps.h"
 #include "engine/graphics/RenderSettings.h"
 #include "engine/path/BezierPath.h"
 #include "engine/path/RoadMeshData.h"
@@ -11,6 +12,7 @@
 #include "engine/render/Font.h"
 #include "engine/render/Renderer.h"
 #include "engine/render/gl/GlyphCache.h"
+#include "engine/render/gl/NamedTextures.h"
 #include "engine/render/sdl/Window.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/EventSystem.h"
@@ -267,6 +269,50 @@ TEST_F(RenderOffscreen, AtlasPagesAreSharedBySmallPicturesWhileLargeOnesGetTheir
     EXPECT_EQ(atlas.PageCount(), 4);
     EXPECT_EQ(regions.back().texture, regions[0].texture) << "the gap left at the first page's edge";
     EXPECT_EQ(regions.back().size, glm::ivec2(30, 30));
+}
+
+TEST_F(RenderOffscreen, PicturesOverTheirBudgetArePackedAgainWithoutRepackingEveryFrame) {
+    BitmapLibrary library;
+    library.Add("wide", MakeSolid(600, 40));
+    gl::NamedTextures textures(library);
+    const std::unique_ptr<Font> font = Font::LoadDefault(false);
+    if (!font) GTEST_SKIP() << "no font installed";
+    gl::GlyphCache glyphs(*font, textures.GlyphAtlas());
+    const std::size_t budget = 1;  // any picture outgrows it
+
+    textures.BeginFrame(budget);
+    ASSERT_NE(textures.Sprite("wide"), nullptr);
+    glyphs.Get(U'A');
+    const int glyphPages = textures.GlyphAtlas().PageCount();
+    EXPECT_EQ(textures.Atlas().PageCount(), 1);
+
+    textures.BeginFrame(budget);
+    EXPECT_EQ(textures.Atlas().PageCount(), 0) << "over budget: emptied";
+    EXPECT_EQ(textures.GlyphAtlas().PageCount(), glyphPages) << "glyphs are kept";
+    const gl::AtlasRegion* again = textures.Sprite("wide");
+    ASSERT_NE(again, nullptr);
+    EXPECT_EQ(again->size, glm::ivec2(600, 40));
+    EXPECT_EQ(textures.Atlas().PageCount(), 1) << "packed again as drawn";
+
+    // One frame needs more than the budget: the next frames keep what it packed.
+    for (int frame = 0; frame < 3; ++frame) {
+        textures.BeginFrame(budget);
+        EXPECT_EQ(textures.Atlas().PageCount(), 1) << frame;
+        EXPECT_EQ(textures.Sprite("wide"), again) << frame;
+    }
+}
+
+TEST_F(RenderOffscreen, ImagesDrawTheSameAfterTheAtlasIsPackedAgain) {
+    renderer().Options().pictureBudgetBytes = 1;
+    Canvas& canvas = ScreenCanvas();
+    AddUi<Image>(canvas, {0.3f, 0.5f}, {300, 300}).color = {1, 0, 0, 1};
+    Image& disc = AddUi<Image>(canvas, {0.7f, 0.5f}, {300, 300});
+    disc.sprite = std::string(BitmapLibrary::kSoftDisc);
+    disc.color = {0, 0, 1, 1};
+    const Bitmap first = Draw();
+    EXPECT_TRUE(Near(Rgb(first, kSize.x * 3 / 10, kSize.y / 2), {1, 0, 0}, 1));
+    EXPECT_TRUE(Near(Rgb(first, kSize.x * 7 / 10, kSize.y / 2), {0, 0, 1}, 8));
+    for (int frame = 0; frame < 3; ++frame) EXPECT_EQ(Draw().rgba, first.rgba) << frame;
 }
 
 TEST_F(RenderOffscreen, GlyphsBakedTogetherMatchGlyphsBakedOneByOne) {

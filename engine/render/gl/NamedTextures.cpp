@@ -2,6 +2,8 @@
 
 #include "engine/core/Log.h"
 
+#include <algorithm>
+
 namespace engine::gl {
 
 const NamedBitmap* NamedTextures::Lookup(std::string_view name) {
@@ -23,6 +25,16 @@ const Texture* NamedTextures::MaterialTexture(std::string_view name) {
                  .first;
     }
     return it->second.value.get();
+}
+
+void NamedTextures::BeginFrame(std::size_t pictureBudgetBytes) {
+    const std::size_t used = m_atlas.Bytes();
+    if (m_repacked) m_oneFrameBytes = used;
+    m_repacked = false;
+    if (used <= std::max(pictureBudgetBytes, 2 * m_oneFrameBytes)) return;
+    m_atlas.Clear();
+    m_sprites.clear();
+    m_repacked = true;
 }
 
 const AtlasRegion* NamedTextures::Sprite(std::string_view name) {

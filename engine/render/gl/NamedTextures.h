@@ -20,6 +20,14 @@ class NamedTextures {
     const Texture* MaterialTexture(std::string_view name);
     const AtlasRegion* Sprite(std::string_view name);
     SpriteAtlas& Atlas() { return m_atlas; }
+    // Glyphs live apart from pictures: a font's glyphs are few and always wanted again.
+    SpriteAtlas& GlyphAtlas() { return m_glyphAtlas; }
+
+    // Before a frame. Every screen seen adds its pictures to the atlas, so over a long run the
+    // pages would pile up: once they outgrow `pictureBudgetBytes` they are all dropped, and
+    // what the coming frames draw is packed again from the library. A single frame that needs
+    // more than the budget raises it to twice its need, so frames never repack one after another.
+    void BeginFrame(std::size_t pictureBudgetBytes);
 
   private:
     template <typename T>
@@ -31,6 +39,9 @@ class NamedTextures {
 
     const BitmapLibrary* m_library;
     SpriteAtlas m_atlas;
+    SpriteAtlas m_glyphAtlas;
+    bool m_repacked = false;          // the atlas was emptied before the last frame
+    std::size_t m_oneFrameBytes = 0;  // what the frame after the last repack packed
     std::unordered_map<std::string, Cached<std::unique_ptr<Texture>>> m_textures;
     std::unordered_map<std::string, Cached<AtlasRegion>> m_sprites;
     std::set<std::string, std::less<>> m_reported;

@@ -48,6 +48,15 @@ void Texture::Update(glm::ivec2 corner, const Bitmap& image) {
 
 SpriteAtlas::SpriteAtlas(int pageSize) : m_pageSize(pageSize) {}
 
+std::size_t SpriteAtlas::Bytes() const {
+    std::size_t bytes = 0;
+    for (const Page& page : m_pages) {
+        const glm::ivec2 size = page.texture->Size();
+        bytes += static_cast<std::size_t>(size.x) * static_cast<std::size_t>(size.y) * 4;
+    }
+    return bytes;
+}
+
 SpriteAtlas::Page& SpriteAtlas::NewPage(glm::ivec2 size, bool shared) {
     m_pages.push_back(
         {std::make_unique<Texture>(size.x, size.y, nullptr, false), ShelfPacker(size, kPadding), shared});

@@ -46,6 +46,10 @@ class SpriteAtlas {
     explicit SpriteAtlas(int pageSize = 1024);
     std::optional<AtlasRegion> Insert(const Bitmap& image);
     int PageCount() const { return static_cast<int>(m_pages.size()); }
+    // What the pages hold on the GPU (the driver keeps each page whole).
+    std::size_t Bytes() const;
+    // Frees every page; regions handed out before are no longer valid.
+    void Clear() { m_pages.clear(); }
 
   private:
     struct Page {
