@@ -62,7 +62,7 @@ bool Presenter::PumpEvents(engine::Scene& scene, const std::function<void(bool)>
 }
 
 void Presenter::FollowVSync(engine::Scene& scene) {
-    const engine::RenderSettings* settings = scene.FindObjectOfType<engine::RenderSettings>();
+    const engine::RenderSettings* settings = engine::RenderSettings::Current(scene);
     const bool wanted = !m_window->IsOffscreen() && (!settings || settings->vSyncCount > 0);
     if (wanted == m_vsync) return;
     m_vsync = wanted;

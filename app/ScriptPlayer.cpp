@@ -71,7 +71,7 @@ ScriptPlayer::Step ScriptPlayer::Execute(const ScriptLine& line) {
 ScriptPlayer::Step ScriptPlayer::CheckUntil() {
     const UntilState& until = *m_until;
     const StateCondition& condition = until.until->condition;
-    const nlohmann::json state = m_context.dump.Build(condition.TopLevelKeys());
+    const nlohmann::json state = m_context.dump.Build(until.keys);
     if (condition.Holds(state)) {
         m_until.reset();
         return Step::Continue;
@@ -218,7 +218,8 @@ ScriptPlayer::Step ScriptPlayer::Run(const script::Dump& command, const ScriptLi
 
 ScriptPlayer::Step ScriptPlayer::Run(const script::Until& command, const ScriptLine& line) {
     m_until =
-        UntilState{&line, &command, m_framesRun + SecondsToFrames(command.timeoutSeconds, m_context.fps)};
+        UntilState{&line, &command, m_framesRun + SecondsToFrames(command.timeoutSeconds, m_context.fps),
+                   command.condition.TopLevelKeys()};
     return CheckUntil();
 }
 

@@ -10,6 +10,7 @@
 #include <filesystem>
 #include <functional>
 #include <optional>
+#include <string>
 #include <utility>
 #include <vector>
 
@@ -59,7 +60,8 @@ class ScriptPlayer {
     struct UntilState {
         const ScriptLine* line = nullptr;
         const script::Until* until = nullptr;
-        std::int64_t deadline = 0;  // in frames run
+        std::int64_t deadline = 0;      // in frames run
+        std::vector<std::string> keys;  // the state the condition reads, built each frame it waits
     };
 
     Step Resume();

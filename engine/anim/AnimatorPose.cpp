@@ -97,8 +97,9 @@ void Animator::VisitLayerClips(int layer, Visit&& visit) const {
     const float fade = fading && playback.fadeDuration > 0.0f
                            ? std::clamp(playback.fadeElapsed / playback.fadeDuration, 0.0f, 1.0f)
                            : 0.0f;
-    for (const auto& [p, share] :
-         {std::pair{&playback.current, 1.0f - fade}, std::pair{&playback.next, fade}}) {
+    for (const auto& entry : {std::pair{&playback.current, 1.0f - fade}, std::pair{&playback.next, fade}}) {
+        const auto* p = entry.first;
+        const float share = entry.second;
         if (p->state < 0) continue;
         const AnimatorState& state = StateAt(layer, p->state);
         VisitStateClips(layer, p->state, share,

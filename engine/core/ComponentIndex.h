@@ -1,5 +1,7 @@
 #pragma once
 
+#include "engine/core/Component.h"
+
 #include <cstddef>
 #include <cstdint>
 #include <typeinfo>
@@ -8,8 +10,6 @@
 #include <vector>
 
 namespace engine {
-
-class Component;
 
 // What the scene tells every index as components come and go.
 class ComponentIndexBase {

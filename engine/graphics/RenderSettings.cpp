@@ -1,9 +1,16 @@
 #include "engine/graphics/RenderSettings.h"
 
+#include "engine/core/Scene.h"
+
 #include <algorithm>
 #include <array>
 
 namespace engine {
+
+const RenderSettings* RenderSettings::Current(const Scene& scene) {
+    return scene.Index<RenderSettings>().FindIf(
+        [](const RenderSettings& settings) { return settings.Object().ActiveInHierarchy(); });
+}
 
 const QualityLevelSettings& QualitySettingsOf(int level) {
     static const std::array<QualityLevelSettings, 3> kLevels = {{

@@ -6,6 +6,8 @@
 
 namespace engine {
 
+class Scene;
+
 // Quality levels, lowest first.
 enum QualityLevel : int { kQualityLow = 0, kQualityMedium = 1, kQualityHigh = 2 };
 
@@ -25,6 +27,10 @@ const QualityLevelSettings& QualitySettingsOf(int level);
 // first active one it finds, or these defaults.
 class RenderSettings : public Component {
   public:
+    // The first made of those on active objects, found through the scene's index (each frame
+    // asks: no walk of the whole scene); null when there is none.
+    static const RenderSettings* Current(const Scene& scene);
+
     glm::vec3 ambientColor{0.45f, 0.47f, 0.53f};
 
     bool fog = false;

@@ -18,17 +18,17 @@ void CollectParticles(const Scene& scene, const RenderView& view, const glm::qua
     std::vector<Placed> placed;
     const Frustum frustum(view.viewProjection);
     const glm::mat4 facing = glm::mat4_cast(cameraRotation);
-    for (const ParticleEffect* effect : scene.FindObjectsOfType<ParticleEffect>()) {
-        if (!effect->IsActiveAndEnabled()) continue;
-        for (const Particle& particle : effect->Particles()) {
-            const glm::vec3 position = effect->WorldPosition(particle);
+    scene.Index<ParticleEffect>().ForEach([&](const ParticleEffect& effect) {
+        if (!effect.IsActiveAndEnabled()) return;
+        for (const Particle& particle : effect.Particles()) {
+            const glm::vec3 position = effect.WorldPosition(particle);
             if (particle.size <= 0.0f || !frustum.Sees(position, particle.size * 0.5f)) continue;
             glm::mat4 model = facing;
             model[3] = glm::vec4(position, 1.0f);
             model = glm::scale(model, glm::vec3(particle.size));
             placed.push_back({(view.view * glm::vec4(position, 1.0f)).z, {model, particle.color}});
         }
-    }
+    });
     std::sort(placed.begin(), placed.end(),
               [](const Placed& a, const Placed& b) { return a.depth > b.depth; });
     for (const Placed& p : placed) out.push_back(p.instance);

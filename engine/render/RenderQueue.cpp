@@ -105,36 +105,39 @@ void RenderQueue::Build(const Scene& scene, const RenderView& view) {
     m_shadows.clear();
 
     const Frustum frustum(view.viewProjection);
-    for (const MeshRenderer* renderer : scene.FindObjectsOfType<MeshRenderer>()) {
-        if (!renderer->IsActiveAndEnabled() || !renderer->mesh || !renderer->material) continue;
-        if (view.shadows) {
-            auto shadow = PlaceBlobShadow(*renderer);
-            if (shadow && frustum.Sees(shadow->centre, shadow->radius)) m_shadows.push_back(*shadow);
-        }
-        const glm::mat4& model = renderer->GetTransform().LocalToWorldMatrix();
-        const Mesh& mesh = *renderer->mesh;
-        const glm::vec3 centre(model * glm::vec4((mesh.boundsMin + mesh.boundsMax) * 0.5f, 1.0f));
-        const float scale = LargestScale(model);
-        const float radius = glm::length(mesh.Extent()) * 0.5f * scale;
-        if (!frustum.Sees(centre, radius)) continue;
-
-        const float depth = (view.view * glm::vec4(centre, 1.0f)).z;
-        Item item{renderer,
-                  &MeshForSize(renderer->mesh, view, scale, depth, radius),
-                  {model, renderer->material->color * renderer->tint},
-                  0.0f,
-                  radius,
-                  0};
-        if (renderer->material->transparent) {
-            item.depth = depth;
-            m_transparentItems.push_back(item);
-        } else {
-            m_opaqueItems.push_back(item);
-        }
-    }
+    // Through the scene's index: no walk of the whole hierarchy each frame.
+    scene.Index<MeshRenderer>().ForEach([&](const MeshRenderer& renderer) { Add(renderer, view, frustum); });
     GroupOpaque();
     LeaveOutRunsOutOfView(frustum);
     SortTransparent();
+}
+
+void RenderQueue::Add(const MeshRenderer& renderer, const RenderView& view, const Frustum& frustum) {
+    if (!renderer.IsActiveAndEnabled() || !renderer.mesh || !renderer.material) return;
+    if (view.shadows) {
+        auto shadow = PlaceBlobShadow(renderer);
+        if (shadow && frustum.Sees(shadow->centre, shadow->radius)) m_shadows.push_back(*shadow);
+    }
+    const glm::mat4& model = renderer.GetTransform().LocalToWorldMatrix();
+    const Mesh& mesh = *renderer.mesh;
+    const glm::vec3 centre(model * glm::vec4((mesh.boundsMin + mesh.boundsMax) * 0.5f, 1.0f));
+    const float scale = LargestScale(model);
+    const float radius = glm::length(mesh.Extent()) * 0.5f * scale;
+    if (!frustum.Sees(centre, radius)) return;
+
+    const float depth = (view.view * glm::vec4(centre, 1.0f)).z;
+    Item item{&renderer,
+              &MeshForSize(renderer.mesh, view, scale, depth, radius),
+              {model, renderer.material->color * renderer.tint},
+              0.0f,
+              radius,
+              0};
+    if (renderer.material->transparent) {
+        item.depth = depth;
+        m_transparentItems.push_back(item);
+    } else {
+        m_opaqueItems.push_back(item);
+    }
 }
 
 void RenderQueue::LeaveOutRunsOutOfView(const Frustum& frustum) {

@@ -90,6 +90,8 @@ class RenderQueue {
         std::uint32_t batch;
     };
 
+    // One renderer: left out, or an opaque or transparent item and perhaps a shadow.
+    void Add(const MeshRenderer& renderer, const RenderView& view, const Frustum& frustum);
     void GroupOpaque();
     void SortTransparent();
     // Cuts each single long mesh down to its runs in view.

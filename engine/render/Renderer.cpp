@@ -75,7 +75,7 @@ Renderer::~Renderer() {
 void Renderer::Render(Scene& scene, glm::ivec2 size) {
     m_stats = {};
     static const RenderSettings kDefaults;
-    const RenderSettings* found = scene.FindObjectOfType<RenderSettings>();
+    const RenderSettings* found = RenderSettings::Current(scene);
     const RenderSettings& settings = found != nullptr ? *found : kDefaults;
 
     const QualityLevelSettings& quality = QualitySettingsOf(settings.qualityLevel);
@@ -130,7 +130,8 @@ void Renderer::DrawScene(Scene& scene, const Camera& camera, const RenderView& v
                          const RenderSettings& settings, const QualityLevelSettings& quality) {
     UploadInstances(scene, camera, view);
 
-    const Light* light = scene.FindObjectOfType<Light>();
+    const Light* light =
+        scene.Index<Light>().FindIf([](const Light& l) { return l.Object().ActiveInHierarchy(); });
     gl::SceneFrame frame;
     frame.viewProjection = view.viewProjection;
     frame.cameraPosition = camera.GetTransform().Position();

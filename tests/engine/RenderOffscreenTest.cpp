@@ -401,6 +401,20 @@ TEST_F(RenderOffscreen, FogFadesDistantObjectsIntoTheFogColour) {
     EXPECT_TRUE(Near(Rgb(image, int(farPoint.x), kSize.y - 1 - int(farPoint.y)), settings->fogColor, 2));
 }
 
+TEST_F(RenderOffscreen, TheFirstRenderSettingsOnAnActiveObjectSetsTheLook) {
+    settings->skyGradient = false;
+    settings->clearColor = {1, 0, 0};
+    auto& later = scene.CreateObject("Later").AddComponent<RenderSettings>();
+    later.skyGradient = false;
+    later.clearColor = {0, 0, 1};
+    EXPECT_TRUE(Near(Rgb(Draw(), kSize.x / 2, kSize.y / 2), {1, 0, 0}, 1)) << "the first one";
+    settings->Object().SetActive(false);
+    EXPECT_TRUE(Near(Rgb(Draw(), kSize.x / 2, kSize.y / 2), {0, 0, 1}, 1)) << "the first on an active object";
+    later.Object().SetActive(false);
+    EXPECT_TRUE(Near(Rgb(Draw(), kSize.x / 2, kSize.y / 2), RenderSettings().skyBottomColor, 40))
+        << "none active: the defaults, a sky";
+}
+
 TEST_F(RenderOffscreen, SkyMeetsTheHorizonInItsBottomColourWhereverTheCameraPoints) {
     // Pitched down with the picture moved, as a runner's camera is: the sky's colour follows the
     // height of each view direction, so the fog-coloured far ground meets it without a seam.
