@@ -27,6 +27,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/Scene.h"
 #include "engine/graphics/BitmapLibrary.h"
+#include "engine/graphics/Camera.h"
 #include "engine/graphics/RenderSettings.h"
 #include "engine/services/Services.h"
 #include "engine/ui/Button.h"
@@ -34,6 +35,7 @@
 #include "game/ads/InAppReviewController.h"
 #include "game/analytics/AnalyticsManager.h"
 #include "game/analytics/ServiceAnalyticsController.h"
+#include "game/collectables/CollectableBase.h"
 #include "game/core/RaycastManager.h"
 #include "game/core/RemoteValues.h"
 #include "game/core/level/LevelJson.h"
@@ -43,6 +45,7 @@
 #include "game/flow/GameManager.h"
 #include "game/flow/LevelManager.h"
 #include "game/flow/RunWideState.h"
+#include "game/minigames/Minigame.h"
 #include "game/player/PlayerTrigger.h"
 #include "game/screens/MainStateMachine.h"
 #include "host/StateDump.h"
@@ -195,6 +198,11 @@ void LoadLevels(game::LevelManager& levels, const std::filesystem::path& folder)
 std::unique_ptr<host::GameHost> BuildRunnerGame(host::GameSetup& setup) {
     game::ResetRunWideState();
     engine::Scene& scene = setup.scene;
+    // The indexes asked every frame (the main camera, the player's look ahead, the stations), made
+    // while the scene is empty: made after a level was built, each would walk and sort all of it.
+    (void)scene.Index<engine::Camera>();
+    (void)scene.Index<game::CollectableBase>();
+    (void)scene.Index<game::Minigame>();
     game::RemoteValues::Declare(setup.services.Remote());
     auto data = std::make_shared<const GameData>(GameData::Load(kDataDir));
     const GameSettingsFile& settings = data->settings;

@@ -29,7 +29,9 @@ Pose AnimationClip::SampleAs(float time, bool loop) const {
     } else {
         local = std::clamp(time, 0.0f, m_length);
     }
-    return m_sampler(local);
+    if (m_last && m_last->first == local) return m_last->second;
+    m_last.emplace(local, m_sampler(local));
+    return m_last->second;
 }
 
 }  // namespace engine

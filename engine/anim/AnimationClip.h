@@ -4,7 +4,9 @@
 
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
+#include <utility>
 
 namespace engine {
 
@@ -12,6 +14,7 @@ namespace engine {
 // and shared between controllers, so they never change once made.
 class AnimationClip {
   public:
+    // A function of the time alone: the clip keeps the last pose it gave.
     using Sampler = std::function<Pose(float time)>;
 
     // A length under kMinLength is raised to it, so normalized time stays finite.
@@ -36,6 +39,8 @@ class AnimationClip {
     float m_length;
     bool m_loop;
     Sampler m_sampler;
+    // Characters that play a clip in step sample it at one moment, one after the other.
+    mutable std::optional<std::pair<float, Pose>> m_last;
 };
 
 using ClipPtr = std::shared_ptr<const AnimationClip>;

@@ -55,6 +55,11 @@ EventSystem* EventSystem::Current(Scene& scene) {
 }
 
 void EventSystem::OnEnable() {
+    // Widgets by name and the scene's event system are looked up through these indexes. Made now,
+    // while the scene is small, they cost little to keep; made after a level was built, each would
+    // walk and sort every component there is.
+    (void)GetScene().Index<Selectable>();
+    (void)GetScene().Index<EventSystem>();
     if (GetScene().FindObjectsOfType<EventSystem>().size() > 1)
         Log::Warning("More than one UI event system in the scene; '{}' is one of them", Object().Name());
     for (Canvas* canvas : GetScene().FindObjectsOfType<Canvas>()) {
