@@ -29,7 +29,7 @@ struct UiPainter::Impl {
         if (!cache && !fontMissing[bold]) {
             font = Font::LoadDefault(bold);
             if (font) {
-                cache = std::make_unique<gl::GlyphCache>(*font, textures.GlyphAtlas());
+                cache = std::make_unique<gl::GlyphCache>(*font, textures.Atlas());
             } else {
                 fontMissing[bold] = true;
                 Log::Error("No font for UI text; texts stay blank");

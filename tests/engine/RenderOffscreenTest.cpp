@@ -277,38 +277,43 @@ TEST_F(RenderOffscreen, PicturesOverTheirBudgetArePackedAgainWithoutRepackingEve
     gl::NamedTextures textures(library);
     const std::unique_ptr<Font> font = Font::LoadDefault(false);
     if (!font) GTEST_SKIP() << "no font installed";
-    gl::GlyphCache glyphs(*font, textures.GlyphAtlas());
+    gl::GlyphCache glyphs(*font, textures.Atlas());
     const std::size_t budget = 1;  // any picture outgrows it
 
     textures.BeginFrame(budget);
     ASSERT_NE(textures.Sprite("wide"), nullptr);
-    glyphs.Get(U'A');
-    const int glyphPages = textures.GlyphAtlas().PageCount();
-    EXPECT_EQ(textures.Atlas().PageCount(), 1);
+    const gl::AtlasRegion glyphBefore = glyphs.Get(U'A').region;
+    EXPECT_EQ(textures.Atlas().PageCount(), 2) << "the wide picture's own page and a shared one";
 
     textures.BeginFrame(budget);
     EXPECT_EQ(textures.Atlas().PageCount(), 0) << "over budget: emptied";
-    EXPECT_EQ(textures.GlyphAtlas().PageCount(), glyphPages) << "glyphs are kept";
     const gl::AtlasRegion* again = textures.Sprite("wide");
     ASSERT_NE(again, nullptr);
     EXPECT_EQ(again->size, glm::ivec2(600, 40));
-    EXPECT_EQ(textures.Atlas().PageCount(), 1) << "packed again as drawn";
+    const gl::GlyphCache::Glyph& glyph = glyphs.Get(U'A');
+    EXPECT_TRUE(glyph.visible) << "baked again into the new pages";
+    EXPECT_EQ(glyph.region.size, glyphBefore.size);
+    EXPECT_EQ(textures.Atlas().PageCount(), 2) << "packed again as drawn";
 
     // One frame needs more than the budget: the next frames keep what it packed.
     for (int frame = 0; frame < 3; ++frame) {
         textures.BeginFrame(budget);
-        EXPECT_EQ(textures.Atlas().PageCount(), 1) << frame;
+        EXPECT_EQ(textures.Atlas().PageCount(), 2) << frame;
         EXPECT_EQ(textures.Sprite("wide"), again) << frame;
     }
 }
 
-TEST_F(RenderOffscreen, ImagesDrawTheSameAfterTheAtlasIsPackedAgain) {
+TEST_F(RenderOffscreen, ImagesAndTextDrawTheSameAfterTheAtlasIsPackedAgain) {
     renderer().Options().pictureBudgetBytes = 1;
     Canvas& canvas = ScreenCanvas();
     AddUi<Image>(canvas, {0.3f, 0.5f}, {300, 300}).color = {1, 0, 0, 1};
     Image& disc = AddUi<Image>(canvas, {0.7f, 0.5f}, {300, 300});
     disc.sprite = std::string(BitmapLibrary::kSoftDisc);
     disc.color = {0, 0, 1, 1};
+    Text& label = AddUi<Text>(canvas, {0.5f, 0.8f}, {900, 300});
+    label.text = "Wall";
+    label.fontSize = 150;
+    label.color = {0, 0, 0, 1};
     const Bitmap first = Draw();
     EXPECT_TRUE(Near(Rgb(first, kSize.x * 3 / 10, kSize.y / 2), {1, 0, 0}, 1));
     EXPECT_TRUE(Near(Rgb(first, kSize.x * 7 / 10, kSize.y / 2), {0, 0, 1}, 8));

@@ -14,13 +14,21 @@ constexpr unsigned kMostThreads = 8;
 
 }  // namespace
 
+void GlyphCache::FollowAtlas() {
+    if (m_atlas->Generation() == m_atlasGeneration) return;
+    m_glyphs.clear();
+    m_atlasGeneration = m_atlas->Generation();
+}
+
 const GlyphCache::Glyph& GlyphCache::Get(char32_t codepoint) {
+    FollowAtlas();
     auto it = m_glyphs.find(codepoint);
     if (it != m_glyphs.end()) return it->second;
     return Store(codepoint, m_font->RenderSdf(codepoint, kBakeSize, kSpread));
 }
 
 void GlyphCache::Prepare(std::u32string_view codepoints) {
+    FollowAtlas();
     std::vector<char32_t> missing;
     for (const char32_t c : codepoints) {
         if (!m_glyphs.contains(c) && std::find(missing.begin(), missing.end(), c) == missing.end())

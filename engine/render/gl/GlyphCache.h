@@ -9,8 +9,8 @@
 
 namespace engine::gl {
 
-// Distance-field glyphs of one font, baked once at a fixed size into the sprite atlas and
-// scaled to any text size.
+// Distance-field glyphs of one font, baked at a fixed size into the sprite atlas and scaled to
+// any text size; baked again after the atlas was emptied.
 class GlyphCache {
   public:
     static constexpr float kBakeSize = 48.0f;  // em square of the baked glyphs, pixels
@@ -32,10 +32,13 @@ class GlyphCache {
 
   private:
     const Glyph& Store(char32_t codepoint, std::optional<Font::SdfGlyph> sdf);
+    // Forgets every glyph when the atlas was emptied since they were placed.
+    void FollowAtlas();
 
     const Font* m_font;
     SpriteAtlas* m_atlas;
     std::unordered_map<char32_t, Glyph> m_glyphs;
+    std::uint64_t m_atlasGeneration = 0;
 };
 
 }  // namespace engine::gl

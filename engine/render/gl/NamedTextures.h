@@ -19,9 +19,8 @@ class NamedTextures {
     // Null for a name the library does not know (logged once per name).
     const Texture* MaterialTexture(std::string_view name);
     const AtlasRegion* Sprite(std::string_view name);
+    // Pictures and glyphs share it, so a screen draws from few textures.
     SpriteAtlas& Atlas() { return m_atlas; }
-    // Glyphs live apart from pictures: a font's glyphs are few and always wanted again.
-    SpriteAtlas& GlyphAtlas() { return m_glyphAtlas; }
 
     // Before a frame. Every screen seen adds its pictures to the atlas, so over a long run the
     // pages would pile up: once they outgrow `pictureBudgetBytes` they are all dropped, and
@@ -39,7 +38,6 @@ class NamedTextures {
 
     const BitmapLibrary* m_library;
     SpriteAtlas m_atlas;
-    SpriteAtlas m_glyphAtlas;
     bool m_repacked = false;          // the atlas was emptied before the last frame
     std::size_t m_oneFrameBytes = 0;  // what the frame after the last repack packed
     std::unordered_map<std::string, Cached<std::unique_ptr<Texture>>> m_textures;

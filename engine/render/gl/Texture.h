@@ -6,6 +6,7 @@
 #include <epoxy/gl.h>
 #include <glm/vec2.hpp>
 
+#include <cstdint>
 #include <memory>
 #include <optional>
 #include <vector>
@@ -49,7 +50,12 @@ class SpriteAtlas {
     // What the pages hold on the GPU (the driver keeps each page whole).
     std::size_t Bytes() const;
     // Frees every page; regions handed out before are no longer valid.
-    void Clear() { m_pages.clear(); }
+    void Clear() {
+        m_pages.clear();
+        ++m_generation;
+    }
+    // Goes up at each Clear: what holders of regions check.
+    std::uint64_t Generation() const { return m_generation; }
 
   private:
     struct Page {
@@ -62,6 +68,7 @@ class SpriteAtlas {
 
     int m_pageSize;
     std::vector<Page> m_pages;
+    std::uint64_t m_generation = 0;
 };
 
 }  // namespace engine::gl

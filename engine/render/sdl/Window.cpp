@@ -6,8 +6,10 @@
 #include <dlfcn.h>
 #include <epoxy/gl.h>
 #include <link.h>
+#include <malloc.h>
 
 #include <algorithm>
+#include <cstdlib>
 
 namespace engine {
 namespace {
@@ -23,6 +25,16 @@ void KeepLoadedLibrariesToTheEnd() {
             return 0;
         },
         nullptr);
+}
+
+// The software driver keeps textures and buffers in malloc'd blocks of megabytes. By default glibc
+// raises its mmap threshold to the size of each such block freed, after which they come from the
+// heap and are never given back: over minutes of screens the heap grew by 30 MB. A fixed threshold
+// keeps them mapped and returned when freed. MALLOC_MMAP_THRESHOLD_, when set, still decides.
+void KeepLargeBlocksMapped() {
+#ifdef __GLIBC__
+    if (std::getenv("MALLOC_MMAP_THRESHOLD_") == nullptr) mallopt(M_MMAP_THRESHOLD, 1 << 20);
+#endif
 }
 
 }  // namespace
@@ -41,6 +53,7 @@ std::unique_ptr<Window> Window::Create(const WindowOptions& options) {
     } else {
         SDL_ResetHint(SDL_HINT_VIDEODRIVER);  // back to SDL_VIDEODRIVER or the platform's own
     }
+    KeepLargeBlocksMapped();
     if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
         Log::Error("SDL video does not start: {}", SDL_GetError());
         return nullptr;
