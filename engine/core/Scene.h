@@ -57,6 +57,8 @@ class Scene {
     const ComponentIndex<T>& Index() const;
     // Goes up whenever an object is renamed: what a cache of objects by name checks.
     std::uint64_t RenameCount() const { return m_renames; }
+    // Goes up whenever an object takes a parent: what a cache of who is above whom checks.
+    std::uint64_t ReparentCount() const { return m_reparents; }
 
     void Frame(float realDelta);
     void SendApplicationFocus(bool focused);
@@ -90,6 +92,7 @@ class Scene {
   private:
     friend class SceneObject;
     friend class Component;
+    friend class Transform;
 
     void Register(Component& component);
     // Feeds a new index every component there is, in the order they were added.
@@ -132,6 +135,7 @@ class Scene {
     Services* m_services = nullptr;
     std::uint64_t m_nextOrder = 1;
     std::uint64_t m_renames = 0;
+    std::uint64_t m_reparents = 0;
     bool m_listsDirty = false;
     std::unique_ptr<SceneObject> m_root;
 };

@@ -113,6 +113,7 @@ Transform* Transform::Find(std::string_view path) const {
 
 void Transform::AttachChild(std::unique_ptr<SceneObject> child, int index) {
     child->GetTransform().m_parent = this;
+    ++m_object->GetScene().m_reparents;
     m_children.insert(m_children.begin() + std::clamp(index, 0, ChildCount()), std::move(child));
 }
 

@@ -69,6 +69,8 @@ btTransform Placement(const Transform& transform) {
 }
 
 void PhysicsWorldImpl::Sync() {
+    reparented = scene.ReparentCount() != seenReparents;
+    seenReparents = scene.ReparentCount();
     if (syncAll || ownersChanged) {
         for (auto& slot : colliders) {
             slot->queued = false;
@@ -102,7 +104,7 @@ void PhysicsWorldImpl::SyncCollider(ColliderSlot& slot) {
     const Transform& transform = *slot.transform;
     const std::uint64_t version = transform.Version();
     const bool moved = !slot.placed || version != slot.seenVersion;
-    if (moved || ownersChanged) {
+    if ((moved && reparented) || !slot.placed || ownersChanged) {
         // Moving may have been a change of parent.
         BodySlot* owner = FindOwner(*slot.collider);
         if (owner != slot.owner) {

@@ -127,6 +127,9 @@ struct PhysicsWorldImpl {
     std::uint32_t silentLayers = 0;  // layers whose colliders form no trigger pairs
     bool forgotten = false;          // slots of destroyed components wait in the lists
     bool ownersChanged = false;
+    // A collider's body is the nearest above it; it changes with bodies or with parents only.
+    std::uint64_t seenReparents = 0;
+    bool reparented = true;  // in this sync
 
   private:
     void SyncCollider(ColliderSlot& slot);

@@ -326,6 +326,26 @@ TEST_F(PhysicsTest, StaticCollidersAloneNeverPair) {
     EXPECT_TRUE(log.empty());
 }
 
+// A collider belongs to the nearest body above it, whoever its parent becomes.
+TEST_F(PhysicsTest, AColliderMovedUnderABodyPairsAsTheBodysAndAloneAgainWhenMovedOut) {
+    SceneObject& zone = Make("zone", {0, 0, 0});
+    Box(zone, {2, 2, 2}, true);
+    zone.AddComponent<TriggerLog>(log, "zone");
+    SceneObject& bag = Make("bag", {0, 0, 0});
+    Box(bag, {1, 1, 1});
+    SceneObject& runner = Make("runner", {5, 0, 0});
+    Body(runner, true);
+    SceneObject& rack = Make("rack", {5, 0, 0}, &runner);
+    Frames(3);
+    ASSERT_TRUE(log.empty()) << "a collider without a body never pairs with a static trigger";
+
+    bag.GetTransform().SetParent(&rack.GetTransform());
+    Frames(2);
+    bag.GetTransform().SetParent(nullptr);
+    Frames(2);
+    EXPECT_EQ(log, (std::vector<std::string>{"4 zone enter bag", "6 zone exit bag"}));
+}
+
 TEST_F(PhysicsTest, ALayerWithoutTriggersCarriesBodiesAndTakesRaysButNeverPairs) {
     constexpr int kQuiet = 8;
     const std::vector<glm::vec3> corners = {{-5, 0, -5}, {5, 0, -5}, {5, 0, 5}, {-5, 0, 5}};
