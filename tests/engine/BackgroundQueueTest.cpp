@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
+#include <future>
 #include <mutex>
 #include <set>
 #include <thread>
@@ -55,10 +57,22 @@ TEST(BackgroundQueue, WaitCoversJobsPostedByJobsAndByOtherThreads) {
 
 TEST(BackgroundQueue, GoingAwayRunsWhatIsQueuedFirst) {
     Trace trace;
+    std::promise<void> gate;
+    std::thread opener;
     {
         engine::BackgroundQueue queue;
-        for (int job = 0; job < 20; ++job) queue.Post([&trace, job] { trace.Ran(job); });
+        // The first job holds the thread until the queue is going away, so the rest are still queued then.
+        queue.Post([&trace, opened = gate.get_future().share()] {
+            opened.wait();
+            trace.Ran(0);
+        });
+        for (int job = 1; job < 20; ++job) queue.Post([&trace, job] { trace.Ran(job); });
+        opener = std::thread([&gate] {
+            std::this_thread::sleep_for(std::chrono::milliseconds(50));
+            gate.set_value();
+        });
     }
+    opener.join();
     EXPECT_EQ(trace.order.size(), 20u);
 }
 
