@@ -69,12 +69,12 @@ btTransform Placement(const Transform& transform) {
 }
 
 void PhysicsWorldImpl::Sync() {
-    reparented = scene.ReparentCount() != seenReparents;
+    const bool reparented = scene.ReparentCount() != seenReparents;
     seenReparents = scene.ReparentCount();
     if (syncAll || ownersChanged) {
         for (auto& slot : colliders) {
             slot->queued = false;
-            if (slot->live) SyncCollider(*slot);
+            if (slot->live) SyncCollider(*slot, reparented);
         }
     } else {
         // In joining order, as a pass over all of them would meet them: Bullet's lists keep the
@@ -84,7 +84,7 @@ void PhysicsWorldImpl::Sync() {
         for (std::size_t i = 0; i < changed.size(); ++i) {
             ColliderSlot& slot = *changed[i];
             slot.queued = false;
-            if (slot.live) SyncCollider(slot);
+            if (slot.live) SyncCollider(slot, reparented);
         }
     }
     changed.clear();
@@ -100,7 +100,7 @@ void PhysicsWorldImpl::Sync() {
     }
 }
 
-void PhysicsWorldImpl::SyncCollider(ColliderSlot& slot) {
+void PhysicsWorldImpl::SyncCollider(ColliderSlot& slot, bool reparented) {
     const Transform& transform = *slot.transform;
     const std::uint64_t version = transform.Version();
     const bool moved = !slot.placed || version != slot.seenVersion;

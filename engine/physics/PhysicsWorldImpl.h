@@ -129,10 +129,10 @@ struct PhysicsWorldImpl {
     bool ownersChanged = false;
     // A collider's body is the nearest above it; it changes with bodies or with parents only.
     std::uint64_t seenReparents = 0;
-    bool reparented = true;  // in this sync
 
   private:
-    void SyncCollider(ColliderSlot& slot);
+    // `reparented`: some object took a new parent since the last sync.
+    void SyncCollider(ColliderSlot& slot, bool reparented);
     void SyncBody(BodySlot& slot);
     BodySlot* FindOwner(const Collider& collider) const;
     static void SetOwner(ColliderSlot& slot, BodySlot* owner);
