@@ -1,22 +1,12 @@
 #pragma once
 
-#include "app/FrameStats.h"
 #include "app/Screen.h"
 #include "engine/render/DebugOverlay.h"
 #include "engine/render/Renderer.h"
 #include "engine/render/sdl/Window.h"
 
-#include <filesystem>
-#include <functional>
 #include <memory>
 #include <vector>
-
-namespace engine {
-class Scene;
-}
-namespace host {
-class GameHost;
-}
 
 namespace app {
 
