@@ -62,6 +62,21 @@ btTransform ColliderPlacement(const Collider& collider) {
     return btTransform(ToBullet(transform.Rotation()), ToBullet(transform.TransformPoint(collider.Center())));
 }
 
+// The collider's placement in its body's object frame, built from the local placements between
+// the two. Taken from world placements instead, it would carry rounding that grows with the
+// distance from the origin: a body far out would look reshaped on every step and be rebuilt,
+// losing its contacts.
+btTransform RelativePlacement(const Collider& collider, const Transform& body) {
+    glm::vec3 point = collider.Center();
+    glm::quat rotation(1.0f, 0.0f, 0.0f, 0.0f);
+    for (const Transform* t = &collider.GetTransform(); t != nullptr && t != &body; t = t->Parent()) {
+        point = t->LocalPosition() + t->LocalRotation() * (t->LocalScale() * point);
+        rotation = t->LocalRotation() * rotation;
+    }
+    // Shapes are built at world scale, so offsets are too.
+    return btTransform(ToBullet(rotation), ToBullet(body.LossyScale() * point));
+}
+
 }  // namespace
 
 btTransform Placement(const Transform& transform) {
@@ -215,7 +230,8 @@ void PhysicsWorldImpl::Place(ColliderSlot& slot) {
         dynamics.updateSingleAabb(slot.fixed.get());
     }
     if (slot.joined != nullptr) {
-        const btTransform relative = Placement(slot.joined->component->GetTransform()).inverse() * world;
+        const btTransform relative =
+            RelativePlacement(*slot.collider, slot.joined->component->GetTransform());
         if (!Near(relative, slot.relative)) {
             slot.relative = relative;
             slot.joined->rebuild = true;
