@@ -86,7 +86,16 @@ btTransform Placement(const Transform& transform) {
 void PhysicsWorldImpl::Sync() {
     const bool reparented = scene.ReparentCount() != seenReparents;
     seenReparents = scene.ReparentCount();
-    if (syncAll || ownersChanged) {
+    if (scene.LayerChangeCount() != seenLayerChanges) {
+        seenLayerChanges = scene.LayerChangeCount();
+        for (auto& slot : colliders) {
+            if (slot->inQuery && slot->layer != slot->collider->Object().Layer()) {
+                slot->reattach = true;
+                slot->Queue();
+            }
+        }
+    }
+    if (ownersChanged) {
         for (auto& slot : colliders) {
             slot->queued = false;
             if (slot->live) SyncCollider(*slot, reparented);
@@ -103,7 +112,6 @@ void PhysicsWorldImpl::Sync() {
         }
     }
     changed.clear();
-    syncAll = false;
     ownersChanged = false;
     if (forgotten) {
         std::erase_if(colliders, [](const auto& slot) { return slot->collider == nullptr; });
@@ -173,6 +181,7 @@ void PhysicsWorldImpl::Attach(ColliderSlot& slot) {
     slot.query.setCollisionShape(slot.shape.get());
     slot.query.setUserPointer(&slot);
     const int layer = slot.collider->Object().Layer();
+    slot.layer = layer;
     const bool silent =
         layer >= 0 && layer < PhysicsWorld::kLayerCount && ((silentLayers >> layer) & 1u) != 0;
     query.addCollisionObject(&slot.query, group, silent ? 0 : QueryMask(group));

@@ -387,6 +387,23 @@ TEST_F(PhysicsTest, ALayerWithoutTriggersCarriesBodiesAndTakesRaysButNeverPairs)
     Body(cube, false);
     Frames(100);
     EXPECT_NEAR(cube.GetTransform().Position().y, 0.5f, 0.05f) << "it still carries what stands on it";
+
+    // Moved onto the quiet layer, an object leaves its pairs at the next step, and still takes rays;
+    // moved back, it pairs again.
+    log.clear();
+    sensor.GetTransform().SetPosition({0, 0.5f, -2});
+    Frames(1);
+    const auto step = [&] { return std::to_string(scene.GetClock().FixedStepCount()); };
+    const std::string entered = step();
+    post.SetLayer(kQuiet);
+    Frames(1);
+    const std::string left = step();
+    ASSERT_TRUE(world.Raycast({0, 0.5f, -5}, {0, 0, 1}, 10, -1, hit, false));
+    EXPECT_EQ(hit.collider->Object().Name(), "post");
+    post.SetLayer(0);
+    Frames(1);
+    EXPECT_EQ(log, (std::vector<std::string>{entered + " sensor enter post", left + " sensor exit post",
+                                             step() + " sensor enter post"}));
 }
 
 struct RayCase {
