@@ -27,8 +27,8 @@ std::string ReplayHeader(const RunOptions& options) {
 
 }  // namespace
 
-FrameLoop::FrameLoop(GameSession& session, const RunOptions& options, const Script* script,
-                     Presenter* presenter, FrameStats* stats)
+FrameLoop::FrameLoop(GameSession& session, const RunOptions& options, const Script* script, Screen* presenter,
+                     FrameStats* stats)
     : m_session(session), m_options(options), m_script(script), m_presenter(presenter), m_stats(stats) {}
 
 float FrameLoop::NextFrameTime() {

@@ -2,8 +2,8 @@
 
 #include "app/FrameStats.h"
 #include "app/GameSession.h"
-#include "app/Presenter.h"
 #include "app/RunOptions.h"
+#include "app/Screen.h"
 #include "app/Script.h"
 
 #include <chrono>
@@ -17,7 +17,7 @@ class FrameLoop {
   public:
     // `script`, `presenter` and `stats` may be null; without a presenter the run is headless.
     FrameLoop(GameSession& session, const RunOptions& options, const Script* script,
-              Presenter* presenter = nullptr, FrameStats* stats = nullptr);
+              Screen* presenter = nullptr, FrameStats* stats = nullptr);
     int Run();
 
   private:
@@ -27,7 +27,7 @@ class FrameLoop {
     GameSession& m_session;
     const RunOptions& m_options;
     const Script* m_script;
-    Presenter* m_presenter;
+    Screen* m_presenter;
     FrameStats* m_stats;
     std::chrono::steady_clock::time_point m_lastFrame;
 };

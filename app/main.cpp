@@ -3,11 +3,10 @@
 #include "app/FrameLoop.h"
 #include "app/FrameStats.h"
 #include "app/GameSession.h"
-#include "app/Presenter.h"
 #include "app/Script.h"
+#include "app/WindowModule.h"
 #include "content/RunnerGame.h"
 #include "engine/core/Log.h"
-#include "engine/render/sdl/SdlRumble.h"
 
 #include <chrono>
 #include <optional>
@@ -51,11 +50,15 @@ int main(int argc, char** argv) {
         stats = app::FrameStats::Open(options.frameStats, !options.headless, processStart);
         if (!stats) return app::kExitBadInput;
     }
-    std::unique_ptr<app::Presenter> presenter;
+    // Headless runs never load the window module: no window, no GL, and no rumble device either.
+    const app::WindowModule* window = nullptr;
+    std::unique_ptr<app::Screen> presenter;
     if (options.headless) {
         if (!CheckHeadlessRun(options, script ? &*script : nullptr)) return app::kExitBadInput;
     } else {
-        presenter = app::Presenter::Open(options);
+        window = app::LoadWindowModule();
+        if (!window) return app::kExitUnavailable;
+        presenter = window->openScreen(options);
         if (!presenter) {
             engine::Log::Error("No window or GL context could be made; run with --headless, or --offscreen");
             return app::kExitUnavailable;
@@ -65,8 +68,8 @@ int main(int argc, char** argv) {
     engine::Log::Info("couple-runner: {} at {} fps, screen {}x{}, seed {}",
                       options.headless ? "headless" : (options.offscreen ? "offscreen" : "window"),
                       options.fps, options.screen.x, options.screen.y, options.seed);
-    auto services = engine::Services::Desktop(options.dataDir, options.remoteConfig, engine::OpenSdlRumble(),
-                                              !options.headless);
+    auto services = engine::Services::Desktop(options.dataDir, options.remoteConfig,
+                                              window ? window->openRumble() : nullptr, !options.headless);
     // The quality decision runs as on the named platform, with this machine's own figures.
     services->Device().platform = options.platform;
     app::GameSession session(options, std::move(services), content::BuildRunnerGame);

@@ -89,7 +89,8 @@ class Component : public Lifetime {
     bool m_enabled = true;
     bool m_created = false;
     bool m_started = false;
-    bool m_live = false;  // OnEnable delivered and not yet followed by OnDisable
+    bool m_startQueued = false;  // waiting in the scene's start queue
+    bool m_live = false;         // OnEnable delivered and not yet followed by OnDisable
     bool m_destroyPending = false;
 };
 

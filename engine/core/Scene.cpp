@@ -10,6 +10,7 @@ Scene::Scene(std::uint64_t seed) : m_random(seed), m_root(std::make_unique<Scene
 
 Scene::~Scene() {
     // Every object gets its OnDisable and OnDestroy while the scene's services still exist.
+    m_closing = true;
     while (!m_root->GetTransform().m_children.empty()) {
         DestroyNow(*m_root->GetTransform().m_children.back());
     }
@@ -85,14 +86,17 @@ void Scene::Register(Component& component) {
 }
 
 void Scene::Unregister(Component& component) {
+    // Handlers of the objects still to go may ask the indexes, so they stay exact to the last.
     for (const IndexEntry& entry : m_indexes) entry.index->Removed(component);
+    if (m_closing) return;
     if (component.m_hooks & kHookUpdate) Forget(m_updates, component);
     if (component.m_hooks & kHookFixedUpdate) Forget(m_fixedUpdates, component);
     if (component.m_hooks & kHookLateUpdate) Forget(m_lateUpdates, component);
-    // Only a component that has not started can wait in the start queue.
-    if (!component.m_started)
+    if (component.m_startQueued) {
         std::replace(m_pendingStart.begin(), m_pendingStart.end(), &component,
                      static_cast<Component*>(nullptr));
+        component.m_startQueued = false;
+    }
     m_listsDirty = true;
 }
 
@@ -107,7 +111,9 @@ void Scene::RunStarts() {
     // A component disabled before its first frame is queued again when it is next enabled.
     for (std::size_t i = 0; i < m_pendingStart.size(); ++i) {
         Component* c = m_pendingStart[i];
-        if (c == nullptr || c->m_started || !c->m_live) continue;
+        if (c == nullptr) continue;
+        c->m_startQueued = false;
+        if (c->m_started || !c->m_live) continue;
         c->m_started = true;
         c->Start();
     }

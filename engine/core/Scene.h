@@ -98,7 +98,11 @@ class Scene {
     // Feeds a new index every component there is, in the order they were added.
     void FillIndex(ComponentIndexBase& index) const;
     void Unregister(Component& component);
-    void QueueStart(Component& component) { m_pendingStart.push_back(&component); }
+    void QueueStart(Component& component) {
+        if (component.m_startQueued) return;
+        component.m_startQueued = true;
+        m_pendingStart.push_back(&component);
+    }
     void RunStarts();
     // A component with a frame hook; lists of them stay in creation order, so one is found by
     // its order without a scan.
@@ -137,6 +141,8 @@ class Scene {
     std::uint64_t m_renames = 0;
     std::uint64_t m_reparents = 0;
     bool m_listsDirty = false;
+    // The scene is being destroyed: no frame runs again, so its frame lists are left as they are.
+    bool m_closing = false;
     std::unique_ptr<SceneObject> m_root;
 };
 

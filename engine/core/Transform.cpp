@@ -119,9 +119,12 @@ void Transform::AttachChild(std::unique_ptr<SceneObject> child, int index) {
 
 std::unique_ptr<SceneObject> Transform::DetachChild(Transform& child) {
     // By the owning pointers alone: a parent of thousands is searched without touching each child.
+    // The last first: a scene going away takes its objects from the end.
     const SceneObject* target = child.m_object;
-    auto it =
-        std::find_if(m_children.begin(), m_children.end(), [&](const auto& c) { return c.get() == target; });
+    auto it = !m_children.empty() && m_children.back().get() == target
+                  ? m_children.end() - 1
+                  : std::find_if(m_children.begin(), m_children.end(),
+                                 [&](const auto& c) { return c.get() == target; });
     assert(it != m_children.end());
     std::unique_ptr<SceneObject> owned = std::move(*it);
     m_children.erase(it);

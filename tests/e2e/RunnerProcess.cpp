@@ -55,8 +55,17 @@ std::filesystem::path RunnerTest::WriteFile(const std::string& name, const std::
 
 RunResult RunnerTest::Run(const std::string& arguments, const std::string& launcher) const {
     const char* exe = std::getenv("COUPLE_RUNNER_EXE");
-    if (!exe || m_dir.empty()) {
-        ADD_FAILURE() << "COUPLE_RUNNER_EXE is not set or no temporary folder could be made";
+    if (!exe) {
+        ADD_FAILURE() << "COUPLE_RUNNER_EXE is not set";
+        return {};
+    }
+    return RunExecutable(exe, arguments, launcher);
+}
+
+RunResult RunnerTest::RunExecutable(const std::filesystem::path& exe, const std::string& arguments,
+                                    const std::string& launcher) const {
+    if (m_dir.empty()) {
+        ADD_FAILURE() << "no temporary folder could be made";
         return {};
     }
     const std::filesystem::path errors = m_dir / "stderr.txt";

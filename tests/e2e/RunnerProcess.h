@@ -30,6 +30,9 @@ class RunnerTest : public testing::Test {
     // `arguments` are passed through the shell as written, after --data-dir; `launcher` (a command such as
     // setpriv) comes before the executable.
     RunResult Run(const std::string& arguments, const std::string& launcher = "") const;
+    // The same with another copy of the executable.
+    RunResult RunExecutable(const std::filesystem::path& exe, const std::string& arguments,
+                            const std::string& launcher = "") const;
     // A headless run of the script text, dumping the state at its end to `dump.json`.
     RunResult RunScript(const std::string& text, const std::string& extraArguments = "") const;
     nlohmann::json ReadJson(const std::filesystem::path& file) const;

@@ -4,6 +4,7 @@
 
 #include <functional>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -187,6 +188,90 @@ TEST_F(LifecycleTest, IndexHoldsEveryComponentOfItsTypeInCreationOrderAsTheyCome
     made[5]->AddComponent<Special>();
     EXPECT_EQ(Listed<Special>(scene), (std::vector<std::string>{"n5"}));
     EXPECT_EQ(Listed<NoHooks>(scene), (std::vector<std::string>{"early", "n1", "n5", "n1", "n5"}));
+}
+
+// Toggles a recorder's component in its Update, after this frame's starts have run, so whatever
+// it enables waits for the next frame's.
+struct Toggler : Component {
+    std::function<void()> act;
+    void Update() override {
+        if (act) std::exchange(act, nullptr)();
+    }
+};
+
+TEST_F(LifecycleTest, AComponentWaitingForItsStartStartsOnceOrNeverWhenDestroyedFirst) {
+    struct Case {
+        const char* name;
+        std::function<void(Scene&, SceneObject&, Recorder&)> act;
+        std::vector<std::string> next;  // what the recorder hears in the next frame
+    };
+    const std::vector<Case> cases = {
+        {"enabled twice",
+         [](Scene&, SceneObject&, Recorder& r) {
+             r.SetEnabled(false);
+             r.SetEnabled(true);
+             r.SetEnabled(false);
+             r.SetEnabled(true);
+         },
+         {"r.start", "r.update", "r.late"}},
+        {"object toggled",
+         [](Scene&, SceneObject& o, Recorder&) {
+             o.SetActive(false);
+             o.SetActive(true);
+         },
+         {"r.start", "r.update", "r.late"}},
+        {"destroyed", [](Scene& s, SceneObject&, Recorder& r) { s.Destroy(r); }, {}},
+        {"its object destroyed", [](Scene& s, SceneObject& o, Recorder&) { s.Destroy(o); }, {}},
+    };
+    for (const Case& c : cases) {
+        std::vector<std::string> heard;  // outlives the scene, whose teardown still reports
+        Scene local;
+        SceneObject& driver = local.CreateObject("driver");
+        auto& toggler = driver.AddComponent<Toggler>();
+        local.Frame(0.016f);
+        SceneObject& object = local.CreateObject("o");
+        toggler.act = [&] {
+            auto& r = object.AddComponent<Recorder>(heard, "r");
+            c.act(local, object, r);
+        };
+        local.Frame(0.016f);
+        heard.clear();
+        local.Frame(0.016f);
+        EXPECT_EQ(heard, c.next) << c.name;
+    }
+}
+
+TEST_F(LifecycleTest, ASceneGoingAwayTellsEveryComponentWhileTheIndexesStayExact) {
+    // Roots go from the last; in each, OnDisable down the hierarchy first, then OnDestroy.
+    struct Watcher : Recorder {
+        using Recorder::Recorder;
+        std::vector<std::size_t>* counts = nullptr;
+        void OnDestroy() override {
+            Recorder::OnDestroy();
+            counts->push_back(GetScene().Index<Recorder>().Count());
+        }
+    };
+    std::vector<std::size_t> counts;
+    {
+        Scene local;
+        SceneObject& first = local.CreateObject("first");
+        first.AddComponent<Watcher>(journal, "w").counts = &counts;
+        SceneObject& second = local.CreateObject("second");
+        second.AddComponent<Recorder>(journal, "s");
+        SceneObject& child = local.CreateObject("child", &second.GetTransform());
+        child.AddComponent<Recorder>(journal, "c");
+        child.AddComponent<Recorder>(journal, "d").SetEnabled(false);
+        SceneObject& pooled = local.CreateObject("pooled", &second.GetTransform(), false);
+        pooled.AddComponent<Recorder>(journal, "never");
+        local.CreateObject("last").AddComponent<NoHooks>();
+        (void)local.Index<Recorder>();
+        local.Frame(0.016f);
+        journal.clear();
+    }
+    EXPECT_EQ(journal, (std::vector<std::string>{"s.disable", "c.disable", "s.destroy", "c.destroy",
+                                                 "d.destroy", "w.disable", "w.destroy"}))
+        << "a component never created hears nothing";
+    EXPECT_EQ(counts, (std::vector<std::size_t>{1u})) << "only the watcher itself is still indexed";
 }
 
 }  // namespace
