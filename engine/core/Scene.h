@@ -59,6 +59,8 @@ class Scene {
     std::uint64_t RenameCount() const { return m_renames; }
     // Goes up whenever an object takes a parent: what a cache of who is above whom checks.
     std::uint64_t ReparentCount() const { return m_reparents; }
+    // Goes up whenever an object moves to another layer: what a filter by layer checks.
+    std::uint64_t LayerChangeCount() const { return m_layerChanges; }
 
     void Frame(float realDelta);
     void SendApplicationFocus(bool focused);
@@ -140,6 +142,7 @@ class Scene {
     std::uint64_t m_nextOrder = 1;
     std::uint64_t m_renames = 0;
     std::uint64_t m_reparents = 0;
+    std::uint64_t m_layerChanges = 0;
     bool m_listsDirty = false;
     // The scene is being destroyed: no frame runs again, so its frame lists are left as they are.
     bool m_closing = false;

@@ -12,6 +12,12 @@ void SceneObject::SetName(std::string name) {
     ++m_scene->m_renames;
 }
 
+void SceneObject::SetLayer(int layer) {
+    if (layer == m_layer) return;
+    m_layer = layer;
+    ++m_scene->m_layerChanges;
+}
+
 SceneObject::~SceneObject() = default;
 
 bool SceneObject::ParentActiveInHierarchy() const {

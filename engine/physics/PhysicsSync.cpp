@@ -62,6 +62,21 @@ btTransform ColliderPlacement(const Collider& collider) {
     return btTransform(ToBullet(transform.Rotation()), ToBullet(transform.TransformPoint(collider.Center())));
 }
 
+// The collider's placement in its body's object frame, built from the local placements between
+// the two. Taken from world placements instead, it would carry rounding that grows with the
+// distance from the origin: a body far out would look reshaped on every step and be rebuilt,
+// losing its contacts.
+btTransform RelativePlacement(const Collider& collider, const Transform& body) {
+    glm::vec3 point = collider.Center();
+    glm::quat rotation(1.0f, 0.0f, 0.0f, 0.0f);
+    for (const Transform* t = &collider.GetTransform(); t != nullptr && t != &body; t = t->Parent()) {
+        point = t->LocalPosition() + t->LocalRotation() * (t->LocalScale() * point);
+        rotation = t->LocalRotation() * rotation;
+    }
+    // Shapes are built at world scale, so offsets are too.
+    return btTransform(ToBullet(rotation), ToBullet(body.LossyScale() * point));
+}
+
 }  // namespace
 
 btTransform Placement(const Transform& transform) {
@@ -71,7 +86,16 @@ btTransform Placement(const Transform& transform) {
 void PhysicsWorldImpl::Sync() {
     const bool reparented = scene.ReparentCount() != seenReparents;
     seenReparents = scene.ReparentCount();
-    if (syncAll || ownersChanged) {
+    if (scene.LayerChangeCount() != seenLayerChanges) {
+        seenLayerChanges = scene.LayerChangeCount();
+        for (auto& slot : colliders) {
+            if (slot->inQuery && slot->layer != slot->collider->Object().Layer()) {
+                slot->reattach = true;
+                slot->Queue();
+            }
+        }
+    }
+    if (ownersChanged) {
         for (auto& slot : colliders) {
             slot->queued = false;
             if (slot->live) SyncCollider(*slot, reparented);
@@ -88,7 +112,6 @@ void PhysicsWorldImpl::Sync() {
         }
     }
     changed.clear();
-    syncAll = false;
     ownersChanged = false;
     if (forgotten) {
         std::erase_if(colliders, [](const auto& slot) { return slot->collider == nullptr; });
@@ -158,6 +181,7 @@ void PhysicsWorldImpl::Attach(ColliderSlot& slot) {
     slot.query.setCollisionShape(slot.shape.get());
     slot.query.setUserPointer(&slot);
     const int layer = slot.collider->Object().Layer();
+    slot.layer = layer;
     const bool silent =
         layer >= 0 && layer < PhysicsWorld::kLayerCount && ((silentLayers >> layer) & 1u) != 0;
     query.addCollisionObject(&slot.query, group, silent ? 0 : QueryMask(group));
@@ -215,7 +239,8 @@ void PhysicsWorldImpl::Place(ColliderSlot& slot) {
         dynamics.updateSingleAabb(slot.fixed.get());
     }
     if (slot.joined != nullptr) {
-        const btTransform relative = Placement(slot.joined->component->GetTransform()).inverse() * world;
+        const btTransform relative =
+            RelativePlacement(*slot.collider, slot.joined->component->GetTransform());
         if (!Near(relative, slot.relative)) {
             slot.relative = relative;
             slot.joined->rebuild = true;

@@ -99,8 +99,12 @@ void PhysicsWorld::SetLayerTriggers(int layer, bool triggers) {
     m_impl->silentLayers = triggers ? before & ~bit : before | bit;
     if (m_impl->silentLayers == before) return;
     // Colliders join the query world with their layer's filter; those already in rejoin.
-    for (auto& slot : m_impl->colliders) slot->reattach = true;
-    m_impl->syncAll = true;
+    for (auto& slot : m_impl->colliders) {
+        if (slot->inQuery && slot->layer == layer) {
+            slot->reattach = true;
+            slot->Queue();
+        }
+    }
 }
 
 void PhysicsWorld::FixedStep(float step) {

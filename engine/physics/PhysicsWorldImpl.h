@@ -52,6 +52,7 @@ struct ColliderSlot final : TransformWatcher {
     bool reattach = true;  // trigger flag, owner, friction or shape changed
     bool placed = false;
     bool trigger = false;  // as the worlds have it
+    int layer = 0;         // as the query world filters it
     bool warnedConcave = false;
     std::uint64_t seenVersion = 0;
     std::uint64_t movedForPass = 0;  // the trigger pass that follows its last move in the query world
@@ -120,7 +121,6 @@ struct PhysicsWorldImpl {
     // Those whose transform moved or whose collider changed since the last sync: the others are
     // as Bullet has them.
     std::vector<ColliderSlot*> changed;
-    bool syncAll = false;  // every live slot is looked at next sync
     std::vector<std::unique_ptr<BodySlot>> bodies;
     TriggerTracker triggers;
     std::uint64_t nextOrder = 1;
@@ -129,6 +129,8 @@ struct PhysicsWorldImpl {
     bool ownersChanged = false;
     // A collider's body is the nearest above it; it changes with bodies or with parents only.
     std::uint64_t seenReparents = 0;
+    // A collider's trigger filter is its layer's as it joined the query world.
+    std::uint64_t seenLayerChanges = 0;
 
   private:
     // `reparented`: some object took a new parent since the last sync.

@@ -1,8 +1,10 @@
 #include "game/collectables/KnockAway.h"
 
 #include "engine/core/Scene.h"
+#include "engine/core/SceneObject.h"
 #include "engine/graphics/Material.h"
 #include "engine/physics/Collider.h"
+#include "engine/physics/PhysicsWorld.h"
 #include "engine/physics/RigidBody.h"
 #include "engine/time/Sequence.h"
 #include "engine/tween/ColorTweens.h"
@@ -29,6 +31,9 @@ HitResponse HitResponseFor(const engine::Component& object) {
 }
 
 void Launch(engine::RigidBody& rb, engine::Collider* col) {
+    // Nothing answers a collected object's touches any more.
+    rb.Object().SetLayer(kKnockedAwayLayer);
+    engine::PhysicsWorld::Of(rb.GetScene()).SetLayerTriggers(kKnockedAwayLayer, false);
     rb.SetKinematic(false);
     if (col) col->SetTrigger(false);
     const float side = rb.GetScene().GetRandom().FloatInclusive(-2.0f, 2.0f);
@@ -38,6 +43,7 @@ void Launch(engine::RigidBody& rb, engine::Collider* col) {
 }
 
 void Settle(engine::RigidBody& rb, engine::Collider* col) {
+    rb.Object().SetLayer(0);
     rb.SetKinematic(true);
     if (col) col->SetTrigger(true);
 }

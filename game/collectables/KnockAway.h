@@ -20,6 +20,11 @@ enum class HitResponse {
 };
 HitResponse HitResponseFor(const engine::Component& object);
 
+// Knocked away, an object is done with: it still collides and takes rays, but on this layer, whose
+// colliders form no trigger pairs, triggers no longer test it as it tumbles. Road objects are
+// built on layer 0 and return to it when settled.
+constexpr int kKnockedAwayLayer = 9;
+
 // Knocked away, an object that falls this low is under the sea for good (its surface is 14 below
 // the road): it stops there instead of falling, and being simulated, for the rest of the level.
 constexpr float kSunkHeight = -30.0f;

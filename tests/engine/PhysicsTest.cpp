@@ -387,6 +387,23 @@ TEST_F(PhysicsTest, ALayerWithoutTriggersCarriesBodiesAndTakesRaysButNeverPairs)
     Body(cube, false);
     Frames(100);
     EXPECT_NEAR(cube.GetTransform().Position().y, 0.5f, 0.05f) << "it still carries what stands on it";
+
+    // Moved onto the quiet layer, an object leaves its pairs at the next step, and still takes rays;
+    // moved back, it pairs again.
+    log.clear();
+    sensor.GetTransform().SetPosition({0, 0.5f, -2});
+    Frames(1);
+    const auto step = [&] { return std::to_string(scene.GetClock().FixedStepCount()); };
+    const std::string entered = step();
+    post.SetLayer(kQuiet);
+    Frames(1);
+    const std::string left = step();
+    ASSERT_TRUE(world.Raycast({0, 0.5f, -5}, {0, 0, 1}, 10, -1, hit, false));
+    EXPECT_EQ(hit.collider->Object().Name(), "post");
+    post.SetLayer(0);
+    Frames(1);
+    EXPECT_EQ(log, (std::vector<std::string>{entered + " sensor enter post", left + " sensor exit post",
+                                             step() + " sensor enter post"}));
 }
 
 struct RayCase {
@@ -652,32 +669,41 @@ TEST_F(PhysicsTest, PushedCubeFallsAndSettlesOnBoxOrMeshGround) {
              g.AddComponent<MeshCollider>().SetMesh(corners, std::vector<std::uint32_t>{0, 2, 1, 0, 3, 2});
          }},
     };
-    for (const auto& [name, build] : grounds) {
-        SCOPED_TRACE(name);
-        SceneObject& ground = Make("ground", {0, 0, 0});
-        build(ground);
-        SceneObject& cube = Make("cube", {0, 3, 0});
-        Box(cube, {1, 1, 1});
-        RigidBody& body = Body(cube, false);
-        body.AddImpulse({2, 1, 0});
-        body.AddTorqueImpulse({0, 0, 0.3f});
-        Frames(1);
-        EXPECT_GT(cube.GetTransform().Position().x, 0.0f);
-        EXPECT_GT(cube.GetTransform().Position().y, 3.0f) << "the upward impulse acts before gravity wins";
-        EXPECT_GT(std::abs(body.AngularVelocity().z), 0.1f);
-
-        int steps = 1;
-        while (!body.IsSleeping() && steps < 1000) {
+    // Far from the origin, world coordinates carry rounding the body must not take for a change of
+    // shape: a body rebuilt every step never comes to rest.
+    const std::vector<std::pair<const char*, glm::vec3>> places = {{"at the origin", glm::vec3(0.0f)},
+                                                                   {"far out", {2500.0f, 0.0f, -2500.0f}}};
+    for (const auto& [where, origin] : places) {
+        for (const auto& [name, build] : grounds) {
+            SCOPED_TRACE(std::string(name) + " " + where);
+            SceneObject& ground = Make("ground", origin);
+            build(ground);
+            // Standing on its feet, as road objects are built.
+            SceneObject& cube = Make("cube", origin + glm::vec3(0, 2.5f, 0));
+            Box(cube, {1, 1, 1}).SetCenter({0, 0.5f, 0});
+            RigidBody& body = Body(cube, false);
+            body.AddImpulse({2, 1, 0});
+            body.AddTorqueImpulse({0, 0, 0.3f});
             Frames(1);
-            ++steps;
+            EXPECT_GT(cube.GetTransform().Position().x, origin.x);
+            EXPECT_GT(cube.GetTransform().Position().y, 2.5f)
+                << "the upward impulse acts before gravity wins";
+            EXPECT_GT(std::abs(body.AngularVelocity().z), 0.1f);
+
+            int steps = 1;
+            while (!body.IsSleeping() && steps < 1000) {
+                Frames(1);
+                ++steps;
+            }
+            EXPECT_TRUE(body.IsSleeping());
+            const glm::vec3 centre = cube.GetTransform().TransformPoint({0, 0.5f, 0});
+            EXPECT_NEAR(centre.y, 0.5f, 0.02f) << "resting on a face";
+            EXPECT_GT(centre.x, origin.x + 1.0f);
+            EXPECT_NEAR(glm::length(body.Velocity()), 0.0f, 0.05f);
+            scene.Destroy(ground);
+            scene.Destroy(cube);
+            Frames(1);
         }
-        EXPECT_TRUE(body.IsSleeping());
-        EXPECT_NEAR(cube.GetTransform().Position().y, 0.5f, 0.02f) << "resting on a face";
-        EXPECT_GT(cube.GetTransform().Position().x, 1.0f);
-        EXPECT_NEAR(glm::length(body.Velocity()), 0.0f, 0.05f);
-        scene.Destroy(ground);
-        scene.Destroy(cube);
-        Frames(1);
     }
 }
 

@@ -16,6 +16,22 @@ using content::TemplateIds::kBankcase;
 using game::BankcaseCollectable;
 using game::CharacterStat;
 
+// A kinematic trigger box that counts what enters it.
+struct Sensor final : engine::Component {
+    int enters = 0;
+    void OnTriggerEnter(engine::Collider& /*other*/) override { ++enters; }
+
+    static Sensor& At(engine::Scene& scene, glm::vec3 position) {
+        engine::SceneObject& object = scene.CreateObject("Sensor");
+        object.GetTransform().SetPosition(position);
+        object.AddComponent<engine::RigidBody>().SetKinematic(true);
+        auto& box = object.AddComponent<engine::BoxCollider>();
+        box.SetTrigger(true);
+        box.SetSize(glm::vec3(3.0f));
+        return object.AddComponent<Sensor>();
+    }
+};
+
 bool UsesMaterial(const BankcaseCollectable& safe, const std::shared_ptr<engine::Material>& material) {
     for (const engine::MeshRenderer* r : safe.rnds) {
         if (r->material != material) return false;
@@ -91,6 +107,11 @@ TEST(Bankcase, KnockedAwaySafeIsAnOrdinarySafeAgainInTheNextLevel) {
     safe->OnCollected(CharacterStat::good);
     t.Run(1.0f);
     ASSERT_FALSE(safe->rb->IsKinematic());
+    // Done with, it tumbles unseen by triggers.
+    Sensor& early = Sensor::At(t.scene, safe->GetTransform().Position());
+    t.Frames(3);
+    EXPECT_EQ(early.enters, 0);
+    t.scene.Destroy(early.Object());
 
     t.BuildLevel({t.Record(kBankcase, {-1.0f, 0.0f, 12.0f})});
     auto* reused = t.scene.FindObjectOfType<BankcaseCollectable>();
@@ -105,6 +126,10 @@ TEST(Bankcase, KnockedAwaySafeIsAnOrdinarySafeAgainInTheNextLevel) {
     EXPECT_EQ(safe->caseDoor->LocalEulerAngles(), doorAngles);
     // Kinematic again: it stays where the level put it.
     EXPECT_NEAR(glm::distance(safe->GetTransform().Position(), glm::vec3(-1.0f, 0.0f, 12.0f)), 0.0f, 1e-4f);
+    // And triggers meet it again.
+    Sensor& late = Sensor::At(t.scene, safe->GetTransform().Position());
+    t.Frames(3);
+    EXPECT_GT(late.enters, 0);
 }
 
 TEST(Bankcase, ThiefMakesTheSafeHopOpenItsDoorAndBurstEightBills) {
