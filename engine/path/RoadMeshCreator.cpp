@@ -4,6 +4,7 @@
 #include "engine/graphics/Mesh.h"
 #include "engine/graphics/MeshRenderer.h"
 #include "engine/path/PathCreator.h"
+#include "engine/path/RoadCollisionMesh.h"
 #include "engine/physics/MeshCollider.h"
 
 namespace engine {
@@ -21,8 +22,10 @@ void RoadMeshCreator::TriggerUpdate() {
     const RoadMeshData road(sampled, settings);
     if (auto* renderer = surface ? surface : Object().GetComponent<MeshRenderer>())
         renderer->mesh = Mesh::FromRoad(road);
-    if (auto* collider = Object().GetComponent<MeshCollider>())
-        collider->SetMesh(road.positions, road.indices);
+    if (auto* collider = Object().GetComponent<MeshCollider>()) {
+        const RoadCollisionMesh solid(sampled, settings, collision);
+        collider->SetMesh(solid.positions, solid.indices);
+    }
     if (kerbs && kerbWidth > 0.0f) kerbs->mesh = Mesh::FromRoad(Kerbs(sampled), "Kerbs");
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/core/Component.h"
+#include "engine/path/RoadCollisionMesh.h"
 #include "engine/path/RoadMeshData.h"
 
 #include <cstdint>
@@ -9,11 +10,13 @@ namespace engine {
 
 class MeshRenderer;
 
-// The road surface of its parent's path: a mesh for the renderer and the same
-// triangles for the mesh collider on this object, rebuilt when asked.
+// The road surface of its parent's path: a mesh for the renderer and, for the mesh collider on
+// this object, the same surface through fewer samples (within `collision`'s tolerance), rebuilt
+// when asked.
 class RoadMeshCreator : public Component {
   public:
     RoadMeshSettings settings;
+    RoadCollisionSettings collision;
     // Where the surface is drawn; this object's own renderer when not set. A renderer on
     // another object keeps the road in sight while this one is switched off and on.
     MeshRenderer* surface = nullptr;

@@ -22,13 +22,23 @@ enum Slot : std::uint32_t {
     LeftWallBottom,
 };
 
-float NonNegative(float value, const char* name) {
-    if (value >= 0.0f) return value;
-    Log::Warning("road mesh: {} {} is negative, using 0", name, value);
-    return 0.0f;
+void NonNegative(float value, const char* name) {
+    if (value < 0.0f) Log::Warning("road mesh: {} {} is negative, using 0", name, value);
 }
 
 }  // namespace
+
+RoadCrossSection CrossSectionAt(const VertexPath& path, std::size_t sample,
+                                const RoadMeshSettings& settings) {
+    const float halfWidth = std::max(settings.width, 0.0f) * 0.5f;
+    const glm::vec3 up = path.Normals()[sample];
+    const glm::vec3 right = glm::normalize(glm::cross(up, path.Tangents()[sample]));
+    const glm::vec3 centre = path.Points()[sample] + right * settings.offset + up * settings.lift;
+    const glm::vec3 left = centre - right * halfWidth;
+    const glm::vec3 rightEdge = centre + right * halfWidth;
+    const glm::vec3 down = -up * std::max(settings.thickness, 0.0f);
+    return {left, rightEdge, left + down, rightEdge + down, up, right};
+}
 
 void RoadMeshData::Rebuild(const VertexPath& path, const RoadMeshSettings& settings) {
     positions.clear();
@@ -42,8 +52,8 @@ void RoadMeshData::Append(const VertexPath& path, const RoadMeshSettings& settin
     if (path.IsEmpty()) return;
     const auto first = static_cast<std::uint32_t>(positions.size());
 
-    const float halfWidth = NonNegative(settings.width, "width") * 0.5f;
-    const float thickness = NonNegative(settings.thickness, "thickness");
+    NonNegative(settings.width, "width");
+    NonNegative(settings.thickness, "thickness");
     const std::size_t samples = path.SampleCount();
     positions.reserve(positions.size() + samples * kVerticesPerSample);
     normals.reserve(normals.size() + samples * kVerticesPerSample);
@@ -56,21 +66,16 @@ void RoadMeshData::Append(const VertexPath& path, const RoadMeshSettings& settin
         uvs.emplace_back(u, v);
     };
     for (std::size_t i = 0; i < samples; ++i) {
-        const glm::vec3 up = path.Normals()[i];
-        const glm::vec3 right = glm::normalize(glm::cross(up, path.Tangents()[i]));
-        const glm::vec3 centre = path.Points()[i] + right * settings.offset + up * settings.lift;
-        const glm::vec3 left = centre - right * halfWidth;
-        const glm::vec3 rightEdge = centre + right * halfWidth;
-        const glm::vec3 down = -up * thickness;
+        const RoadCrossSection s = CrossSectionAt(path, i, settings);
         const float v = path.Distances()[i] * settings.textureTiling;
-        add(left, up, 0.0f, v);
-        add(rightEdge, up, 1.0f, v);
-        add(left + down, -up, 0.0f, v);
-        add(rightEdge + down, -up, 1.0f, v);
-        add(rightEdge, right, 0.0f, v);
-        add(rightEdge + down, right, 1.0f, v);
-        add(left, -right, 0.0f, v);
-        add(left + down, -right, 1.0f, v);
+        add(s.topLeft, s.up, 0.0f, v);
+        add(s.topRight, s.up, 1.0f, v);
+        add(s.bottomLeft, -s.up, 0.0f, v);
+        add(s.bottomRight, -s.up, 1.0f, v);
+        add(s.topRight, s.right, 0.0f, v);
+        add(s.bottomRight, s.right, 1.0f, v);
+        add(s.topLeft, -s.right, 0.0f, v);
+        add(s.bottomLeft, -s.right, 1.0f, v);
     }
 
     // One face between two samples: `from` to `to` must run so that cross(tangent, to - from)

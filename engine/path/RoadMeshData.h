@@ -21,6 +21,17 @@ struct RoadMeshSettings {
     float lift = 0.0f;
 };
 
+// The corners of the road's cross-section at one sample of the path; negative sizes count as 0.
+struct RoadCrossSection {
+    glm::vec3 topLeft;
+    glm::vec3 topRight;
+    glm::vec3 bottomLeft;
+    glm::vec3 bottomRight;
+    glm::vec3 up;
+    glm::vec3 right;
+};
+RoadCrossSection CrossSectionAt(const VertexPath& path, std::size_t sample, const RoadMeshSettings& settings);
+
 // The triangles of a road laid along a vertex path: a top surface whose centre line is the
 // path, an underside `thickness` below it along the normal, and two side walls; the open
 // ends have no caps. Each sample owns eight vertices (faces do not share them, so every face

@@ -1,5 +1,6 @@
 #include "game/levelend/LevelEndLadder.h"
 
+#include "engine/core/HierarchyOrder.h"
 #include "engine/core/Scene.h"
 #include "engine/physics/Collider.h"
 #include "engine/tween/TransformTweens.h"
@@ -99,7 +100,12 @@ void LevelEndLadder::PlaceKey(Key* key, engine::Transform* base) {
 void LevelEndLadder::OnLevelCreated() {
     if (CameraManager::Instance && CameraManager::Instance->SmoothFollow)
         CameraManager::Instance->SmoothFollow->follow = false;
-    currentPlatforms = GetScene().FindObjectsOfType<PlatformBase>();
+    // From the index, not a walk of the scene: a walk meets every pooled object, thousands of them.
+    currentPlatforms.clear();
+    GetScene().Index<PlatformBase>().ForEach([&](PlatformBase& platform) {
+        if (platform.Object().ActiveInHierarchy()) currentPlatforms.push_back(&platform);
+    });
+    engine::SortInHierarchyOrder(currentPlatforms);
     const float ladderZ = GetTransform().Position().z;
     for (PlatformBase* platform : currentPlatforms) {
         if (platform->GetTransform().Position().z - 10.0f > ladderZ) platform->Object().SetActive(false);

@@ -1,6 +1,7 @@
 #include "engine/core/Log.h"
 #include "engine/path/BezierPath.h"
 #include "engine/path/PathPointsData.h"
+#include "engine/path/RoadCollisionMesh.h"
 #include "engine/path/RoadMeshData.h"
 #include "engine/path/VertexPath.h"
 
@@ -14,6 +15,7 @@
 
 #include <array>
 #include <cmath>
+#include <limits>
 #include <string>
 #include <vector>
 
@@ -441,5 +443,118 @@ TEST(PathRoadMesh, EveryTriangleWindsClockwiseSeenFromOutside) {
         ASSERT_GT(glm::dot(face, mesh.positions[a] - middle), 0.0f) << "triangle " << k / 3;
     }
 }
+
+// ---- the road's collision mesh ----
+
+// Distance from a point to a triangle: the nearest of the inside of its plane and its three edges.
+float DistanceToTriangle(const glm::vec3& p, const glm::vec3& a, const glm::vec3& b, const glm::vec3& c) {
+    auto toSegment = [&](const glm::vec3& from, const glm::vec3& to) {
+        const glm::vec3 along = to - from;
+        const float t = std::clamp(glm::dot(p - from, along) / glm::dot(along, along), 0.0f, 1.0f);
+        return glm::distance(p, from + along * t);
+    };
+    const glm::vec3 n = glm::normalize(glm::cross(b - a, c - a));
+    const glm::vec3 onPlane = p - n * glm::dot(p - a, n);
+    const bool inside = glm::dot(glm::cross(b - a, onPlane - a), n) >= 0 &&
+                        glm::dot(glm::cross(c - b, onPlane - b), n) >= 0 &&
+                        glm::dot(glm::cross(a - c, onPlane - c), n) >= 0;
+    if (inside) return std::abs(glm::dot(p - a, n));
+    return std::min({toSegment(a, b), toSegment(b, c), toSegment(c, a)});
+}
+
+struct CollisionCase {
+    const char* name;
+    PathPointsData record;
+    float tolerance;
+    // At most this many runs between kept samples; 0 for no bound.
+    std::size_t mostRuns;
+};
+
+void PrintTo(const CollisionCase& c, std::ostream* os) {
+    *os << c.name;
+}
+
+PathPointsData Banked(PathPointsData data, std::vector<float> angles) {
+    data.perAnchorNormalsAngle = std::move(angles);
+    return data;
+}
+
+class PathRoadCollision : public testing::TestWithParam<CollisionCase> {};
+
+// Every corner of the drawn road (top edges and the walls' lower edges) lies on the collision
+// surface within the tolerance; the surface runs the whole road, no run longer than the longest
+// gap, its faces turned outwards; and a straight road is a handful of runs.
+TEST_P(PathRoadCollision, FollowsTheDrawnRoadWithinTheTolerance) {
+    const CollisionCase& c = GetParam();
+    const engine::RoadMeshSettings road{.width = 6.0f, .thickness = 0.6f};
+    const engine::RoadCollisionSettings fit{.tolerance = c.tolerance, .longestGap = 16.0f};
+    const VertexPath path(BezierPath(c.record), 0.5f);
+    const RoadMeshData drawn(path, road);
+    const engine::RoadCollisionMesh solid(path, road, fit);
+
+    const std::vector<std::size_t>& kept = solid.kept;
+    ASSERT_GE(kept.size(), 2u);
+    EXPECT_EQ(kept.front(), 0u);
+    EXPECT_EQ(kept.back(), path.SampleCount() - 1);
+    for (std::size_t i = 1; i < kept.size(); ++i) {
+        ASSERT_GT(kept[i], kept[i - 1]);
+        EXPECT_LE(path.Distances()[kept[i]] - path.Distances()[kept[i - 1]], fit.longestGap + 1e-3f);
+    }
+    if (c.mostRuns > 0) {
+        EXPECT_LE(kept.size() - 1, c.mostRuns);
+    }
+    ASSERT_EQ(solid.positions.size(), kept.size() * 4);
+    ASSERT_EQ(solid.indices.size(), (kept.size() - 1) * 18) << "top and two walls, no underside";
+    for (std::uint32_t index : solid.indices) ASSERT_LT(index, solid.positions.size());
+
+    for (std::size_t k = 0; k < solid.indices.size(); k += 3) {
+        const glm::vec3 a = solid.positions[solid.indices[k]], b = solid.positions[solid.indices[k + 1]],
+                        e = solid.positions[solid.indices[k + 2]];
+        const glm::vec3 face = glm::cross(b - a, e - a);
+        ASSERT_GT(glm::length(face), 1e-6f) << "degenerate triangle " << k / 3;
+        // Outward as the drawn face it stands for: corners 0 and 1 make the top, 1 and 3 the
+        // right wall, 0 and 2 the left wall.
+        const engine::RoadCrossSection section =
+            engine::CrossSectionAt(path, kept[solid.indices[k] / 4], road);
+        int slots = 0;
+        for (int j = 0; j < 3; ++j) slots |= 1 << (solid.indices[k + j] % 4);
+        const glm::vec3 outward = slots == 0b0011   ? section.up
+                                  : slots == 0b1010 ? section.right
+                                                    : -section.right;
+        ASSERT_TRUE(slots == 0b0011 || slots == 0b1010 || slots == 0b0101) << "triangle " << k / 3;
+        EXPECT_GT(glm::dot(glm::normalize(face), outward), 0.9f) << "triangle " << k / 3 << " faces inwards";
+    }
+
+    float worst = 0.0f;
+    for (std::size_t i = 0; i < path.SampleCount(); ++i) {
+        for (std::size_t corner = 0; corner < 4; ++corner) {
+            const glm::vec3 p = drawn.positions[i * RoadMeshData::kVerticesPerSample + corner];
+            float nearest = std::numeric_limits<float>::max();
+            for (std::size_t k = 0; k < solid.indices.size(); k += 3) {
+                nearest = std::min(nearest, DistanceToTriangle(p, solid.positions[solid.indices[k]],
+                                                               solid.positions[solid.indices[k + 1]],
+                                                               solid.positions[solid.indices[k + 2]]));
+            }
+            worst = std::max(worst, nearest);
+        }
+    }
+    EXPECT_LE(worst, c.tolerance + 1e-4f);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Roads, PathRoadCollision,
+    testing::Values(
+        CollisionCase{"straight", Record({{0, 0, 0}, {0, 0, 30}, {0, 0, 60}, {0, 0, 100}}), 0.005f, 8},
+        CollisionCase{"curve", QuarterCircle(), 0.005f, 0},
+        CollisionCase{"curveLoose", QuarterCircle(), 0.05f, 0},
+        CollisionCase{"banked", Banked(QuarterCircle(), {0.0f, 25.0f}), 0.005f, 0},
+        CollisionCase{
+            "climbingS",
+            Record({{0, 0, 0}, {6, 1, 10}, {-6, 3, 20}, {0, 4, 30}, {6, 5, 40}, {-4, 2, 50}, {0, 0, 60}}),
+            0.005f, 0},
+        CollisionCase{"bankedStraight",
+                      Banked(Record({{0, 0, 0}, {0, 0, 20}, {0, 0, 40}, {0, 0, 60}}), {0.0f, 30.0f}), 0.005f,
+                      0}),
+    [](const testing::TestParamInfo<CollisionCase>& info) { return std::string(info.param.name); });
 
 }  // namespace

@@ -3,6 +3,7 @@
 #include "engine/core/Log.h"
 #include "engine/ui/Button.h"
 #include "game/ads/AdvertisementManager.h"
+#include "game/collectables/PlatformBase.h"
 #include "game/economy/MoneyUI.h"
 #include "game/levelend/Awards.h"
 #include "game/levelend/LevelEndBox.h"
@@ -164,6 +165,35 @@ TEST_F(FinishFixture, TheLevelEndsOnceThoughTheFinishAndTheInterstitialBothEndIt
     Frames(60);
     EXPECT_EQ(services->Ads().InterstitialsShown(), 1);
     EXPECT_EQ(ended, 1);
+}
+
+// Platforms laid past the ladder would hang in the air beyond the finish: those more than 10
+// beyond it are switched off whenever the level is built, the first time and again from the pool.
+TEST_F(GameFixture, PlatformsMoreThanTenPastTheLadderAreSwitchedOffWheneverTheLevelIsBuilt) {
+    const std::vector<float> platformZ{5.0f, 25.0f, 35.0f, 39.5f, 40.5f, 60.0f};
+    nlohmann::json records{testlevel::Placed(1, 0.0f, 2.0f), testlevel::Placed(5, 0.0f, 30.0f)};
+    for (float z : platformZ) records.push_back(testlevel::Placed(4, 0.0f, z));
+    nlohmann::json level{{"LevelID", 1},
+                         {"CapturedDatas", records},
+                         {"pathPointsData", {{"points", {{0, 0, 0}, {0, 0, 25}, {0, 0, 50}, {0, 0, 70}}}}}};
+    std::ofstream(levelsDir / "level_1.json") << level.dump();
+    Build();
+    Frames(2);
+    for (int build = 0; build < 2; ++build) {
+        SCOPED_TRACE(build == 0 ? "first build" : "built again");
+        const float ladderZ = LevelEndLadder::instance->GetTransform().Position().z;
+        ASSERT_FLOAT_EQ(ladderZ, 30.0f);
+        std::vector<std::pair<float, bool>> platforms;
+        for (engine::Transform* t : game::LevelManager::Instance->CurrentObjects) {
+            if (t->Object().GetComponent<game::PlatformBase>())
+                platforms.emplace_back(t->Position().z, t->Object().ActiveInHierarchy());
+        }
+        const std::vector<std::pair<float, bool>> expected{{5.0f, true},  {25.0f, true},  {35.0f, true},
+                                                           {39.5f, true}, {40.5f, false}, {60.0f, false}};
+        EXPECT_EQ(platforms, expected);
+        game::LevelManager::Instance->CreateLevel();
+        Frames(2);
+    }
 }
 
 }  // namespace
