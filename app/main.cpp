@@ -3,6 +3,7 @@
 #include "app/FrameLoop.h"
 #include "app/FrameStats.h"
 #include "app/GameSession.h"
+#include "app/ProcessEnd.h"
 #include "app/Script.h"
 #include "app/WindowModule.h"
 #include "content/RunnerGame.h"
@@ -73,5 +74,8 @@ int main(int argc, char** argv) {
     // The quality decision runs as on the named platform, with this machine's own figures.
     services->Device().platform = options.platform;
     app::GameSession session(options, std::move(services), content::BuildRunnerGame);
-    return app::FrameLoop(session, options, script ? &*script : nullptr, presenter.get(), stats.get()).Run();
+    const int exitCode =
+        app::FrameLoop(session, options, script ? &*script : nullptr, presenter.get(), stats.get()).Run();
+    app::LeaveTheHeapToTheSystem();
+    return exitCode;
 }

@@ -58,10 +58,10 @@ class BasicPool {
 
     void AddCapacity(int capacity) {
         for (int i = 0; i < capacity; ++i) {
-            SceneObject& instance = m_prefab->Instantiate(*m_scene, m_parent);
+            // Created when first handed out: most instances of a pool never are in a run.
+            SceneObject& instance = m_prefab->InstantiateInactive(*m_scene, m_parent);
             instance.AddComponent<PoolMember>(m_firstFree, m_objects.size());
             m_objects.emplace_back(&instance);
-            instance.SetActive(false);
         }
     }
 

@@ -2,13 +2,8 @@
 
 #include <spdlog/fmt/fmt.h>
 
-#include <algorithm>
-#include <atomic>
 #include <fstream>
-#include <optional>
 #include <sstream>
-#include <system_error>
-#include <thread>
 #include <utility>
 #include <vector>
 
@@ -93,32 +88,6 @@ Result<nlohmann::json> ReadJsonFile(const std::filesystem::path& file) {
     auto parsed = ParseJson(text.str());
     if (!parsed) return Fail(fmt::format("'{}' {}", file.string(), parsed.Error()));
     return parsed;
-}
-
-std::vector<Result<nlohmann::json>> ReadJsonFiles(const std::vector<std::filesystem::path>& files) {
-    std::vector<std::optional<Result<nlohmann::json>>> read(files.size());
-    std::atomic<std::size_t> next{0};
-    const auto work = [&] {
-        for (std::size_t i = next++; i < files.size(); i = next++) read[i].emplace(ReadJsonFile(files[i]));
-    };
-    constexpr std::size_t kMostThreads = 8;
-    const std::size_t helpers =
-        std::min({files.size(), static_cast<std::size_t>(std::thread::hardware_concurrency()), kMostThreads});
-    std::vector<std::thread> threads;
-    // This thread works too; a helper that cannot be started leaves its share to the others.
-    for (std::size_t i = 1; i < helpers; ++i) {
-        try {
-            threads.emplace_back(work);
-        } catch (const std::system_error&) {
-            break;
-        }
-    }
-    work();
-    for (std::thread& thread : threads) thread.join();
-    std::vector<Result<nlohmann::json>> documents;
-    documents.reserve(files.size());
-    for (auto& document : read) documents.push_back(std::move(*document));
-    return documents;
 }
 
 }  // namespace engine

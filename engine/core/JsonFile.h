@@ -34,10 +34,8 @@ std::optional<T> OptionalField(const nlohmann::json& object, const char* field, 
     return it->template get<T>();
 }
 
-// The JSON document in a file; fails naming the file when it cannot be read or is not JSON.
+// The JSON document in a file; fails naming the file when it cannot be read or is not JSON. Nothing
+// is logged, so files may be read side by side.
 Result<nlohmann::json> ReadJsonFile(const std::filesystem::path& file);
-// ReadJsonFile of each file, in the order given. The files are read side by side on a few threads,
-// since parsing is most of what loading many of them costs; nothing is logged.
-std::vector<Result<nlohmann::json>> ReadJsonFiles(const std::vector<std::filesystem::path>& files);
 
 }  // namespace engine

@@ -10,9 +10,14 @@ ObjectTemplate::ObjectTemplate(std::string name, Build build, bool active)
 ObjectTemplate::~ObjectTemplate() = default;
 
 SceneObject& ObjectTemplate::Instantiate(Scene& scene, Transform* parent) const {
+    SceneObject& root = InstantiateInactive(scene, parent);
+    root.SetActive(m_active);
+    return root;
+}
+
+SceneObject& ObjectTemplate::InstantiateInactive(Scene& scene, Transform* parent) const {
     SceneObject& root = scene.CreateObject(m_name, parent, false);
     if (m_build) m_build(root);
-    root.SetActive(m_active);
     return root;
 }
 

@@ -27,6 +27,9 @@ class ObjectTemplate {
     bool ActiveSelf() const { return m_active; }
 
     SceneObject& Instantiate(Scene& scene, Transform* parent = nullptr) const;
+    // Built the same way but left inactive, whatever the template says: none of its components is
+    // created (OnCreate) until it is first activated. What a pool fills itself with.
+    SceneObject& InstantiateInactive(Scene& scene, Transform* parent = nullptr) const;
     // Built on first use in a private scene; never active.
     const SceneObject& Prototype() const;
 

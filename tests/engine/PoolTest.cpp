@@ -11,7 +11,9 @@ using engine::Scene;
 using engine::Transform;
 
 struct Marker : engine::Component {
+    int creates = 0;
     int enables = 0;
+    void OnCreate() override { ++creates; }
     void OnEnable() override { ++enables; }
 };
 
@@ -49,9 +51,12 @@ TEST_F(PoolTest, DeactivatingAnywhereReturnsTheInstance) {
     Marker* b = pool.GetInstance();
     a->Object().SetActive(false);
     EXPECT_EQ(pool.GetInstance(), a);
-    EXPECT_EQ(a->enables, 3) << "enabled when made, then on every hand-out";
+    EXPECT_EQ(a->creates, 1) << "created when first handed out";
+    EXPECT_EQ(a->enables, 2) << "enabled on every hand-out";
     EXPECT_NE(b, a);
     EXPECT_EQ(pool.Size(), 3u);
+    const Marker* never = pool.Objects()[2];
+    EXPECT_EQ(never->creates + never->enables, 0) << "one never handed out is never created";
 }
 
 TEST_F(PoolTest, HandsOutTheFirstFreeInCreationOrderWhereverItWasReleased) {

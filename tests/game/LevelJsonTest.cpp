@@ -102,6 +102,13 @@ TEST(LevelJson, ManyFilesKeepTheirOwnLevelsAndReportsInNameOrder) {
         if (i % 3 == 0) {
             std::ofstream(folder / name) << "{\"LevelID\": " << i;
             bad.push_back("Level file '" + (folder / name).string() + "' is not valid JSON; skipped");
+        } else if (i % 5 == 0) {
+            // Its good record stays; the bad one is reported in its file's turn.
+            std::ofstream(folder / name) << R"({"CapturedDatas": [{"PrefabID": )" << i + 1000
+                                         << R"(}, {"PrefabID": "x"}], "LevelID": )" << i << "}";
+            bad.push_back("Level file '" + name +
+                          "', record 1: PrefabID is missing or not an integer; record skipped");
+            good.push_back(i);
         } else {
             std::ofstream(folder / name)
                 << R"({"CapturedDatas": [{"PrefabID": )" << i + 1000 << R"(}], "LevelID": )" << i << "}";

@@ -2,9 +2,11 @@
 
 #include "engine/core/JsonFile.h"
 #include "engine/core/Log.h"
+#include "engine/core/SideBySide.h"
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
 
 namespace game {
 namespace {
@@ -148,6 +150,13 @@ json Vec3Json(const glm::vec3& v) {
 }  // namespace
 
 Result<Level> ReadLevel(const json& j, const std::string& sourceName) {
+    std::vector<std::string> reports;
+    auto level = ReadLevel(j, sourceName, reports);
+    for (const std::string& report : reports) engine::Log::Error("{}", report);
+    return level;
+}
+
+Result<Level> ReadLevel(const json& j, const std::string& sourceName, std::vector<std::string>& reports) {
     if (!j.is_object()) return Fail(fmt::format("Level file '{}' is not a JSON object", sourceName));
     Level level;
     level.sourceFile = sourceName;
@@ -158,13 +167,13 @@ Result<Level> ReadLevel(const json& j, const std::string& sourceName) {
     if (j.contains("CapturedDatas")) {
         const json& records = j["CapturedDatas"];
         if (records.size() > kMaxRecords)
-            engine::Log::Error("Level file '{}' holds {} records; those past {} are skipped", sourceName,
-                               records.size(), kMaxRecords);
+            reports.push_back(fmt::format("Level file '{}' holds {} records; those past {} are skipped",
+                                          sourceName, records.size(), kMaxRecords));
         for (std::size_t i = 0; i < records.size() && i < kMaxRecords; ++i) {
             auto record = ReadRecord(records[i]);
             if (!record) {
-                engine::Log::Error("Level file '{}', record {}: {}; record skipped", sourceName, i,
-                                   record.Error());
+                reports.push_back(fmt::format("Level file '{}', record {}: {}; record skipped", sourceName, i,
+                                              record.Error()));
                 continue;
             }
             level.CapturedDatas.push_back(std::move(*record));
@@ -173,8 +182,8 @@ Result<Level> ReadLevel(const json& j, const std::string& sourceName) {
     if (j.contains("pathPointsData") && !j["pathPointsData"].is_null()) {
         auto path = engine::ReadPathPointsData(j["pathPointsData"]);
         if (!path) {
-            engine::Log::Error("Level file '{}': road points unusable ({}); the level has no road",
-                               sourceName, path.Error());
+            reports.push_back(fmt::format("Level file '{}': road points unusable ({}); the level has no road",
+                                          sourceName, path.Error()));
         } else {
             level.pathPointsData = std::move(*path);
         }
@@ -214,15 +223,19 @@ json WriteLevel(const Level& level) {
 
 namespace {
 
-Result<Level> LevelOfFile(const Result<json>& parsed, const std::filesystem::path& file) {
+Result<Level> LevelOfFile(const std::filesystem::path& file, std::vector<std::string>& reports) {
+    const Result<json> parsed = engine::ReadJsonFile(file);
     if (!parsed) return Fail("Level file " + parsed.Error());
-    return ReadLevel(*parsed, file.filename().string());
+    return ReadLevel(*parsed, file.filename().string(), reports);
 }
 
 }  // namespace
 
 Result<Level> LoadLevelFile(const std::filesystem::path& file) {
-    return LevelOfFile(engine::ReadJsonFile(file), file);
+    std::vector<std::string> reports;
+    auto level = LevelOfFile(file, reports);
+    for (const std::string& report : reports) engine::Log::Error("{}", report);
+    return level;
 }
 
 std::vector<Level> LoadLevelsFromFolder(const std::filesystem::path& folder) {
@@ -233,15 +246,22 @@ std::vector<Level> LoadLevelsFromFolder(const std::filesystem::path& folder) {
     }
     if (ec) engine::Log::Error("Level folder '{}' cannot be read: {}", folder.string(), ec.message());
     std::sort(files.begin(), files.end());
-    // Parsed side by side; checked and reported here, one file after another in name order.
-    const std::vector<Result<json>> documents = engine::ReadJsonFiles(files);
+    // Parsed and checked side by side (each document is dropped by the thread that built it);
+    // reported here, one file after another in name order.
+    struct Read {
+        std::optional<Result<Level>> level;
+        std::vector<std::string> reports;
+    };
+    std::vector<Read> read(files.size());
+    engine::RunSideBySide(files.size(),
+                          [&](std::size_t i) { read[i].level = LevelOfFile(files[i], read[i].reports); });
     std::vector<Level> levels;
-    for (std::size_t i = 0; i < files.size(); ++i) {
-        auto level = LevelOfFile(documents[i], files[i]);
-        if (level)
-            levels.push_back(std::move(*level));
+    for (Read& file : read) {
+        for (const std::string& report : file.reports) engine::Log::Error("{}", report);
+        if (*file.level)
+            levels.push_back(std::move(**file.level));
         else
-            engine::Log::Error("{}; skipped", level.Error());
+            engine::Log::Error("{}; skipped", file.level->Error());
     }
     return levels;
 }

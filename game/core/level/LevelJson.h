@@ -14,6 +14,9 @@ namespace game {
 // Level assets on disk: one JSON object per level. Reading checks every record;
 // a bad record is logged (file and record) and skipped, a bad file fails with why.
 engine::Result<Level> ReadLevel(const nlohmann::json& json, const std::string& sourceName);
+// The same, with the reports of skipped records added to `reports` instead of logged.
+engine::Result<Level> ReadLevel(const nlohmann::json& json, const std::string& sourceName,
+                                std::vector<std::string>& reports);
 nlohmann::json WriteLevel(const Level& level);
 
 // Every readable *.json level in the folder, sorted by file name; each file that is not is logged.
