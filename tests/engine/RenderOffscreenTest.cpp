@@ -13,6 +13,8 @@
 #include "engine/render/Renderer.h"
 #include "engine/render/gl/GlyphCache.h"
 #include "engine/render/gl/NamedTextures.h"
+#include "engine/render/gl/ShaderProgram.h"
+#include "engine/render/sdl/DriverCodePages.h"
 #include "engine/render/sdl/Window.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/EventSystem.h"
@@ -529,6 +531,42 @@ TEST_F(RenderOffscreen, DebugOverlayTogglesWithF1AndKeepsTheKeyFromTheGame) {
     pressF1();
     s_window->PumpEvents({});
     EXPECT_FALSE(overlay.IsVisible());
+}
+
+TEST_F(RenderOffscreen, DriverCodeGivenBackIsReadAgainToCompileAndDrawAfterwards) {
+    Add(PrimitiveKind::Sphere, red, {0, 0, 5});
+    const Bitmap before = Draw();
+    const std::size_t resident = ResidentDriverCodeBytes();
+    if (resident == 0) GTEST_SKIP() << "this GL driver has no code of its own in the process";
+
+    EXPECT_GT(ReleaseDriverCodePages(), 0u);
+    EXPECT_LT(ResidentDriverCodeBytes(), resident) << "the pages are no longer counted as this process's";
+
+    // A program never built before needs the compiler's code again: it must come back intact.
+    gl::ShaderProgram flat;
+    ASSERT_TRUE(flat.Build("given back", R"(
+void main() {
+    vec2 corner = vec2(gl_VertexID == 1 ? 3.0 : -1.0, gl_VertexID == 2 ? 3.0 : -1.0);
+    gl_Position = vec4(corner, 0.0, 1.0);
+})",
+                           R"(
+out vec4 colour;
+void main() { colour = vec4(0.2, 0.6, 0.4, 1.0); })"));
+    GLuint vao = 0;
+    glGenVertexArrays(1, &vao);
+    glBindVertexArray(vao);
+    glDisable(GL_DEPTH_TEST);
+    glDisable(GL_CULL_FACE);
+    glDisable(GL_BLEND);
+    flat.Use();
+    glDrawArrays(GL_TRIANGLES, 0, 3);
+    glDeleteVertexArrays(1, &vao);
+    const Bitmap filled = renderer().ReadPixels(kSize);
+    EXPECT_TRUE(Near(Rgb(filled, 10, 10), {0.2f, 0.6f, 0.4f}, 1));
+    EXPECT_TRUE(Near(Rgb(filled, kSize.x - 10, kSize.y - 10), {0.2f, 0.6f, 0.4f}, 1));
+
+    const Bitmap after = Draw();
+    EXPECT_EQ(after.rgba, before.rgba) << "the scene draws as it did before the pages went";
 }
 
 }  // namespace

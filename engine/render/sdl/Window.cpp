@@ -1,6 +1,7 @@
 #include "engine/render/sdl/Window.h"
 
 #include "engine/core/Log.h"
+#include "engine/render/sdl/DriverCodePages.h"
 
 #include <SDL.h>
 #include <dlfcn.h>
@@ -92,6 +93,7 @@ std::unique_ptr<Window> Window::Create(const WindowOptions& options) {
     }
     window->SetVSync(options.vsync && !options.offscreen);
     KeepLoadedLibrariesToTheEnd();
+    ReleaseDriverCodePages();  // what loading the driver touched
     return window;
 }
 
@@ -120,6 +122,8 @@ bool Window::SetVSync(bool on) {
 
 void Window::SwapBuffers() {
     SDL_GL_SwapWindow(m_window);
+    // The first frame compiles most of the shaders a run needs; later ones compile a few more.
+    if (++m_swaps == 1) ReleaseDriverCodePages();
     if (!m_offscreen) return;
     // Nothing paces an offscreen surface: unfenced, the driver queues frame after frame (memory
     // grows with the run, then stalls). Each frame waits for the one before it to finish.

@@ -64,6 +64,7 @@ class Window {
     void* m_context = nullptr;
     bool m_offscreen = false;
     void* m_frameFence = nullptr;  // the last offscreen frame's GL fence
+    long m_swaps = 0;
     SdlInputSource m_input;
     std::function<bool(const SDL_Event&)> m_hook;
 };
