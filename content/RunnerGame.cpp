@@ -199,9 +199,9 @@ void LoadLevels(game::LevelManager& levels, const std::filesystem::path& folder)
 std::unique_ptr<host::GameHost> BuildRunnerGame(host::GameSetup& setup) {
     game::ResetRunWideState();
     engine::Scene& scene = setup.scene;
-    // The indexes asked every frame (the main camera, the player's look ahead, the stations) or at
-    // every level build (the platforms past the ladder), made while the scene is empty: made
-    // after a level was built, each would walk and sort all of it.
+    // The indexes asked every frame or level (the main camera, the player's look ahead, the
+    // stations, the ladder's platforms), made while the scene is empty: made after a level was
+    // built, each would walk and sort all of it.
     (void)scene.Index<engine::Camera>();
     (void)scene.Index<game::CollectableBase>();
     (void)scene.Index<game::Minigame>();
