@@ -8,8 +8,8 @@
 #include <cstdlib>
 #include <fstream>
 #include <map>
-#include <regex>
 #include <string>
+#include <string_view>
 
 namespace app {
 namespace {
@@ -21,13 +21,25 @@ bool IsReadableFile(const std::filesystem::path& path) {
     return file.good();
 }
 
-std::optional<glm::ivec2> ParseScreenSize(const std::string& text) {
-    static const std::regex pattern(R"((\d{1,5})x(\d{1,5}))");
-    std::smatch match;
-    if (!std::regex_match(text, match, pattern)) return std::nullopt;
-    const glm::ivec2 size{std::stoi(match[1].str()), std::stoi(match[2].str())};
-    if (size.x < 1 || size.y < 1) return std::nullopt;
-    return size;
+// One to five decimal digits, nothing else.
+std::optional<int> ParseScreenDimension(std::string_view digits) {
+    if (digits.empty() || digits.size() > 5) return std::nullopt;
+    int value = 0;
+    for (const char c : digits) {
+        if (c < '0' || c > '9') return std::nullopt;
+        value = value * 10 + (c - '0');
+    }
+    return value;
+}
+
+// WIDTHxHEIGHT, read by hand: compiling a std::regex for it cost every start 0.6 M instructions.
+std::optional<glm::ivec2> ParseScreenSize(std::string_view text) {
+    const std::size_t x = text.find('x');
+    if (x == std::string_view::npos) return std::nullopt;
+    const std::optional<int> width = ParseScreenDimension(text.substr(0, x));
+    const std::optional<int> height = ParseScreenDimension(text.substr(x + 1));
+    if (!width || !height || *width < 1 || *height < 1) return std::nullopt;
+    return glm::ivec2{*width, *height};
 }
 
 // The first problem with the files and folders the options name, empty when there is none.

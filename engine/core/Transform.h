@@ -1,5 +1,7 @@
 #pragma once
 
+#include "engine/core/ChildList.h"
+
 #include <glm/glm.hpp>
 #include <glm/gtc/quaternion.hpp>
 
@@ -96,6 +98,7 @@ class Transform {
   private:
     friend class SceneObject;
     friend class Scene;
+    friend class ChildList;
 
     void MarkDirty();
     void NotifyWatchers();
@@ -104,7 +107,8 @@ class Transform {
 
     SceneObject* m_object;
     Transform* m_parent = nullptr;  // the scene's hidden root for top-level objects
-    std::vector<std::unique_ptr<SceneObject>> m_children;
+    ChildList m_children;
+    std::size_t m_slot = 0;  // where the parent's list holds this one
     glm::vec3 m_localPosition{0.0f};
     glm::quat m_localRotation{1.0f, 0.0f, 0.0f, 0.0f};
     glm::vec3 m_localScale{1.0f};

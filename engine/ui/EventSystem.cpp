@@ -73,13 +73,22 @@ void EventSystem::OnDisable() {
 }
 
 void EventSystem::AddCanvas(Canvas& canvas) {
-    std::erase_if(m_canvases, [](const Handle<Canvas>& c) { return !c; });
-    if (std::find(m_canvases.begin(), m_canvases.end(), &canvas) == m_canvases.end())
-        m_canvases.emplace_back(&canvas);
+    // A dead canvas's address may come back as a new canvas: only a live handle counts as listed.
+    Handle<Canvas>& listed = m_listed[&canvas];
+    if (listed) return;
+    listed = &canvas;
+    if (m_canvases.size() >= 2 * m_sweptSize) {
+        std::erase_if(m_canvases, [](const Handle<Canvas>& c) { return !c; });
+        std::erase_if(m_listed, [](const auto& entry) { return !entry.second; });
+        m_sweptSize = std::max<std::size_t>(m_canvases.size(), 16);
+    }
+    m_canvases.emplace_back(&canvas);
 }
 
 void EventSystem::RemoveCanvas(Canvas& canvas) {
     std::erase_if(m_canvases, [&](const Handle<Canvas>& c) { return !c || c == &canvas; });
+    m_listed.erase(&canvas);
+    m_sweptSize = std::min(m_sweptSize, m_canvases.size());
 }
 
 std::vector<const Canvas*> EventSystem::Enabled(bool screenSpace) const {

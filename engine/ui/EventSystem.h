@@ -86,6 +86,10 @@ class EventSystem : public Component {
 
     SpriteRegistry m_sprites;
     std::vector<Handle<Canvas>> m_canvases;
+    // Canvases join by the hundred as a level is built: which are in the list, and the list's size
+    // after it was last cleared of the dead, so joining neither searches nor sweeps the list.
+    std::unordered_map<const Canvas*, Handle<Canvas>> m_listed;
+    std::size_t m_sweptSize = 0;
     Handle<UiBehaviour> m_pressed;
     Handle<UiBehaviour> m_focused;
     glm::vec2 m_pressPosition{0.0f};

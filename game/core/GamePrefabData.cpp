@@ -2,6 +2,8 @@
 
 #include "engine/core/Scene.h"
 
+#include <algorithm>
+
 namespace game {
 
 void PrefabData::Initialize(engine::Scene& scene, engine::Transform* parent) {
@@ -14,6 +16,13 @@ engine::Transform* PrefabData::GetInstance() {
     if (!m_scene || !Prefab) return nullptr;
     if (PoolUsedItem) return m_pool->GetInstance();
     return &Prefab->Instantiate(*m_scene, m_parent).GetTransform();
+}
+
+bool PrefabData::GrowTowards(std::size_t size, int most) {
+    if (!m_pool) return true;
+    if (m_pool->Size() < size)
+        m_pool->AddCapacity(static_cast<int>(std::min<std::size_t>(size - m_pool->Size(), most)));
+    return m_pool->Size() >= size;
 }
 
 void GamePrefabData::Initialize(engine::Scene& scene, engine::Transform* parent) {

@@ -26,6 +26,10 @@ struct PrefabData {
     // From the pool, or a fresh copy under the parent when the template is not pooled.
     engine::Transform* GetInstance();
     const engine::BasicPool<engine::Transform>* Pool() const { return m_pool ? &*m_pool : nullptr; }
+    // Adds at most `most` instances to the pool towards `size`: a caller that knows ahead how many
+    // it will take spreads their making over frames. True once the pool holds `size` (always when
+    // not pooled).
+    bool GrowTowards(std::size_t size, int most);
 
   private:
     std::optional<engine::BasicPool<engine::Transform>> m_pool;

@@ -110,6 +110,8 @@ engine::Sequence LevelEnd::PlaylevelEnd() {
         if (character->carrier) character->carrier->isMoving = false;
     }
     CreateCubes();
+    // The pile comes seconds later: its bills are made now, a few a frame, not all in its frame.
+    StartSequence(ReserveBills(BillCount(player->GetTotalCollectedMoneyInLevel())));
     const int best = CubeIndex();
     if (best > 0 && best < static_cast<int>(finishCubes.size()))
         finishCubes[static_cast<std::size_t>(best)]->OpenIndicator();
@@ -161,6 +163,14 @@ void LevelEnd::PlaceBills(int count) {
                           glm::vec3(0.0f, moneyYoffset * static_cast<float>(k), 0.0f));
         moneys.push_back(bill);
     }
+}
+
+engine::Sequence LevelEnd::ReserveBills(int count) {
+    constexpr int kBillsPerFrame = 4;
+    PrefabData* bills =
+        LevelManager::Instance ? LevelManager::Instance->GamePrefabDatas.Find(kBillTemplateId) : nullptr;
+    while (bills && !bills->GrowTowards(static_cast<std::size_t>(count), kBillsPerFrame))
+        co_await engine::NextFrame();
 }
 
 void LevelEnd::Pay(int total) {

@@ -66,6 +66,7 @@ class LevelEnd : public Finish {
     engine::Sequence PlaylevelEnd();
     engine::Sequence MoveMoneyAnimation(Character& character);
     engine::Sequence MovePos(engine::Transform& cube);
+    engine::Sequence ReserveBills(int count);
 
     std::optional<int> m_reachedCube;
 };

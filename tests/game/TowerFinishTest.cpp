@@ -38,11 +38,16 @@ TEST_P(TowerPiles, TheHighestCubeThePileReachesPays) {
     const int wallet = game::MoneyUI::Money(scene);
     float footY = -1.0f;
     bool bestShownFirst = false;
+    const auto& bills =
+        *game::LevelManager::Instance->GamePrefabDatas.Find(LevelEnd::kBillTemplateId)->Pool();
+    std::size_t billsMade = 0;
     for (int frame = 0; frame < 60 * 60 && game::GameManager::State() != game::GameState::Endgame; ++frame) {
         const float before = Beauty().GetTransform().Position().y;
+        const std::size_t madeBefore = bills.Size();
         scene.Frame(1.0f / 60.0f);
         if (footY < 0.0f && !Tower().moneys.empty()) {
             footY = before;
+            billsMade = bills.Size() - madeBefore;
             const auto& cubes = Tower().finishCubes;
             if (c.bestBefore > 0)
                 bestShownFirst = cubes[static_cast<std::size_t>(c.bestBefore)]->indicator->ActiveSelf();
@@ -50,6 +55,7 @@ TEST_P(TowerPiles, TheHighestCubeThePileReachesPays) {
     }
     ASSERT_EQ(game::GameManager::State(), game::GameState::Endgame);
     EXPECT_EQ(static_cast<int>(Tower().moneys.size()), c.bills);
+    EXPECT_EQ(billsMade, 0u) << "the pile's bills are made before it appears, not all in its frame";
     EXPECT_NEAR(Beauty().GetTransform().Position().y - footY, 0.5f * static_cast<float>(c.bills - 1), 0.01f);
     EXPECT_EQ(LevelEndDump()["finish"], "tower");
     EXPECT_EQ(LevelEndDump()["towerCube"], c.cube);
