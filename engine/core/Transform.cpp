@@ -128,6 +128,7 @@ void Transform::NotifyWatchers() {
 
 void Transform::MarkDirty() {
     m_dirty = true;
+    m_rotationDirty = true;
     ++m_version;
     if (!m_watchers.empty()) [[unlikely]]
         NotifyWatchers();
@@ -187,7 +188,11 @@ void Transform::SetPosition(const glm::vec3& position) {
 }
 
 glm::quat Transform::Rotation() const {
-    return m_parent ? m_parent->Rotation() * m_localRotation : m_localRotation;
+    if (m_rotationDirty) {
+        m_worldRotation = m_parent ? m_parent->Rotation() * m_localRotation : m_localRotation;
+        m_rotationDirty = false;
+    }
+    return m_worldRotation;
 }
 
 void Transform::SetRotation(const glm::quat& rotation) {

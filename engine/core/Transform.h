@@ -113,7 +113,11 @@ class Transform {
     glm::quat m_localRotation{1.0f, 0.0f, 0.0f, 0.0f};
     glm::vec3 m_localScale{1.0f};
     mutable glm::mat4 m_world{1.0f};
+    // The product of the rotations up the chain, kept like the matrix: asked for all the way up
+    // by every collider placement and every move in world space.
+    mutable glm::quat m_worldRotation{1.0f, 0.0f, 0.0f, 0.0f};
     mutable bool m_dirty = true;
+    mutable bool m_rotationDirty = true;
     std::uint64_t m_version = 0;
     std::vector<TransformWatcher*> m_watchers;
 };
