@@ -36,6 +36,7 @@
 #include "game/analytics/AnalyticsManager.h"
 #include "game/analytics/ServiceAnalyticsController.h"
 #include "game/collectables/CollectableBase.h"
+#include "game/collectables/PlatformBase.h"
 #include "game/core/RaycastManager.h"
 #include "game/core/RemoteValues.h"
 #include "game/core/level/LevelJson.h"
@@ -198,11 +199,13 @@ void LoadLevels(game::LevelManager& levels, const std::filesystem::path& folder)
 std::unique_ptr<host::GameHost> BuildRunnerGame(host::GameSetup& setup) {
     game::ResetRunWideState();
     engine::Scene& scene = setup.scene;
-    // The indexes asked every frame (the main camera, the player's look ahead, the stations), made
-    // while the scene is empty: made after a level was built, each would walk and sort all of it.
+    // The indexes asked every frame or level (the main camera, the player's look ahead, the
+    // stations, the ladder's platforms), made while the scene is empty: made after a level was
+    // built, each would walk and sort all of it.
     (void)scene.Index<engine::Camera>();
     (void)scene.Index<game::CollectableBase>();
     (void)scene.Index<game::Minigame>();
+    (void)scene.Index<game::PlatformBase>();
     game::RemoteValues::Declare(setup.services.Remote());
     auto data = std::make_shared<const GameData>(GameData::Load(kDataDir));
     const GameSettingsFile& settings = data->settings;

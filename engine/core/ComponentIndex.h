@@ -4,17 +4,18 @@
 
 #include <cstddef>
 #include <cstdint>
-#include <typeinfo>
 #include <unordered_map>
-#include <unordered_set>
 #include <vector>
 
 namespace engine {
 
-// What the scene tells every index as components come and go.
+// What the scene tells an index as components it takes come and go.
 class ComponentIndexBase {
   public:
     virtual ~ComponentIndexBase() = default;
+    // Whether a component of this one's dynamic type belongs in the index; asked once per type.
+    virtual bool Takes(Component& component) const = 0;
+    // Only with components it takes.
     virtual void Added(Component& component) = 0;
     virtual void Removed(const Component& component) = 0;
 };
@@ -31,17 +32,10 @@ class ComponentIndex final : public ComponentIndexBase {
         return &key;
     }
 
+    bool Takes(Component& component) const override { return dynamic_cast<T*>(&component) != nullptr; }
     void Added(Component& component) override {
-        // Most components added are of types that are not a T: each such type is cast once.
-        const std::type_info* type = &typeid(component);
-        if (m_notT.contains(type)) return;
-        T* typed = dynamic_cast<T*>(&component);
-        if (!typed) {
-            m_notT.insert(type);
-            return;
-        }
         m_at[&component] = m_items.size();
-        m_items.push_back(typed);
+        m_items.push_back(static_cast<T*>(&component));
         ++m_version;
     }
     void Removed(const Component& component) override {
@@ -82,7 +76,6 @@ class ComponentIndex final : public ComponentIndexBase {
 
     std::vector<T*> m_items;  // null where one was destroyed, until the next compaction
     std::unordered_map<const Component*, std::size_t> m_at;
-    std::unordered_set<const std::type_info*> m_notT;
     std::size_t m_holes = 0;
     std::uint64_t m_version = 0;
 };

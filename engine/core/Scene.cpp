@@ -73,12 +73,24 @@ void Scene::FillIndex(ComponentIndexBase& index) const {
     }
     std::sort(all.begin(), all.end(),
               [](const Component* a, const Component* b) { return a->m_order < b->m_order; });
-    for (Component* c : all) index.Added(*c);
+    for (Component* c : all) {
+        if (index.Takes(*c)) index.Added(*c);
+    }
+}
+
+const std::vector<ComponentIndexBase*>& Scene::IndexesOf(Component& component) const {
+    auto [at, added] = m_indexesOfType.try_emplace(&typeid(component));
+    if (added) {
+        for (const IndexEntry& entry : m_indexes) {
+            if (entry.index->Takes(component)) at->second.push_back(entry.index.get());
+        }
+    }
+    return at->second;
 }
 
 void Scene::Register(Component& component) {
     component.m_order = m_nextOrder++;
-    for (const IndexEntry& entry : m_indexes) entry.index->Added(component);
+    for (ComponentIndexBase* index : IndexesOf(component)) index->Added(component);
     const Hooked entry{component.m_order, &component};
     if (component.m_hooks & kHookUpdate) m_updates.push_back(entry);
     if (component.m_hooks & kHookFixedUpdate) m_fixedUpdates.push_back(entry);
@@ -87,7 +99,7 @@ void Scene::Register(Component& component) {
 
 void Scene::Unregister(Component& component) {
     // Handlers of the objects still to go may ask the indexes, so they stay exact to the last.
-    for (const IndexEntry& entry : m_indexes) entry.index->Removed(component);
+    for (ComponentIndexBase* index : IndexesOf(component)) index->Removed(component);
     if (m_closing) return;
     if (component.m_hooks & kHookUpdate) Forget(m_updates, component);
     if (component.m_hooks & kHookFixedUpdate) Forget(m_fixedUpdates, component);

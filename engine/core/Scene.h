@@ -11,6 +11,8 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <typeinfo>
+#include <unordered_map>
 #include <vector>
 
 namespace engine {
@@ -99,6 +101,7 @@ class Scene {
     void Register(Component& component);
     // Feeds a new index every component there is, in the order they were added.
     void FillIndex(ComponentIndexBase& index) const;
+    const std::vector<ComponentIndexBase*>& IndexesOf(Component& component) const;
     void Unregister(Component& component);
     void QueueStart(Component& component) {
         if (component.m_startQueued) return;
@@ -129,6 +132,9 @@ class Scene {
         std::unique_ptr<ComponentIndexBase> index;
     };
     mutable std::vector<IndexEntry> m_indexes;  // made on first request
+    // The indexes that take a component of each dynamic type, found once per type (most components
+    // belong in none); forgotten whenever an index is made.
+    mutable std::unordered_map<const std::type_info*, std::vector<ComponentIndexBase*>> m_indexesOfType;
     std::vector<SceneSystem*> m_systems;
     std::vector<std::unique_ptr<SceneSystem>> m_ownedSystems;
     std::vector<Hooked> m_updates;
@@ -172,6 +178,7 @@ const ComponentIndex<T>& Scene::Index() const {
     FillIndex(*created);
     const ComponentIndex<T>& ref = *created;
     m_indexes.push_back({ComponentIndex<T>::TypeKey(), std::move(created)});
+    m_indexesOfType.clear();
     return ref;
 }
 

@@ -80,12 +80,7 @@ Transform& Transform::GetChild(int index) const {
 }
 
 int Transform::GetSiblingIndex() const {
-    if (!m_parent) return 0;
-    const auto& siblings = m_parent->m_children;
-    for (std::size_t i = 0; i < siblings.size(); ++i) {
-        if (siblings[i].get() == m_object) return static_cast<int>(i);
-    }
-    return 0;
+    return m_parent ? static_cast<int>(m_parent->m_children.IndexOf(*m_object)) : 0;
 }
 
 void Transform::SetSiblingIndex(int index) {
@@ -114,20 +109,11 @@ Transform* Transform::Find(std::string_view path) const {
 void Transform::AttachChild(std::unique_ptr<SceneObject> child, int index) {
     child->GetTransform().m_parent = this;
     ++m_object->GetScene().m_reparents;
-    m_children.insert(m_children.begin() + std::clamp(index, 0, ChildCount()), std::move(child));
+    m_children.Insert(static_cast<std::size_t>(std::clamp(index, 0, ChildCount())), std::move(child));
 }
 
 std::unique_ptr<SceneObject> Transform::DetachChild(Transform& child) {
-    // By the owning pointers alone: a parent of thousands is searched without touching each child.
-    // The last first: a scene going away takes its objects from the end.
-    const SceneObject* target = child.m_object;
-    auto it = !m_children.empty() && m_children.back().get() == target
-                  ? m_children.end() - 1
-                  : std::find_if(m_children.begin(), m_children.end(),
-                                 [&](const auto& c) { return c.get() == target; });
-    assert(it != m_children.end());
-    std::unique_ptr<SceneObject> owned = std::move(*it);
-    m_children.erase(it);
+    std::unique_ptr<SceneObject> owned = m_children.Remove(*child.m_object);
     child.m_parent = nullptr;
     return owned;
 }
@@ -142,6 +128,7 @@ void Transform::NotifyWatchers() {
 
 void Transform::MarkDirty() {
     m_dirty = true;
+    m_rotationDirty = true;
     ++m_version;
     if (!m_watchers.empty()) [[unlikely]]
         NotifyWatchers();
@@ -201,7 +188,11 @@ void Transform::SetPosition(const glm::vec3& position) {
 }
 
 glm::quat Transform::Rotation() const {
-    return m_parent ? m_parent->Rotation() * m_localRotation : m_localRotation;
+    if (m_rotationDirty) {
+        m_worldRotation = m_parent ? m_parent->Rotation() * m_localRotation : m_localRotation;
+        m_rotationDirty = false;
+    }
+    return m_worldRotation;
 }
 
 void Transform::SetRotation(const glm::quat& rotation) {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "engine/core/ChildList.h"
+
 #include <glm/glm.hpp>
 #include <glm/gtc/quaternion.hpp>
 
@@ -96,6 +98,7 @@ class Transform {
   private:
     friend class SceneObject;
     friend class Scene;
+    friend class ChildList;
 
     void MarkDirty();
     void NotifyWatchers();
@@ -104,12 +107,17 @@ class Transform {
 
     SceneObject* m_object;
     Transform* m_parent = nullptr;  // the scene's hidden root for top-level objects
-    std::vector<std::unique_ptr<SceneObject>> m_children;
+    ChildList m_children;
+    std::size_t m_slot = 0;  // where the parent's list holds this one
     glm::vec3 m_localPosition{0.0f};
     glm::quat m_localRotation{1.0f, 0.0f, 0.0f, 0.0f};
     glm::vec3 m_localScale{1.0f};
     mutable glm::mat4 m_world{1.0f};
+    // The product of the rotations up the chain, kept like the matrix: asked for all the way up
+    // by every collider placement and every move in world space.
+    mutable glm::quat m_worldRotation{1.0f, 0.0f, 0.0f, 0.0f};
     mutable bool m_dirty = true;
+    mutable bool m_rotationDirty = true;
     std::uint64_t m_version = 0;
     std::vector<TransformWatcher*> m_watchers;
 };

@@ -4,6 +4,7 @@
 
 #include "engine/core/Scene.h"
 #include "engine/physics/Collider.h"
+#include "engine/physics/PartneredPairCache.h"
 #include "engine/physics/RigidBody.h"
 #include "engine/physics/TriggerTracker.h"
 
@@ -115,7 +116,8 @@ struct PhysicsWorldImpl {
     btSequentialImpulseConstraintSolver solver;
     btDiscreteDynamicsWorld dynamics{&dispatcher, &broadphase, &solver, &configuration};
     btCollisionDispatcher queryDispatcher{&configuration};
-    btDbvtBroadphase queryBroadphase;
+    PartneredPairCache queryPairs;  // the query world's objects come and go by the thousand
+    btDbvtBroadphase queryBroadphase{&queryPairs};
     btCollisionWorld query{&queryDispatcher, &queryBroadphase, &configuration};
     std::vector<std::unique_ptr<ColliderSlot>> colliders;  // in joining order
     // Those whose transform moved or whose collider changed since the last sync: the others are

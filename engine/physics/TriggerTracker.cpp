@@ -96,6 +96,7 @@ void Notify(const ColliderSlot& self, Collider& other, bool enter) {
 }  // namespace
 
 void TriggerTracker::Update(btCollisionWorld& world) {
+    DropForgotten();
     FindTouching(world);
     ++m_pass;
 
@@ -157,7 +158,15 @@ void TriggerTracker::Report() {
 }
 
 void TriggerTracker::Forget(const ColliderSlot& slot) {
-    std::erase_if(m_touching, [&](const Pair& pair) { return pair.a == &slot || pair.b == &slot; });
+    m_forgotten.insert(&slot);
+}
+
+void TriggerTracker::DropForgotten() {
+    if (m_forgotten.empty()) return;
+    std::erase_if(m_touching, [&](const Pair& pair) {
+        return m_forgotten.contains(pair.a) || m_forgotten.contains(pair.b);
+    });
+    m_forgotten.clear();
 }
 
 }  // namespace engine

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <unordered_set>
 #include <vector>
 
 class btCollisionWorld;
@@ -15,7 +16,9 @@ class TriggerTracker {
   public:
     // Finds the pairs touching now (exact shapes, not the broadphase's boxes) and reports.
     void Update(btCollisionWorld& world);
-    // Drops the collider's pairs without an exit (it was disabled or deactivated).
+    // Drops the collider's pairs without an exit (it was disabled or deactivated), before the
+    // next pass compares: a level's colliders go by the thousand, and the pairs are gone through
+    // once for all of them.
     void Forget(const ColliderSlot& slot);
     // The number of the next Update. A collider placed anew in the query world is marked with it:
     // pairs of colliders that have not moved since the last pass keep the answer they had.
@@ -38,11 +41,14 @@ class TriggerTracker {
     };
 
     void FindTouching(btCollisionWorld& world);
+    void DropForgotten();
     void Report();
 
     std::vector<Pair> m_touching;  // sorted
     std::vector<Pair> m_found;
     std::vector<Change> m_changes;
+    // Compared by address only: a slot may be gone by the time its pairs are dropped.
+    std::unordered_set<const ColliderSlot*> m_forgotten;
     std::uint64_t m_pass = 1;
 };
 

@@ -128,13 +128,14 @@ float AutoSteer::Drag(const PlayerController& player, const engine::Scene& scene
     }
     const Character& c0 = *player.characters[0];
     const Character& c1 = *player.characters[1];
-    const engine::Transform& group = player.GetTransform();
+    // Into the group's space, inverted once for every collectable rather than once each.
+    const glm::mat4 toGroup = glm::inverse(player.GetTransform().LocalToWorldMatrix());
 
     std::vector<Ahead> ahead;
     scene.Index<CollectableBase>().ForEach([&](const CollectableBase& collectable) {
         if (!collectable.Object().ActiveInHierarchy() || collectable.collected) return;
         if (collectable.col && !collectable.col->Enabled()) return;
-        const glm::vec3 local = group.InverseTransformPoint(collectable.GetTransform().Position());
+        const glm::vec3 local = glm::vec3(toGroup * glm::vec4(collectable.GetTransform().Position(), 1.0f));
         if (local.z <= 0.0f || local.z > kHorizon) return;
         const float w0 = Worth(collectable, c0);
         const float w1 = Worth(collectable, c1);

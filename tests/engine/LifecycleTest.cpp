@@ -190,6 +190,27 @@ TEST_F(LifecycleTest, IndexHoldsEveryComponentOfItsTypeInCreationOrderAsTheyCome
     EXPECT_EQ(Listed<NoHooks>(scene), (std::vector<std::string>{"early", "n1", "n5", "n1", "n5"}));
 }
 
+TEST_F(LifecycleTest, AnIndexMadeLateTakesWhatComesAfterItAsWellAsWhatWasThere) {
+    struct Special : NoHooks {};
+    struct Rare : Special {};
+    (void)scene.Index<Special>();
+    SceneObject& before = scene.CreateObject("before");
+    before.AddComponent<Rare>();
+    // Rare components have joined the Special index; a base index made now must take them too.
+    EXPECT_EQ(Listed<NoHooks>(scene), (std::vector<std::string>{"before"}));
+    SceneObject& after = scene.CreateObject("after");
+    after.AddComponent<Rare>();
+    after.AddComponent<NoHooks>();
+    EXPECT_EQ(Listed<NoHooks>(scene), (std::vector<std::string>{"before", "after", "after"}));
+    EXPECT_EQ(Listed<Special>(scene), (std::vector<std::string>{"before", "after"}));
+    EXPECT_EQ(scene.Index<Rare>().Count(), 2u);
+    scene.Destroy(before);
+    scene.Frame(0.016f);
+    EXPECT_EQ(Listed<NoHooks>(scene), (std::vector<std::string>{"after", "after"}));
+    EXPECT_EQ(Listed<Special>(scene), (std::vector<std::string>{"after"}));
+    EXPECT_EQ(Listed<Rare>(scene), (std::vector<std::string>{"after"}));
+}
+
 // Toggles a recorder's component in its Update, after this frame's starts have run, so whatever
 // it enables waits for the next frame's.
 struct Toggler : Component {

@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 #include <glm/gtc/epsilon.hpp>
 
+#include <random>
+#include <string>
 #include <vector>
 
 namespace {
@@ -114,6 +116,75 @@ TEST(Transform, LookAtTurnsForwardToTargetWithUp) {
     t.LookAt({4, 1, 1});
     EXPECT_TRUE(Near(t.Forward(), {1, 0, 0}));
     EXPECT_TRUE(Near(t.Up(), {0, 1, 0}));
+}
+
+// A pool's parent hands its children out and takes them back by the thousand, in any order,
+// and scripts reorder siblings: every way in and out keeps the order a plain list would have,
+// as seen by index, by sibling index, by name and by a walk of the hierarchy.
+struct Marker : engine::Component {};
+
+TEST(Transform, ChildrenKeepTheirOrderThroughEveryWayInAndOut) {
+    Scene scene;
+    engine::Transform& pool = scene.CreateObject("pool").GetTransform();
+    engine::Transform& level = scene.CreateObject("level").GetTransform();
+    std::vector<engine::Transform*> inPool, inLevel;  // what a plain list would hold
+    for (int i = 0; i < 300; ++i) {
+        engine::SceneObject& o = scene.CreateObject("o" + std::to_string(i), &pool);
+        o.AddComponent<Marker>();
+        inPool.push_back(&o.GetTransform());
+    }
+    std::mt19937 random(22);
+    auto pick = [&](const std::vector<engine::Transform*>& from) {
+        return std::uniform_int_distribution<std::size_t>(0, from.size() - 1)(random);
+    };
+    auto move = [&](std::vector<engine::Transform*>& from, std::vector<engine::Transform*>& to,
+                    engine::Transform& parent, std::size_t at) {
+        engine::Transform* t = from[at];
+        from.erase(from.begin() + static_cast<std::ptrdiff_t>(at));
+        t->SetParent(&parent, true);
+        to.push_back(t);
+    };
+    auto check = [&](const engine::Transform& parent, const std::vector<engine::Transform*>& model) {
+        ASSERT_EQ(parent.ChildCount(), static_cast<int>(model.size()));
+        const std::vector<Marker*> walked = parent.Object().GetComponentsInChildren<Marker>(true);
+        ASSERT_EQ(walked.size(), model.size());
+        for (std::size_t i = 0; i < model.size(); ++i) {
+            ASSERT_EQ(&parent.GetChild(static_cast<int>(i)), model[i]) << "child " << i;
+            ASSERT_EQ(model[i]->GetSiblingIndex(), static_cast<int>(i));
+            ASSERT_EQ(&walked[i]->Object(), &model[i]->Object());
+        }
+        if (!model.empty()) {
+            ASSERT_EQ(parent.Find(model.back()->Object().Name()), model.back());
+        }
+    };
+    for (int step = 0; step < 3000; ++step) {
+        const int what = std::uniform_int_distribution<int>(0, 9)(random);
+        if (what < 4 && !inPool.empty()) {
+            // Out of the pool: mostly near its end, where pooled objects come back to.
+            const std::size_t at = what < 2 ? pick(inPool) : inPool.size() - 1 - pick(inPool) % 8;
+            move(inPool, inLevel, level, std::min(at, inPool.size() - 1));
+        } else if (what < 8 && !inLevel.empty()) {
+            // Back to the pool: mostly from the front, as a level is cleared.
+            move(inLevel, inPool, pool, what < 6 ? 0 : pick(inLevel));
+        } else if (what == 8 && !inLevel.empty()) {
+            const std::size_t from = pick(inLevel), to = pick(inLevel);
+            engine::Transform* t = inLevel[from];
+            inLevel.erase(inLevel.begin() + static_cast<std::ptrdiff_t>(from));
+            inLevel.insert(inLevel.begin() + static_cast<std::ptrdiff_t>(to), t);
+            t->SetSiblingIndex(static_cast<int>(to));
+        } else if (what == 9 && !inPool.empty()) {
+            const std::size_t at = pick(inPool);
+            scene.Destroy(inPool[at]->Object());
+            inPool.erase(inPool.begin() + static_cast<std::ptrdiff_t>(at));
+            scene.Frame(1.0f / 60.0f);
+        }
+        if (step % 50 == 0) {
+            check(pool, inPool);
+            check(level, inLevel);
+        }
+    }
+    check(pool, inPool);
+    check(level, inLevel);
 }
 
 }  // namespace
