@@ -65,9 +65,8 @@ const NamedBitmap* BitmapLibrary::Find(std::string_view name) const {
     auto it = m_images.find(name);
     if (it == m_images.end()) return nullptr;
     Entry& entry = it->second;
-    if (entry.paint) {
+    if (entry.paint && !entry.named.bitmap) {
         Bitmap image = entry.paint();
-        entry.paint = {};
         if (image.width != entry.size.x || image.height != entry.size.y) {
             // The UI already laid the picture out at the promised size; drawing it stretched keeps that.
             Log::Warning("Bitmap '{}' painted at {}x{}, promised {}x{}", it->first, image.width, image.height,
@@ -77,6 +76,18 @@ const NamedBitmap* BitmapLibrary::Find(std::string_view name) const {
         entry.named.bitmap = std::make_shared<const Bitmap>(std::move(image));
     }
     return &entry.named;
+}
+
+std::optional<std::uint64_t> BitmapLibrary::VersionOf(std::string_view name) const {
+    auto it = m_images.find(name);
+    if (it == m_images.end()) return std::nullopt;
+    return it->second.named.version;
+}
+
+void BitmapLibrary::Release(std::string_view name) const {
+    auto it = m_images.find(name);
+    if (it == m_images.end() || !it->second.paint) return;
+    if (it->second.named.bitmap.use_count() == 1) it->second.named.bitmap.reset();
 }
 
 }  // namespace engine

@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <unordered_map>
@@ -39,8 +40,14 @@ class BitmapLibrary {
     // loaded is logged.
     int LoadFolder(const std::string& folder);
 
-    // Paints the picture first when it was added by AddPainted and not drawn yet.
+    // Paints the picture first when it was added by AddPainted and not drawn yet (or let go).
     const NamedBitmap* Find(std::string_view name) const;
+    // The version of the picture of that name, without painting it; none for an unknown name.
+    std::optional<std::uint64_t> VersionOf(std::string_view name) const;
+    // Lets a painted picture's pixels go once the renderer holds its own copy, unless someone
+    // else still holds them; the next Find paints it again, as the same version. Pictures added
+    // whole are kept: nothing could paint them again.
+    void Release(std::string_view name) const;
     // Tells the UI every picture's pixel size, for images' native size.
     void ExportSizes(SpriteRegistry& registry) const;
     bool Contains(std::string_view name) const { return m_images.find(name) != m_images.end(); }
@@ -57,7 +64,7 @@ class BitmapLibrary {
     };
     struct Entry {
         glm::ivec2 size{0};
-        BitmapPainter paint;  // empty once painted
+        BitmapPainter paint;  // empty for a picture added whole
         NamedBitmap named;
     };
 

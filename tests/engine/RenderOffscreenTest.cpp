@@ -305,6 +305,40 @@ TEST_F(RenderOffscreen, PicturesOverTheirBudgetArePackedAgainWithoutRepackingEve
     }
 }
 
+TEST_F(RenderOffscreen, PaintedPicturesAreLetGoOnceUploadedAndPaintedAgainWhenPackedAgain) {
+    BitmapLibrary library;
+    int paints = 0;
+    library.AddPainted("badge", {40, 40}, [&] {
+        ++paints;
+        return MakeCircle(40);
+    });
+    int texturePaints = 0;
+    library.AddPainted("stripes", {16, 16}, [&] {
+        ++texturePaints;
+        return MakeSolid(16, 16);
+    });
+    gl::NamedTextures textures(library);
+    const std::size_t roomy = std::size_t{64} << 20;
+
+    textures.BeginFrame(roomy);
+    ASSERT_NE(textures.Sprite("badge"), nullptr);
+    ASSERT_NE(textures.MaterialTexture("stripes"), nullptr);
+    for (int frame = 0; frame < 3; ++frame) {
+        textures.BeginFrame(roomy);
+        EXPECT_NE(textures.Sprite("badge"), nullptr);
+        EXPECT_NE(textures.MaterialTexture("stripes"), nullptr);
+    }
+    EXPECT_EQ(paints, 1) << "drawn from the atlas, not painted each frame";
+    EXPECT_EQ(texturePaints, 1);
+
+    textures.BeginFrame(1);  // over budget: packed again from the library
+    const gl::AtlasRegion* region = textures.Sprite("badge");
+    ASSERT_NE(region, nullptr);
+    EXPECT_EQ(region->size, glm::ivec2(40, 40));
+    EXPECT_EQ(paints, 2) << "the library had let its pixels go, so it painted them again";
+    EXPECT_EQ(texturePaints, 1) << "a material's texture is not in the atlas";
+}
+
 TEST_F(RenderOffscreen, ImagesAndTextDrawTheSameAfterTheAtlasIsPackedAgain) {
     renderer().Options().pictureBudgetBytes = 1;
     Canvas& canvas = ScreenCanvas();
@@ -312,6 +346,11 @@ TEST_F(RenderOffscreen, ImagesAndTextDrawTheSameAfterTheAtlasIsPackedAgain) {
     Image& disc = AddUi<Image>(canvas, {0.7f, 0.5f}, {300, 300});
     disc.sprite = std::string(BitmapLibrary::kSoftDisc);
     disc.color = {0, 0, 1, 1};
+    // Painted, so let go after each upload and painted again at each packing.
+    renderer().Bitmaps().AddPainted("ring", {64, 64}, [] { return MakeCircle(64); });
+    Image& ring = AddUi<Image>(canvas, {0.5f, 0.2f}, {300, 300});
+    ring.sprite = "ring";
+    ring.color = {0, 1, 0, 1};
     Text& label = AddUi<Text>(canvas, {0.5f, 0.8f}, {900, 300});
     label.text = "Wall";
     label.fontSize = 150;
@@ -319,6 +358,7 @@ TEST_F(RenderOffscreen, ImagesAndTextDrawTheSameAfterTheAtlasIsPackedAgain) {
     const Bitmap first = Draw();
     EXPECT_TRUE(Near(Rgb(first, kSize.x * 3 / 10, kSize.y / 2), {1, 0, 0}, 1));
     EXPECT_TRUE(Near(Rgb(first, kSize.x * 7 / 10, kSize.y / 2), {0, 0, 1}, 8));
+    EXPECT_TRUE(Near(Rgb(first, kSize.x / 2, kSize.y * 8 / 10), {0, 1, 0}, 8));
     for (int frame = 0; frame < 3; ++frame) EXPECT_EQ(Draw().rgba, first.rgba) << frame;
 }
 

@@ -685,6 +685,47 @@ TEST(RenderBitmapLibrary, PaintedPicturesAreSizedAtOnceAndPaintedOnceWhenFirstLo
     EXPECT_TRUE(log.Contains("promised 10x10"));
 }
 
+TEST(RenderBitmapLibrary, OnlyPaintedPicturesNobodyElseHoldsAreLetGoAndPaintedAgainTheSame) {
+    struct Case {
+        const char* name;
+        bool painted;
+        bool heldElsewhere;
+        bool paintedAgain;
+    };
+    const Case cases[] = {
+        {"painted, held by nobody else", true, false, true},
+        {"painted, a copy still held", true, true, false},
+        {"added whole", false, false, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        BitmapLibrary library;
+        int paints = 0;
+        if (c.painted) {
+            library.AddPainted("badge", {40, 30}, [&] {
+                ++paints;
+                return MakeRoundedRect(40, 30, 6);
+            });
+        } else {
+            library.Add("badge", MakeRoundedRect(40, 30, 6));
+        }
+        const NamedBitmap* first = library.Find("badge");
+        const std::uint64_t version = first->version;
+        const std::shared_ptr<const Bitmap> holder = c.heldElsewhere ? first->bitmap : nullptr;
+        const std::vector<std::uint8_t> rgba = first->bitmap->rgba;
+        const int paintsBefore = paints;
+
+        library.Release("badge");
+        library.Release("unknown");  // harmless
+        const NamedBitmap* again = library.Find("badge");
+        ASSERT_NE(again, nullptr);
+        ASSERT_NE(again->bitmap, nullptr);
+        EXPECT_EQ(paints - paintsBefore, c.paintedAgain ? 1 : 0);
+        EXPECT_EQ(again->version, version) << "painted again is still the same picture";
+        EXPECT_EQ(again->bitmap->rgba, rgba);
+    }
+}
+
 TEST(RenderBitmapLibrary, GeneratedShapesAreSoftEdged) {
     const Bitmap rounded = MakeRoundedRect(40, 20, 8);
     EXPECT_EQ(rounded.Pixel(20, 10).a, 255) << "solid inside";

@@ -12,6 +12,8 @@ namespace engine::gl {
 
 // The GPU side of the image library: whole repeating textures for materials, atlas regions
 // for sprites. Both are made on first use and remade when the library's picture changes.
+// Once uploaded, a painted picture's pixels are let go in the library (painted again when the
+// atlas is packed again): the GPU copy is the one drawn.
 class NamedTextures {
   public:
     explicit NamedTextures(const BitmapLibrary& library) : m_library(&library) {}
@@ -25,7 +27,8 @@ class NamedTextures {
     // Before a frame. Every screen seen adds its pictures to the atlas, so over a long run the
     // pages would pile up: once they outgrow `pictureBudgetBytes` they are all dropped, and
     // what the coming frames draw is packed again from the library. A single frame that needs
-    // more than the budget raises it to twice its need, so frames never repack one after another.
+    // more than the budget raises it to that need and one shared page more, so the frames of
+    // one screen never repack one after another.
     void BeginFrame(std::size_t pictureBudgetBytes);
 
   private:
@@ -34,7 +37,8 @@ class NamedTextures {
         T value;
         std::uint64_t version;
     };
-    const NamedBitmap* Lookup(std::string_view name);
+    // Without painting: a picture cached at its version is not painted again.
+    std::optional<std::uint64_t> Version(std::string_view name);
 
     const BitmapLibrary* m_library;
     SpriteAtlas m_atlas;

@@ -49,6 +49,7 @@ class SpriteAtlas {
     int PageCount() const { return static_cast<int>(m_pages.size()); }
     // What the pages hold on the GPU (the driver keeps each page whole).
     std::size_t Bytes() const;
+    std::size_t SharedPageBytes() const { return static_cast<std::size_t>(m_pageSize) * m_pageSize * 4; }
     // Frees every page; regions handed out before are no longer valid.
     void Clear() {
         m_pages.clear();
