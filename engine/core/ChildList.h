@@ -52,6 +52,8 @@ class ChildList {
     Iterator begin() const { return {m_slots.data(), m_slots.data() + m_slots.size()}; }
     Iterator end() const { return {m_slots.data() + m_slots.size(), m_slots.data() + m_slots.size()}; }
     std::size_t size() const { return m_slots.size() - m_holes; }
+    // Every slot, holes (null) included: the cheapest walk, for the hottest one.
+    const std::vector<Owned>& Slots() const { return m_slots; }
     bool empty() const { return size() == 0; }
     // The last child (the list never ends in a hole).
     const Owned& back() const { return m_slots.back(); }
