@@ -3,6 +3,7 @@
 #include "engine/core/Component.h"
 
 #include <glm/glm.hpp>
+#include <glm/gtc/quaternion.hpp>
 
 namespace game {
 
@@ -19,6 +20,11 @@ class RotateSelf : public engine::Component {
 
     void OnCreate() override;
     void Update() override;
+
+  private:
+    // The last frame's turn: frames of one length turn alike, and the sine and cosine are the cost.
+    glm::vec3 m_turn{0.0f};
+    glm::quat m_turnRotation{1.0f, 0.0f, 0.0f, 0.0f};
 };
 
 }  // namespace game
