@@ -5,6 +5,8 @@
 #include <glm/glm.hpp>
 #include <glm/gtc/quaternion.hpp>
 
+#include <limits>
+
 namespace game {
 
 // Spins its object in its own space: the rotating highlights around road objects.
@@ -22,8 +24,8 @@ class RotateSelf : public engine::Component {
     void Update() override;
 
   private:
-    // The last frame's turn: frames of one length turn alike, and the sine and cosine are the cost.
-    glm::vec3 m_turn{0.0f};
+    // The last frame's turn in Euler degrees and as a rotation; none at first.
+    glm::vec3 m_turn{std::numeric_limits<float>::quiet_NaN()};
     glm::quat m_turnRotation{1.0f, 0.0f, 0.0f, 0.0f};
 };
 
