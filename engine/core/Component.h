@@ -40,6 +40,8 @@ class Component : public Lifetime {
     void SetEnabled(bool enabled);
     // Enabled and its object active in the hierarchy.
     bool IsActiveAndEnabled() const { return m_live; }
+    // Destroyed, and gone at the end of the frame.
+    bool IsDestroyPending() const { return m_destroyPending; }
 
     template <typename T>
     T* GetComponent() const;

@@ -3,6 +3,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/SceneObject.h"
 #include "game/core/capture/CollectableDataCapture.h"
+#include "game/core/capture/DataCaptureBase.h"
 #include "game/core/capture/DataCapturePrefabInfo.h"
 #include "game/core/capture/ExampleDataCapture.h"
 #include "game/core/capture/JumpAreaDataCapture.h"
@@ -21,10 +22,38 @@ const std::shared_ptr<T>& Unwrap(const std::shared_ptr<T>& value) {
     return value;
 }
 
+// The first capture of each kind on the object, as asking for each kind would find them, in one
+// pass over its parts: a level build applies thousands of records.
+struct Captures {
+    TransformDataCapture* transform = nullptr;
+    ExampleDataCapture* example = nullptr;
+    CollectableDataCapture* collectable = nullptr;
+    MathColDataCapture* mathCol = nullptr;
+    JumpAreaDataCapture* jumpArea = nullptr;
+};
+
+template <typename Capture>
+void Keep(Capture*& first, DataCapture& capture) {
+    if (!first) first = dynamic_cast<Capture*>(&capture);
+}
+
+Captures FindCaptures(const engine::SceneObject& object) {
+    Captures found;
+    for (const auto& component : object.Components()) {
+        auto* capture = dynamic_cast<DataCapture*>(component.get());
+        if (!capture || capture->IsDestroyPending()) continue;
+        Keep(found.transform, *capture);
+        Keep(found.example, *capture);
+        Keep(found.collectable, *capture);
+        Keep(found.mathCol, *capture);
+        Keep(found.jumpArea, *capture);
+    }
+    return found;
+}
+
 // Hands the record's field to the object's capture of that kind, if it carries one.
 template <typename Capture, typename Field>
-void Apply(DataCapturePrefabInfo& info, const Field& field, const char* kind) {
-    auto* capture = info.Object().GetComponent<Capture>();
+void Apply(DataCapturePrefabInfo& info, Capture* capture, const Field& field, const char* kind) {
     if (!capture) return;
     if (!field) {
         engine::Log::Warning(
@@ -50,11 +79,12 @@ CapturedData DataCaptureMain::GetObjectData(DataCapturePrefabInfo& info) {
 }
 
 void DataCaptureMain::SetObjectData(const CapturedData& capturedData, DataCapturePrefabInfo& info) {
-    Apply<TransformDataCapture>(info, capturedData.transformData, "transform");
-    Apply<ExampleDataCapture>(info, capturedData.CustomClass, "example");
-    Apply<CollectableDataCapture>(info, capturedData.collectableData, "collectable");
-    Apply<MathColDataCapture>(info, capturedData.mathColData, "math gate");
-    Apply<JumpAreaDataCapture>(info, capturedData.jumpAreaData, "jump area");
+    const Captures captures = FindCaptures(info.Object());
+    Apply(info, captures.transform, capturedData.transformData, "transform");
+    Apply(info, captures.example, capturedData.CustomClass, "example");
+    Apply(info, captures.collectable, capturedData.collectableData, "collectable");
+    Apply(info, captures.mathCol, capturedData.mathColData, "math gate");
+    Apply(info, captures.jumpArea, capturedData.jumpAreaData, "jump area");
 }
 
 }  // namespace game
