@@ -187,8 +187,9 @@ std::vector<engine::EditableValue> RunnerGameHost::OverlayValues() {
     return values;
 }
 
-void LoadLevels(game::LevelManager& levels, const std::filesystem::path& folder) {
-    for (auto& level : game::LoadLevelsFromFolder(folder)) {
+void LoadLevels(game::LevelManager& levels, game::LevelFolderReading& reading,
+                const std::filesystem::path& folder) {
+    for (auto& level : reading.Take()) {
         levels.Levels.push_back(std::make_shared<game::Level>(std::move(level)));
     }
     if (levels.Levels.empty()) engine::Log::Error("No level assets in '{}'", folder.string());
@@ -199,6 +200,10 @@ void LoadLevels(game::LevelManager& levels, const std::filesystem::path& folder)
 std::unique_ptr<host::GameHost> BuildRunnerGame(host::GameSetup& setup) {
     game::ResetRunWideState();
     engine::Scene& scene = setup.scene;
+    // Read while the rest of the game is built: nothing asks for a level before the managers wake.
+    const std::filesystem::path levelFolder =
+        setup.options.levelsDir.empty() ? kDataDir / "levels" : setup.options.levelsDir;
+    game::LevelFolderReading levelFiles(levelFolder);
     // The indexes asked every frame or level (the main camera, the player's look ahead, the
     // stations, the ladder's platforms), made while the scene is empty: made after a level was
     // built, each would walk and sort all of it.
@@ -230,7 +235,6 @@ std::unique_ptr<host::GameHost> BuildRunnerGame(host::GameSetup& setup) {
     game::LevelManager& levels = *managers.levels;
     levels.LevelParent = managers.levelParent;
     levels.PoolParent = managers.poolParent;
-    LoadLevels(levels, setup.options.levelsDir.empty() ? kDataDir / "levels" : setup.options.levelsDir);
     TemplateTable table(levels.GamePrefabDatas);
     AddGameTemplates(table, levels, *data);
 
@@ -255,6 +259,9 @@ std::unique_ptr<host::GameHost> BuildRunnerGame(host::GameSetup& setup) {
     BuildLevelFaultScreen(screens.canvas->GetTransform(), levels);
 
     engine::SceneObject& buildings = BuildEnvironment(scene);
+    // The pools need no level: filled here, they keep this thread busy while the files are read.
+    levels.GamePrefabDatas.Initialize(scene, levels.PoolParent);
+    LoadLevels(levels, levelFiles, levelFolder);
     managers.object->SetActive(true);
     levels.Palettes = MakePalettes();
     scene.CreateObject("LevelPalette").AddComponent<LevelPalette>().settings =

@@ -146,6 +146,8 @@ void ParticleEffect::Move(float delta) {
         p.remainingLifetime -= delta;
         return p.remainingLifetime <= 0.0f;
     });
+    // Most effects stand idle between plays; their gravity need not be turned into their space.
+    if (m_particles.empty()) return;
     glm::vec3 gravity{0.0f, -kGravity * m_settings.gravityModifier, 0.0f};
     if (m_settings.simulationSpace == ParticleSpace::Local)
         gravity = GetTransform().InverseTransformDirection(gravity);

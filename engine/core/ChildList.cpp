@@ -18,7 +18,15 @@ std::size_t ChildList::IndexOf(const SceneObject& child) const {
     return child.GetTransform().m_slot;
 }
 
+bool ChildList::Holds(const SceneObject* child) const {
+    for (const Owned& slot : m_slots) {
+        if (slot.get() == child) return true;
+    }
+    return false;
+}
+
 void ChildList::Insert(std::size_t index, Owned child) {
+    ++m_changes;
     if (index >= size()) {
         child->GetTransform().m_slot = m_slots.size();
         m_slots.push_back(std::move(child));
@@ -30,6 +38,7 @@ void ChildList::Insert(std::size_t index, Owned child) {
 }
 
 ChildList::Owned ChildList::Remove(SceneObject& child) {
+    ++m_changes;
     const std::size_t slot = child.GetTransform().m_slot;
     assert(slot < m_slots.size() && m_slots[slot].get() == &child);
     Owned owned = std::move(m_slots[slot]);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstddef>
+#include <cstdint>
 #include <iterator>
 #include <memory>
 #include <vector>
@@ -51,6 +52,8 @@ class ChildList {
     Iterator begin() const { return {m_slots.data(), m_slots.data() + m_slots.size()}; }
     Iterator end() const { return {m_slots.data() + m_slots.size(), m_slots.data() + m_slots.size()}; }
     std::size_t size() const { return m_slots.size() - m_holes; }
+    // Every slot, holes (null) included: the cheapest walk, for the hottest one.
+    const std::vector<Owned>& Slots() const { return m_slots; }
     bool empty() const { return size() == 0; }
     // The last child (the list never ends in a hole).
     const Owned& back() const { return m_slots.back(); }
@@ -58,6 +61,10 @@ class ChildList {
     const Owned& operator[](std::size_t index) const;
     // The sibling index of a child of this list.
     std::size_t IndexOf(const SceneObject& child) const;
+    // Goes up whenever a child comes or goes.
+    std::uint64_t Changes() const { return m_changes; }
+    // By address alone: the object need not exist any more.
+    bool Holds(const SceneObject* child) const;
 
     // At a sibling index; the end when it is the count.
     void Insert(std::size_t index, Owned child);
@@ -68,6 +75,7 @@ class ChildList {
 
     mutable std::vector<Owned> m_slots;
     mutable std::size_t m_holes = 0;
+    std::uint64_t m_changes = 0;
 };
 
 }  // namespace engine

@@ -59,14 +59,7 @@ void SceneObject::Activate() {
             c.OnEnable();
         }
     }
-    std::vector<Handle<SceneObject>> children;
-    children.reserve(m_transform.m_children.size());
-    for (const auto& child : m_transform.m_children) children.emplace_back(child.get());
-    for (const auto& child : children) {
-        if (!m_activeInHierarchy) return;
-        if (SceneObject* c = child.Get(); c && c->m_transform.m_parent == &m_transform)
-            c->RefreshActivation();
-    }
+    RefreshChildren();
 }
 
 void SceneObject::Deactivate() {
@@ -80,13 +73,32 @@ void SceneObject::Deactivate() {
             c.OnDisable();
         }
     }
-    std::vector<Handle<SceneObject>> children;
-    children.reserve(m_transform.m_children.size());
-    for (const auto& child : m_transform.m_children) children.emplace_back(child.get());
-    for (const auto& child : children) {
-        if (m_activeInHierarchy) return;
-        if (SceneObject* c = child.Get(); c && c->m_transform.m_parent == &m_transform)
-            c->RefreshActivation();
+    RefreshChildren();
+}
+
+void SceneObject::RefreshChildren() {
+    const ChildList& list = m_transform.m_children;
+    if (list.empty()) return;
+    // Addresses, checked against the list only once it has changed: a handle to each child cost
+    // two atomic counts for every object switched on or off, thousands at each level build.
+    constexpr std::size_t kOnStack = 16;
+    SceneObject* onStack[kOnStack];
+    std::vector<SceneObject*> onHeap;
+    SceneObject** children = onStack;
+    if (list.size() > kOnStack) {
+        onHeap.resize(list.size());
+        children = onHeap.data();
+    }
+    std::size_t count = 0;
+    for (const auto& child : list) children[count++] = child.get();
+    const bool active = m_activeInHierarchy;
+    const std::uint64_t seen = list.Changes();
+    for (std::size_t i = 0; i < count; ++i) {
+        if (m_activeInHierarchy != active) return;
+        // One that has gone (or gone elsewhere) is passed over; a new one in a freed place was
+        // switched as it joined, so refreshing it changes nothing.
+        if (list.Changes() != seen && !list.Holds(children[i])) continue;
+        children[i]->RefreshActivation();
     }
 }
 

@@ -65,6 +65,8 @@ class SceneObject : public Lifetime {
     void RefreshActivation();
     void Activate();
     void Deactivate();
+    // Refreshes the children there were when called, while this object stays as it is.
+    void RefreshChildren();
     bool ParentActiveInHierarchy() const;
     template <typename Visit>
     void VisitHierarchy(bool includeInactive, Visit&& visit) const;

@@ -132,7 +132,9 @@ void Transform::MarkDirty() {
     ++m_version;
     if (!m_watchers.empty()) [[unlikely]]
         NotifyWatchers();
-    for (auto& child : m_children) child->GetTransform().MarkDirty();
+    for (const auto& child : m_children.Slots()) {
+        if (child) child->GetTransform().MarkDirty();
+    }
 }
 
 void Transform::SetLocalPosition(const glm::vec3& position) {

@@ -1,6 +1,7 @@
 #include "engine/physics/PhysicsWorld.h"
 
 #include "engine/physics/PhysicsWorldImpl.h"
+#include "engine/physics/RayWalk.h"
 
 #include <algorithm>
 
@@ -10,48 +11,6 @@ namespace {
 
 // Bullet's broadphase works in floats; rays longer than this gain nothing.
 constexpr float kLongestRay = 1e6f;
-
-// Where along the ray, as a fraction of it, it enters the box; above 1 when it misses.
-btScalar EntryFraction(const btVector3& from, const btVector3& delta, const btVector3& min,
-                       const btVector3& max) {
-    btScalar enter = 0;
-    btScalar leave = 1;
-    for (int axis = 0; axis < 3; ++axis) {
-        if (delta[axis] == 0) {
-            if (from[axis] < min[axis] || from[axis] > max[axis]) return 2;
-            continue;
-        }
-        btScalar near = (min[axis] - from[axis]) / delta[axis];
-        btScalar far = (max[axis] - from[axis]) / delta[axis];
-        if (near > far) std::swap(near, far);
-        enter = std::max(enter, near);
-        leave = std::min(leave, far);
-        if (enter > leave) return 2;
-    }
-    return enter;
-}
-
-struct NearestHit final : btCollisionWorld::ClosestRayResultCallback {
-    NearestHit(const btVector3& from, const btVector3& to, std::uint32_t layers, bool triggers)
-        : ClosestRayResultCallback(from, to), layers(layers), triggers(triggers) {}
-
-    bool needsCollision(btBroadphaseProxy* proxy) const override {
-        const auto* object = static_cast<const btCollisionObject*>(proxy->m_clientObject);
-        const auto& slot = *static_cast<const ColliderSlot*>(object->getUserPointer());
-        const int layer = slot.collider->Object().Layer();
-        if (layer < 0 || layer >= PhysicsWorld::kLayerCount) return false;
-        if (((layers >> layer) & 1u) == 0 || (!triggers && slot.trigger)) return false;
-        // The broadphase offers every box along the whole ray, in no order. A collider whose box
-        // the ray enters only beyond the nearest hit so far cannot be nearer: its exact test is
-        // skipped. The allowance covers rounding; equal hits still keep the first one tested.
-        constexpr btScalar kAllowance = 1e-4f;
-        return EntryFraction(m_rayFromWorld, m_rayToWorld - m_rayFromWorld, proxy->m_aabbMin,
-                             proxy->m_aabbMax) <= m_closestHitFraction + kAllowance;
-    }
-
-    std::uint32_t layers;
-    bool triggers;
-};
 
 }  // namespace
 
@@ -128,15 +87,17 @@ bool PhysicsWorld::Raycast(const glm::vec3& origin, const glm::vec3& direction, 
     const btVector3 from = ToBullet(origin);
     const btVector3 to = ToBullet(origin + direction / length * distance);
     const int mask = layerMask == -1 ? kDefaultRaycastLayers : layerMask;
-    NearestHit nearest(from, to, static_cast<std::uint32_t>(mask), hitTriggers);
-    m_impl->query.rayTest(from, to, nearest);
-    if (!nearest.hasHit()) return false;
+    RayWalkHit nearest;
+    if (!NearestAlongRay(m_impl->queryBroadphase, from, to, static_cast<std::uint32_t>(mask), hitTriggers,
+                         nearest))
+        return false;
 
-    const auto& slot = *static_cast<const ColliderSlot*>(nearest.m_collisionObject->getUserPointer());
-    hit.collider = slot.collider;
-    hit.point = ToGlm(nearest.m_hitPointWorld);
-    hit.normal = glm::normalize(ToGlm(nearest.m_hitNormalWorld));
-    hit.distance = nearest.m_closestHitFraction * distance;
+    btVector3 point;
+    point.setInterpolate3(from, to, nearest.fraction);
+    hit.collider = nearest.slot->collider;
+    hit.point = ToGlm(point);
+    hit.normal = glm::normalize(ToGlm(nearest.normal));
+    hit.distance = nearest.fraction * distance;
     return true;
 }
 

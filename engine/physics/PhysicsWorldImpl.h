@@ -93,6 +93,16 @@ struct BodySlot final : btMotionState {
 // The transform's world position and rotation; scale lives in the shapes.
 btTransform Placement(const Transform& transform);
 
+// Bullet's default pools hold 4,096 contacts and as many collision algorithms, about 4 MB that
+// are all written as the world is made, before the first level; a level keeps a few hundred
+// alive, and any beyond the pool come from the heap.
+inline btDefaultCollisionConstructionInfo SmallPools() {
+    btDefaultCollisionConstructionInfo pools;
+    pools.m_defaultMaxPersistentManifoldPoolSize = 256;
+    pools.m_defaultMaxCollisionAlgorithmPoolSize = 256;
+    return pools;
+}
+
 struct PhysicsWorldImpl {
     explicit PhysicsWorldImpl(Scene& owner);
     ~PhysicsWorldImpl();
@@ -110,7 +120,7 @@ struct PhysicsWorldImpl {
     void ApplyPending();
 
     Scene& scene;
-    btDefaultCollisionConfiguration configuration;
+    btDefaultCollisionConfiguration configuration{SmallPools()};
     btCollisionDispatcher dispatcher{&configuration};
     btDbvtBroadphase broadphase;
     btSequentialImpulseConstraintSolver solver;

@@ -14,7 +14,14 @@ void RotateSelf::Reset() {
 
 void RotateSelf::Update() {
     const glm::vec3 axis = rotX ? glm::vec3(0, 1, 0) : rotZ ? glm::vec3(1, 0, 0) : glm::vec3(0, 0, -1);
-    GetTransform().Rotate(axis * speed * GetScene().GetClock().DeltaTime());
+    const glm::vec3 turn = axis * speed * GetScene().GetClock().DeltaTime();
+    // Frames mostly last alike, so one frame's turn serves the next.
+    if (turn != m_turn) {
+        m_turn = turn;
+        m_turnRotation = engine::EulerToQuat(turn);
+    }
+    engine::Transform& transform = GetTransform();
+    transform.SetLocalRotation(transform.LocalRotation() * m_turnRotation);
 }
 
 }  // namespace game

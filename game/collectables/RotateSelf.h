@@ -3,6 +3,9 @@
 #include "engine/core/Component.h"
 
 #include <glm/glm.hpp>
+#include <glm/gtc/quaternion.hpp>
+
+#include <limits>
 
 namespace game {
 
@@ -19,6 +22,11 @@ class RotateSelf : public engine::Component {
 
     void OnCreate() override;
     void Update() override;
+
+  private:
+    // The last frame's turn in Euler degrees and as a rotation; none at first.
+    glm::vec3 m_turn{std::numeric_limits<float>::quiet_NaN()};
+    glm::quat m_turnRotation{1.0f, 0.0f, 0.0f, 0.0f};
 };
 
 }  // namespace game

@@ -7,6 +7,7 @@
 namespace game {
 
 void PrefabData::Initialize(engine::Scene& scene, engine::Transform* parent) {
+    if (m_pool) return;  // filled once, by whoever comes first
     m_scene = &scene;
     m_parent = parent;
     m_pool.emplace(*Prefab, scene, parent, PoolUsedItem ? PoolSize : 0);

@@ -3,9 +3,11 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <thread>
 
 namespace {
 
@@ -133,6 +135,31 @@ TEST(LevelJson, ManyFilesKeepTheirOwnLevelsAndReportsInNameOrder) {
     ASSERT_EQ(reports.size(), bad.size());
     for (std::size_t i = 0; i < bad.size(); ++i)
         EXPECT_NE(reports[i].find(bad[i]), std::string::npos) << reports[i];
+}
+
+TEST(LevelJson, AFolderReadWhileTheGameIsBuiltReportsOnlyWhenItsLevelsAreTaken) {
+    std::string pattern = (std::filesystem::temp_directory_path() / "levels-XXXXXX").string();
+    ASSERT_NE(::mkdtemp(pattern.data()), nullptr);
+    const std::filesystem::path folder = pattern;
+    std::ofstream(folder / "level_1.json") << R"({"CapturedDatas": [{"PrefabID": "x"}], "LevelID": 1})";
+    std::ofstream(folder / "level_2.json") << "{";
+    engine::LogCapture log;
+    game::LevelFolderReading reading(folder);
+    game::LevelFolderReading missing(folder / "gone");
+    // Whatever the threads have done by now, the reports wait for this thread to take the levels.
+    std::this_thread::sleep_for(std::chrono::milliseconds(20));
+    EXPECT_TRUE(log.Lines().empty()) << log.Lines().front();
+    const auto levels = reading.Take();
+    std::filesystem::remove_all(folder);
+    ASSERT_EQ(levels.size(), 1u);
+    EXPECT_TRUE(levels[0].CapturedDatas.empty());
+    const auto lines = log.Lines();
+    ASSERT_EQ(lines.size(), 2u);
+    EXPECT_NE(lines[0].find("Level file 'level_1.json', record 0:"), std::string::npos) << lines[0];
+    EXPECT_NE(lines[1].find("level_2.json' is not valid JSON; skipped"), std::string::npos) << lines[1];
+    EXPECT_TRUE(missing.Take().empty());
+    EXPECT_TRUE(log.Contains("Level folder '" + (folder / "gone").string() + "' cannot be read"))
+        << log.Lines().back();
 }
 
 }  // namespace

@@ -239,30 +239,58 @@ Result<Level> LoadLevelFile(const std::filesystem::path& file) {
 }
 
 std::vector<Level> LoadLevelsFromFolder(const std::filesystem::path& folder) {
+    return LevelFolderReading(folder).Take();
+}
+
+struct LevelFolderReading::FileRead {
+    std::filesystem::path file;
+    std::optional<Result<Level>> level;
+    std::vector<std::string> reports;
+};
+
+LevelFolderReading::LevelFolderReading(std::filesystem::path folder) : m_folder(std::move(folder)) {
+    try {
+        m_reading = std::thread([this] { Read(); });
+    } catch (const std::system_error&) {
+        Read();  // no thread to spare: read here and now
+    }
+}
+
+LevelFolderReading::~LevelFolderReading() {
+    if (m_reading.joinable()) m_reading.join();
+}
+
+void LevelFolderReading::Read() {
     std::vector<std::filesystem::path> files;
-    std::error_code ec;
-    for (const auto& entry : std::filesystem::directory_iterator(folder, ec)) {
-        if (entry.is_regular_file() && entry.path().extension() == ".json") files.push_back(entry.path());
+    for (std::filesystem::directory_iterator it(m_folder, m_folderError), end; !m_folderError && it != end;
+         it.increment(m_folderError)) {
+        std::error_code typeError;
+        if (it->is_regular_file(typeError) && it->path().extension() == ".json") files.push_back(it->path());
     }
-    if (ec) engine::Log::Error("Level folder '{}' cannot be read: {}", folder.string(), ec.message());
     std::sort(files.begin(), files.end());
-    // Parsed and checked side by side (each document is dropped by the thread that built it);
-    // reported here, one file after another in name order.
-    struct Read {
-        std::optional<Result<Level>> level;
-        std::vector<std::string> reports;
-    };
-    std::vector<Read> read(files.size());
-    engine::RunSideBySide(files.size(),
-                          [&](std::size_t i) { read[i].level = LevelOfFile(files[i], read[i].reports); });
+    m_files.resize(files.size());
+    for (std::size_t i = 0; i < files.size(); ++i) m_files[i].file = std::move(files[i]);
+    // Parsed and checked side by side, each document dropped by the thread that built it.
+    engine::RunSideBySide(m_files.size(), [this](std::size_t i) {
+        FileRead& read = m_files[i];
+        read.level = LevelOfFile(read.file, read.reports);
+    });
+}
+
+std::vector<Level> LevelFolderReading::Take() {
+    if (m_reading.joinable()) m_reading.join();
+    if (m_folderError)
+        engine::Log::Error("Level folder '{}' cannot be read: {}", m_folder.string(),
+                           m_folderError.message());
     std::vector<Level> levels;
-    for (Read& file : read) {
-        for (const std::string& report : file.reports) engine::Log::Error("{}", report);
-        if (*file.level)
-            levels.push_back(std::move(**file.level));
+    for (FileRead& read : m_files) {
+        for (const std::string& report : read.reports) engine::Log::Error("{}", report);
+        if (*read.level)
+            levels.push_back(std::move(**read.level));
         else
-            engine::Log::Error("{}; skipped", file.level->Error());
+            engine::Log::Error("{}; skipped", read.level->Error());
     }
+    m_files.clear();
     return levels;
 }
 
