@@ -1,5 +1,7 @@
 #include "content/characters/CharacterClips.h"
 
+#include "content/characters/PersonPartIds.h"
+
 #include <glm/gtc/constants.hpp>
 
 #include <cmath>
@@ -9,6 +11,7 @@ namespace {
 
 using engine::BoneTransform;
 using engine::Pose;
+using namespace parts;
 
 // A swing of `amplitude` degrees at `time` of a loop `period` seconds long, shifted by `phase` turns.
 float Swing(float time, float period, float amplitude, float phase = 0.0f) {
@@ -28,22 +31,22 @@ BoneTransform At(glm::vec3 euler, glm::vec3 position = glm::vec3(0.0f)) {
 Pose Stride(float t, float period, float legSwing, float armSwing) {
     const float bob = std::abs(std::sin(t / period * glm::two_pi<float>())) * 0.05f;
     return {
-        {"Body", At({4.0f, Swing(t, period, 4.0f), 0.0f}, {0.0f, bob, 0.0f})},
-        {"Head", At({0.0f, Swing(t, period, -3.0f), 0.0f})},
-        {"LeftLeg", At({Swing(t, period, legSwing), 0.0f, 0.0f})},
-        {"RightLeg", At({Swing(t, period, legSwing, 0.5f), 0.0f, 0.0f})},
-        {"LeftArm", At({Swing(t, period, armSwing, 0.5f), 0.0f, -6.0f})},
-        {"RightArm", At({Swing(t, period, armSwing), 0.0f, 6.0f})},
+        {kBody, At({4.0f, Swing(t, period, 4.0f), 0.0f}, {0.0f, bob, 0.0f})},
+        {kHead, At({0.0f, Swing(t, period, -3.0f), 0.0f})},
+        {kLeftLeg, At({Swing(t, period, legSwing), 0.0f, 0.0f})},
+        {kRightLeg, At({Swing(t, period, legSwing, 0.5f), 0.0f, 0.0f})},
+        {kLeftArm, At({Swing(t, period, armSwing, 0.5f), 0.0f, -6.0f})},
+        {kRightArm, At({Swing(t, period, armSwing), 0.0f, 6.0f})},
     };
 }
 
 engine::ClipPtr Idle() {
     return engine::AnimationClip::Make("idle", 2.0f, true, [](float t) {
         return Pose{
-            {"Body", At({0.0f, 0.0f, Swing(t, 2.0f, 1.5f)}, {0.0f, Swing(t, 2.0f, 0.015f, 0.25f), 0.0f})},
-            {"Head", At({Swing(t, 2.0f, 3.0f), Swing(t, 4.0f, 8.0f), 0.0f})},
-            {"LeftArm", At({Swing(t, 2.0f, 3.0f), 0.0f, -5.0f})},
-            {"RightArm", At({Swing(t, 2.0f, -3.0f), 0.0f, 5.0f})},
+            {kBody, At({0.0f, 0.0f, Swing(t, 2.0f, 1.5f)}, {0.0f, Swing(t, 2.0f, 0.015f, 0.25f), 0.0f})},
+            {kHead, At({Swing(t, 2.0f, 3.0f), Swing(t, 4.0f, 8.0f), 0.0f})},
+            {kLeftArm, At({Swing(t, 2.0f, 3.0f), 0.0f, -5.0f})},
+            {kRightArm, At({Swing(t, 2.0f, -3.0f), 0.0f, 5.0f})},
         };
     });
 }
@@ -57,8 +60,8 @@ engine::ClipPtr MoneyWalk() {
     return engine::AnimationClip::Make("moneyWalk", 0.7f, true, [](float t) {
         Pose pose = Stride(t, 0.7f, 30.0f, 0.0f);
         // Both arms held out in front under the stack of money.
-        pose["LeftArm"] = At({-75.0f + Swing(t, 0.35f, 3.0f), 0.0f, 8.0f});
-        pose["RightArm"] = At({-75.0f + Swing(t, 0.35f, 3.0f), 0.0f, -8.0f});
+        pose[kLeftArm] = At({-75.0f + Swing(t, 0.35f, 3.0f), 0.0f, 8.0f});
+        pose[kRightArm] = At({-75.0f + Swing(t, 0.35f, 3.0f), 0.0f, -8.0f});
         return pose;
     });
 }
@@ -67,11 +70,11 @@ engine::ClipPtr Jump() {
     return engine::AnimationClip::Make("jump", 1.0f, false, [](float t) {
         const float up = Arc(t, 1.0f);
         return Pose{
-            {"Body", At({-10.0f * up, 0.0f, 0.0f}, {0.0f, 0.25f * up, 0.0f})},
-            {"LeftLeg", At({-55.0f * up, 0.0f, 0.0f})},
-            {"RightLeg", At({-35.0f * up, 0.0f, 0.0f})},
-            {"LeftArm", At({-150.0f * up, 0.0f, -20.0f * up})},
-            {"RightArm", At({-150.0f * up, 0.0f, 20.0f * up})},
+            {kBody, At({-10.0f * up, 0.0f, 0.0f}, {0.0f, 0.25f * up, 0.0f})},
+            {kLeftLeg, At({-55.0f * up, 0.0f, 0.0f})},
+            {kRightLeg, At({-35.0f * up, 0.0f, 0.0f})},
+            {kLeftArm, At({-150.0f * up, 0.0f, -20.0f * up})},
+            {kRightArm, At({-150.0f * up, 0.0f, 20.0f * up})},
         };
     });
 }
@@ -80,11 +83,11 @@ engine::ClipPtr Stumble() {
     return engine::AnimationClip::Make("stumble", 0.6f, false, [](float t) {
         const float trip = Arc(t, 0.6f);
         return Pose{
-            {"Body", At({25.0f * trip, 0.0f, Swing(t, 0.3f, 6.0f)}, {0.0f, -0.08f * trip, 0.0f})},
-            {"Head", At({-15.0f * trip, 0.0f, 0.0f})},
-            {"LeftArm", At({-90.0f * trip, 0.0f, -40.0f * trip + Swing(t, 0.2f, 15.0f)})},
-            {"RightArm", At({-90.0f * trip, 0.0f, 40.0f * trip - Swing(t, 0.2f, 15.0f)})},
-            {"LeftLeg", At({-30.0f * trip, 0.0f, 0.0f})},
+            {kBody, At({25.0f * trip, 0.0f, Swing(t, 0.3f, 6.0f)}, {0.0f, -0.08f * trip, 0.0f})},
+            {kHead, At({-15.0f * trip, 0.0f, 0.0f})},
+            {kLeftArm, At({-90.0f * trip, 0.0f, -40.0f * trip + Swing(t, 0.2f, 15.0f)})},
+            {kRightArm, At({-90.0f * trip, 0.0f, 40.0f * trip - Swing(t, 0.2f, 15.0f)})},
+            {kLeftLeg, At({-30.0f * trip, 0.0f, 0.0f})},
         };
     });
 }
@@ -93,12 +96,12 @@ engine::ClipPtr Dance() {
     return engine::AnimationClip::Make("dance", 1.0f, true, [](float t) {
         const float beat = std::abs(std::sin(t * glm::two_pi<float>()));
         return Pose{
-            {"Body", At({0.0f, Swing(t, 1.0f, 15.0f), Swing(t, 1.0f, 10.0f)}, {0.0f, 0.06f * beat, 0.0f})},
-            {"Head", At({Swing(t, 0.5f, 8.0f), 0.0f, Swing(t, 1.0f, -12.0f)})},
-            {"LeftArm", At({-160.0f + Swing(t, 1.0f, 25.0f), 0.0f, -15.0f})},
-            {"RightArm", At({-160.0f - Swing(t, 1.0f, 25.0f), 0.0f, 15.0f})},
-            {"LeftLeg", At({Swing(t, 1.0f, 15.0f), 0.0f, -5.0f})},
-            {"RightLeg", At({-Swing(t, 1.0f, 15.0f), 0.0f, 5.0f})},
+            {kBody, At({0.0f, Swing(t, 1.0f, 15.0f), Swing(t, 1.0f, 10.0f)}, {0.0f, 0.06f * beat, 0.0f})},
+            {kHead, At({Swing(t, 0.5f, 8.0f), 0.0f, Swing(t, 1.0f, -12.0f)})},
+            {kLeftArm, At({-160.0f + Swing(t, 1.0f, 25.0f), 0.0f, -15.0f})},
+            {kRightArm, At({-160.0f - Swing(t, 1.0f, 25.0f), 0.0f, 15.0f})},
+            {kLeftLeg, At({Swing(t, 1.0f, 15.0f), 0.0f, -5.0f})},
+            {kRightLeg, At({-Swing(t, 1.0f, 15.0f), 0.0f, 5.0f})},
         };
     });
 }
@@ -107,12 +110,12 @@ engine::ClipPtr HitFallBack() {
     return engine::AnimationClip::Make("hitfallback", 1.2f, false, [](float t) {
         const float fall = glm::clamp(t / 0.4f, 0.0f, 1.0f);
         return Pose{
-            {"Body", At({-55.0f * fall, 0.0f, 0.0f}, {0.0f, -0.4f * fall, -0.3f * fall})},
-            {"Head", At({-20.0f * fall, 0.0f, 0.0f})},
-            {"LeftArm", At({-120.0f * fall, 0.0f, -30.0f * fall})},
-            {"RightArm", At({-120.0f * fall, 0.0f, 30.0f * fall})},
-            {"LeftLeg", At({-60.0f * fall, 0.0f, 0.0f})},
-            {"RightLeg", At({-40.0f * fall, 0.0f, 0.0f})},
+            {kBody, At({-55.0f * fall, 0.0f, 0.0f}, {0.0f, -0.4f * fall, -0.3f * fall})},
+            {kHead, At({-20.0f * fall, 0.0f, 0.0f})},
+            {kLeftArm, At({-120.0f * fall, 0.0f, -30.0f * fall})},
+            {kRightArm, At({-120.0f * fall, 0.0f, 30.0f * fall})},
+            {kLeftLeg, At({-60.0f * fall, 0.0f, 0.0f})},
+            {kRightLeg, At({-40.0f * fall, 0.0f, 0.0f})},
         };
     });
 }
@@ -120,12 +123,12 @@ engine::ClipPtr HitFallBack() {
 // A hand on the hip, the other behind the head, the weight on one leg.
 Pose Posing(float t, float tilt) {
     return {
-        {"Body", At({0.0f, 10.0f, tilt + Swing(t, 2.0f, 2.0f)})},
-        {"Head", At({-5.0f, -10.0f, -tilt * 1.5f})},
-        {"LeftArm", At({-20.0f, 0.0f, -45.0f})},
-        {"RightArm", At({-165.0f, 0.0f, 35.0f})},
-        {"LeftLeg", At({0.0f, 0.0f, 4.0f})},
-        {"RightLeg", At({-20.0f, 0.0f, -8.0f})},
+        {kBody, At({0.0f, 10.0f, tilt + Swing(t, 2.0f, 2.0f)})},
+        {kHead, At({-5.0f, -10.0f, -tilt * 1.5f})},
+        {kLeftArm, At({-20.0f, 0.0f, -45.0f})},
+        {kRightArm, At({-165.0f, 0.0f, 35.0f})},
+        {kLeftLeg, At({0.0f, 0.0f, 4.0f})},
+        {kRightLeg, At({-20.0f, 0.0f, -8.0f})},
     };
 }
 
@@ -141,10 +144,10 @@ engine::ClipPtr BlendTo() {
     return engine::AnimationClip::Make("blendTo", 1.0f, true, [](float t) {
         // Blowing a kiss: a hand at the mouth, then thrown out.
         return Pose{
-            {"Body", At({0.0f, 0.0f, 5.0f})},
-            {"Head", At({10.0f, 0.0f, 8.0f})},
-            {"LeftArm", At({-20.0f, 0.0f, -30.0f})},
-            {"RightArm", At({-120.0f + Swing(t, 1.0f, 30.0f), 0.0f, -30.0f})},
+            {kBody, At({0.0f, 0.0f, 5.0f})},
+            {kHead, At({10.0f, 0.0f, 8.0f})},
+            {kLeftArm, At({-20.0f, 0.0f, -30.0f})},
+            {kRightArm, At({-120.0f + Swing(t, 1.0f, 30.0f), 0.0f, -30.0f})},
         };
     });
 }
@@ -153,12 +156,12 @@ engine::ClipPtr OpenCase() {
     return engine::AnimationClip::Make("opencase", 1.2f, true, [](float t) {
         // Crouched at the dial, the hands turning it back and forth.
         return Pose{
-            {"Body", At({20.0f, 0.0f, 0.0f}, {0.0f, -0.15f, 0.0f})},
-            {"Head", At({15.0f, Swing(t, 1.2f, 10.0f), 0.0f})},
-            {"LeftArm", At({-80.0f, 0.0f, -10.0f + Swing(t, 0.3f, 8.0f)})},
-            {"RightArm", At({-80.0f, 0.0f, 10.0f + Swing(t, 0.3f, 8.0f, 0.5f)})},
-            {"LeftLeg", At({-35.0f, 0.0f, 0.0f})},
-            {"RightLeg", At({-25.0f, 0.0f, 0.0f})},
+            {kBody, At({20.0f, 0.0f, 0.0f}, {0.0f, -0.15f, 0.0f})},
+            {kHead, At({15.0f, Swing(t, 1.2f, 10.0f), 0.0f})},
+            {kLeftArm, At({-80.0f, 0.0f, -10.0f + Swing(t, 0.3f, 8.0f)})},
+            {kRightArm, At({-80.0f, 0.0f, 10.0f + Swing(t, 0.3f, 8.0f, 0.5f)})},
+            {kLeftLeg, At({-35.0f, 0.0f, 0.0f})},
+            {kRightLeg, At({-25.0f, 0.0f, 0.0f})},
         };
     });
 }
@@ -166,12 +169,12 @@ engine::ClipPtr OpenCase() {
 engine::ClipPtr ThiefSquat() {
     return engine::AnimationClip::Make("thiefsquad", 1.5f, true, [](float t) {
         return Pose{
-            {"Body", At({15.0f, Swing(t, 1.5f, 10.0f), 0.0f}, {0.0f, -0.35f, 0.0f})},
-            {"Head", At({-10.0f, Swing(t, 1.5f, -20.0f), 0.0f})},
-            {"LeftArm", At({-45.0f, 0.0f, -15.0f})},
-            {"RightArm", At({-45.0f, 0.0f, 15.0f})},
-            {"LeftLeg", At({-75.0f, 0.0f, -10.0f})},
-            {"RightLeg", At({-75.0f, 0.0f, 10.0f})},
+            {kBody, At({15.0f, Swing(t, 1.5f, 10.0f), 0.0f}, {0.0f, -0.35f, 0.0f})},
+            {kHead, At({-10.0f, Swing(t, 1.5f, -20.0f), 0.0f})},
+            {kLeftArm, At({-45.0f, 0.0f, -15.0f})},
+            {kRightArm, At({-45.0f, 0.0f, 15.0f})},
+            {kLeftLeg, At({-75.0f, 0.0f, -10.0f})},
+            {kRightLeg, At({-75.0f, 0.0f, 10.0f})},
         };
     });
 }

@@ -1,5 +1,6 @@
 #include "content/templates/PersonParts.h"
 
+#include "content/characters/PersonPartIds.h"
 #include "content/templates/RoadObjectParts.h"
 #include "engine/anim/AnimatorController.h"
 #include "engine/core/SceneObject.h"
@@ -12,6 +13,7 @@ namespace {
 
 using engine::BoneTransform;
 using engine::Pose;
+using namespace parts;
 using engine::PrimitiveKind;
 
 constexpr float kTau = 6.2831853f;
@@ -31,8 +33,8 @@ engine::ClipPtr Clip(const char* name, float length, bool loop, engine::Animatio
 // Standing and breathing.
 engine::ClipPtr Idle(const char* name) {
     return Clip(name, 2.0f, true, [](float t) {
-        return Pose{{"Body", BoneTransform::FromEuler({}, {}, {1.0f, 1.0f + 0.015f * Wave(t, 2.0f), 1.0f})},
-                    {"Head", Turn({3.0f * Wave(t, 2.0f), 0.0f, 0.0f})}};
+        return Pose{{kBody, BoneTransform::FromEuler({}, {}, {1.0f, 1.0f + 0.015f * Wave(t, 2.0f), 1.0f})},
+                    {kHead, Turn({3.0f * Wave(t, 2.0f), 0.0f, 0.0f})}};
     });
 }
 
@@ -40,10 +42,10 @@ engine::ClipPtr Idle(const char* name) {
 engine::ClipPtr HappySway(const char* name) {
     return Clip(name, 1.2f, true, [](float t) {
         const float sway = Wave(t, 1.2f);
-        return Pose{{"Body", Turn({0.0f, 0.0f, 8.0f * sway})},
-                    {"Head", Turn({0.0f, 0.0f, 10.0f * sway})},
-                    {"LeftArm", Turn({70.0f, 0.0f, -30.0f})},
-                    {"RightArm", Turn({70.0f, 0.0f, 30.0f})}};
+        return Pose{{kBody, Turn({0.0f, 0.0f, 8.0f * sway})},
+                    {kHead, Turn({0.0f, 0.0f, 10.0f * sway})},
+                    {kLeftArm, Turn({70.0f, 0.0f, -30.0f})},
+                    {kRightArm, Turn({70.0f, 0.0f, 30.0f})}};
     });
 }
 
@@ -119,13 +121,13 @@ std::shared_ptr<const engine::AnimatorController> GuardAnimations() {
         c->AddClip(Idle("GuardIdle"));
         c->AddClip(HappySway("GuardCharmed"));
         c->AddClip(Clip("GuardCharm", 0.8f, true, [](float t) {
-            return Pose{{"Body", Turn({-6.0f * std::abs(Wave(t, 1.6f)), 0.0f, 0.0f})},
-                        {"Head", Turn({0.0f, 0.0f, 12.0f * Wave(t, 0.8f)})}};
+            return Pose{{kBody, Turn({-6.0f * std::abs(Wave(t, 1.6f)), 0.0f, 0.0f})},
+                        {kHead, Turn({0.0f, 0.0f, 12.0f * Wave(t, 0.8f)})}};
         }));
         c->AddClip(Clip("GuardAim", 0.25f, false, [](float t) {
             const float raise = std::min(t / 0.25f, 1.0f);
-            return Pose{{"RightArm", Turn({90.0f * raise, 0.0f, 0.0f})},
-                        {"Body", Turn({0.0f, -10.0f * raise, 0.0f})}};
+            return Pose{{kRightArm, Turn({90.0f * raise, 0.0f, 0.0f})},
+                        {kBody, Turn({0.0f, -10.0f * raise, 0.0f})}};
         }));
         AddState(*c, "idle1", "GuardIdle");
         AddState(*c, "idle2", "GuardCharmed");
@@ -148,9 +150,9 @@ std::shared_ptr<const engine::AnimatorController> CivilianAnimations() {
         c->AddClip(Idle("idle2"));
         c->AddClip(Clip("robbed", 0.6f, false, [](float t) {
             const float k = std::min(t / 0.3f, 1.0f);
-            return Pose{{"Body", Turn({12.0f * k, 0.0f, 0.0f})},
-                        {"LeftArm", Turn({160.0f * k, 0.0f, -20.0f * k})},
-                        {"RightArm", Turn({160.0f * k, 0.0f, 20.0f * k})}};
+            return Pose{{kBody, Turn({12.0f * k, 0.0f, 0.0f})},
+                        {kLeftArm, Turn({160.0f * k, 0.0f, -20.0f * k})},
+                        {kRightArm, Turn({160.0f * k, 0.0f, 20.0f * k})}};
         }));
         AddState(*c, "idle1", "idle1");
         AddState(*c, "robbed", "robbed");

@@ -26,15 +26,14 @@ Pose::Pose(std::initializer_list<PosePart> parts) : m_parts(parts) {
 namespace {
 
 template <typename Parts>
-auto LowerBound(Parts& parts, std::string_view name) {
-    return std::lower_bound(parts.begin(), parts.end(), name, [](const PosePart& part, std::string_view key) {
-        return std::string_view(part.name) < key;
-    });
+auto LowerBound(Parts& parts, PartId name) {
+    return std::lower_bound(parts.begin(), parts.end(), name,
+                            [](const PosePart& part, PartId key) { return part.name < key; });
 }
 
 }  // namespace
 
-const BoneTransform* Pose::Find(std::string_view name, std::size_t& hint) const {
+const BoneTransform* Pose::Find(PartId name, std::size_t& hint) const {
     if (hint < m_parts.size() && m_parts[hint].name == name) return &m_parts[hint].offset;
     const auto it = LowerBound(m_parts, name);
     if (it == m_parts.end() || it->name != name) return nullptr;
@@ -42,19 +41,19 @@ const BoneTransform* Pose::Find(std::string_view name, std::size_t& hint) const 
     return &it->offset;
 }
 
-const BoneTransform* Pose::Find(std::string_view name) const {
+const BoneTransform* Pose::Find(PartId name) const {
     std::size_t noHint = m_parts.size();
     return Find(name, noHint);
 }
 
-const BoneTransform& Pose::at(std::string_view name) const {
+const BoneTransform& Pose::at(PartId name) const {
     if (const BoneTransform* offset = Find(name)) return *offset;
-    throw std::out_of_range("pose has no part '" + std::string(name) + "'");
+    throw std::out_of_range("pose has no part '" + name.Name() + "'");
 }
 
-BoneTransform& Pose::operator[](std::string_view name) {
+BoneTransform& Pose::operator[](PartId name) {
     auto it = LowerBound(m_parts, name);
-    if (it == m_parts.end() || it->name != name) it = m_parts.insert(it, {std::string(name), {}});
+    if (it == m_parts.end() || it->name != name) it = m_parts.insert(it, {name, {}});
     return it->offset;
 }
 

@@ -1,11 +1,11 @@
 #pragma once
 
+#include "engine/anim/PartId.h"
+
 #include <glm/glm.hpp>
 #include <glm/gtc/quaternion.hpp>
 
 #include <initializer_list>
-#include <string>
-#include <string_view>
 #include <vector>
 
 namespace engine {
@@ -22,7 +22,7 @@ struct BoneTransform {
 };
 
 struct PosePart {
-    std::string name;
+    PartId name;
     BoneTransform offset;
 };
 
@@ -35,14 +35,14 @@ class Pose {
     // A name given twice keeps its first offset.
     Pose(std::initializer_list<PosePart> parts);
 
-    const BoneTransform* Find(std::string_view name) const;
+    const BoneTransform* Find(PartId name) const;
     // The same, trying the slot in `hint` first and leaving the part's slot there: a reader
     // that asks every frame for the same parts of alike poses finds each at its first try.
-    const BoneTransform* Find(std::string_view name, std::size_t& hint) const;
+    const BoneTransform* Find(PartId name, std::size_t& hint) const;
     // Throws std::out_of_range when the pose leaves the part out.
-    const BoneTransform& at(std::string_view name) const;
+    const BoneTransform& at(PartId name) const;
     // The part's offset, added at rest when missing.
-    BoneTransform& operator[](std::string_view name);
+    BoneTransform& operator[](PartId name);
 
     std::vector<PosePart>::const_iterator begin() const { return m_parts.begin(); }
     std::vector<PosePart>::const_iterator end() const { return m_parts.end(); }

@@ -25,16 +25,28 @@ struct ArcMark {
     double length;
 };
 
+// Chords of a segment: the control polygon is never shorter than the curve, so the chords are
+// never too long.
+int MeasureSteps(const BezierPath& path, int segment, float spacing) {
+    auto [a, b, c, d] = path.SegmentPoints(segment);
+    float hull = glm::length(b - a) + glm::length(c - b) + glm::length(d - c);
+    double steps = std::ceil(hull * kMeasureStepsPerSample / spacing);
+    return static_cast<int>(
+        std::clamp(steps, double{kMinMeasureStepsPerSegment}, double{kMaxMeasureStepsPerSegment}));
+}
+
 std::vector<ArcMark> MeasureArc(const BezierPath& path, float spacing) {
-    std::vector<ArcMark> marks{{0.0, 0.0}};
+    // Sized once: a long road has marks by the hundred thousand, and each doubling copied them all.
+    std::size_t total = 1;
+    for (int segment = 0; segment < path.SegmentCount(); ++segment)
+        total += static_cast<std::size_t>(MeasureSteps(path, segment, spacing));
+    std::vector<ArcMark> marks;
+    marks.reserve(total);
+    marks.push_back({0.0, 0.0});
     double length = 0.0;
     for (int segment = 0; segment < path.SegmentCount(); ++segment) {
-        auto [a, b, c, d] = path.SegmentPoints(segment);
-        // The control polygon is never shorter than the curve, so the chords are never too long.
-        float hull = glm::length(b - a) + glm::length(c - b) + glm::length(d - c);
-        double steps = std::ceil(hull * kMeasureStepsPerSample / spacing);
-        int count = static_cast<int>(
-            std::clamp(steps, double{kMinMeasureStepsPerSegment}, double{kMaxMeasureStepsPerSegment}));
+        const glm::vec3 a = path.SegmentPoints(segment)[0];
+        const int count = MeasureSteps(path, segment, spacing);
         glm::vec3 previous = a;
         for (int step = 1; step <= count; ++step) {
             float t = static_cast<float>(step) / static_cast<float>(count);

@@ -83,8 +83,11 @@ void GuardCollectable::OpenHandGun(bool open) {
 }
 
 void GuardCollectable::SetOutlineActive(bool active) {
-    if (auto* outline = Object().GetComponentInChildren<RotateSelf>(true))
-        outline->Object().SetActive(active);
+    if (!m_outlineSought) {
+        m_outlineSought = true;
+        if (auto* outline = Object().GetComponentInChildren<RotateSelf>(true)) m_outline = &outline->Object();
+    }
+    if (engine::SceneObject* outline = m_outline.Get()) outline->SetActive(active);
 }
 
 }  // namespace game

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/core/Handle.h"
 #include "game/collectables/CollectableBase.h"
 
 #include <string>
@@ -45,6 +46,11 @@ class GuardCollectable : public CollectableBase {
 
   private:
     void SetOutlineActive(bool active);
+
+    // Looked for once: a guard is switched on at every level build, and the search walks all
+    // his parts.
+    engine::Handle<engine::SceneObject> m_outline;
+    bool m_outlineSought = false;
 };
 
 }  // namespace game

@@ -111,7 +111,10 @@ engine::Sequence LevelEnd::PlaylevelEnd() {
     }
     CreateCubes();
     // The pile comes seconds later: its bills are made now, a few a frame, not all in its frame.
-    StartSequence(ReserveBills(BillCount(player->GetTotalCollectedMoneyInLevel())));
+    // Only a pile the tower bounds: without the tower or the pile's point the count is the
+    // money's alone, and no pile is placed without the point.
+    if (moneyPoint && moneyYoffset > 0.0f && !finishCubes.empty())
+        StartSequence(ReserveBills(BillCount(player->GetTotalCollectedMoneyInLevel())));
     const int best = CubeIndex();
     if (best > 0 && best < static_cast<int>(finishCubes.size()))
         finishCubes[static_cast<std::size_t>(best)]->OpenIndicator();

@@ -31,7 +31,7 @@ class CharacterPoser : public engine::Component {
 
   private:
     struct Part {
-        std::string name;
+        engine::PartId name;
         engine::Transform* transform = nullptr;
         engine::BoneTransform rest;
         std::size_t slot = 0;  // where the last pose held this part

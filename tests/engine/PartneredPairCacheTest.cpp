@@ -59,8 +59,8 @@ TEST(PartneredPairCache, KeepsBulletsPairsInBulletsOrderThroughMovesRemovalsAndA
         step(partnered);
     };
     for (int i = 0; i < 200; ++i) {
-        const auto [min, max] = box();
-        both([&](Broadphase& b) { b.Create(min, max); });
+        const auto aabb = box();
+        both([&](Broadphase& b) { b.Create(aabb.first, aabb.second); });
     }
     both([](Broadphase& b) { b.broadphase->calculateOverlappingPairs(&b.dispatcher); });
     ASSERT_GT(bullet.cache->getNumOverlappingPairs(), 200) << "a crowd, as a level's road is";
@@ -73,8 +73,10 @@ TEST(PartneredPairCache, KeepsBulletsPairsInBulletsOrderThroughMovesRemovalsAndA
             std::uniform_int_distribution<std::size_t>(0, bullet.proxies.size() - 1)(random);
         if (what < 4) {
             if (!bullet.proxies[which]) continue;
-            const auto [min, max] = box();
-            both([&](Broadphase& b) { b.broadphase->setAabb(b.proxies[which], min, max, &b.dispatcher); });
+            const auto aabb = box();
+            both([&](Broadphase& b) {
+                b.broadphase->setAabb(b.proxies[which], aabb.first, aabb.second, &b.dispatcher);
+            });
         } else if (what < 8) {
             if (!bullet.proxies[which]) continue;
             both([&](Broadphase& b) {
@@ -83,8 +85,8 @@ TEST(PartneredPairCache, KeepsBulletsPairsInBulletsOrderThroughMovesRemovalsAndA
                 b.proxies[which] = nullptr;
             });
         } else {
-            const auto [min, max] = box();
-            both([&](Broadphase& b) { b.Create(min, max); });
+            const auto aabb = box();
+            both([&](Broadphase& b) { b.Create(aabb.first, aabb.second); });
         }
         if (step % 3 == 0)
             both([](Broadphase& b) { b.broadphase->calculateOverlappingPairs(&b.dispatcher); });
