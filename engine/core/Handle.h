@@ -16,16 +16,24 @@ class Lifetime {
     Lifetime() = default;
     Lifetime(const Lifetime&) = delete;
     Lifetime& operator=(const Lifetime&) = delete;
-    virtual ~Lifetime() { m_token->alive = false; }
+    virtual ~Lifetime() { MarkDead(); }
 
-    std::weak_ptr<LifeToken> Token() const { return m_token; }
-    bool Alive() const { return m_token->alive; }
+    // Made when first asked for (on the scene's thread): most objects never have a handle.
+    std::weak_ptr<LifeToken> Token() const {
+        if (!m_token) m_token = std::make_shared<LifeToken>(LifeToken{!m_dead});
+        return m_token;
+    }
+    bool Alive() const { return m_token ? m_token->alive : !m_dead; }
 
   protected:
-    void MarkDead() { m_token->alive = false; }
+    void MarkDead() {
+        m_dead = true;
+        if (m_token) m_token->alive = false;
+    }
 
   private:
-    std::shared_ptr<LifeToken> m_token = std::make_shared<LifeToken>();
+    mutable std::shared_ptr<LifeToken> m_token;
+    bool m_dead = false;
 };
 
 // A non-owning reference that reads as null once its target is destroyed.

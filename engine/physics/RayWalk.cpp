@@ -73,6 +73,7 @@ struct RayWalk final : btBroadphaseRayCallback {
     }
 
     bool process(const btBroadphaseProxy* proxy) override {
+        // A hit at the ray's start cannot be bettered.
         if (hit.fraction == 0) return false;
         auto* object = static_cast<btCollisionObject*>(proxy->m_clientObject);
         const auto& slot = *static_cast<const ColliderSlot*>(object->getUserPointer());

@@ -116,6 +116,31 @@ TEST_F(LifecycleTest, DestructionWaitsForTheEndOfTheFrame) {
     EXPECT_EQ(journal, (std::vector<std::string>{"c.update", "c.late", "c.disable", "c.destroy"}));
 }
 
+TEST_F(LifecycleTest, AHandleReadsNullOnceItsTargetIsGoneHoweverLateItWasMade) {
+    // A target's life token is made when the first handle is: at any moment up to its destruction.
+    struct Late : Component {
+        std::vector<engine::Handle<Component>>* handles = nullptr;
+        void OnDestroy() override { handles->emplace_back(this); }
+    };
+    std::vector<engine::Handle<Component>> handles;
+    SceneObject& object = scene.CreateObject("o");
+    auto& early = object.AddComponent<NoHooks>();
+    object.AddComponent<Late>().handles = &handles;
+    auto& untouched = object.AddComponent<NoHooks>();
+    handles.emplace_back(&early);
+    scene.Frame(0.016f);
+    scene.Destroy(object);
+    handles.emplace_back(&untouched);
+    engine::Handle<SceneObject> owner(&object);
+    EXPECT_TRUE(owner && handles[0] && handles[1]) << "alive until the end of the frame";
+    scene.Frame(0.016f);
+    ASSERT_EQ(handles.size(), 3u) << "the last one was made in OnDestroy";
+    for (const auto& handle : handles) EXPECT_FALSE(handle);
+    EXPECT_FALSE(owner);
+    SceneObject& other = scene.CreateObject("other");
+    EXPECT_TRUE(engine::Handle<SceneObject>(&other)) << "a first handle to a living object";
+}
+
 TEST_F(LifecycleTest, ComponentsAddedDuringUpdateStartNextFrame) {
     SceneObject& object = scene.CreateObject("o");
     struct Spawner : Component {
