@@ -1,6 +1,7 @@
 #include "game/levelend/LevelEnd.h"
 
 #include "engine/core/Scene.h"
+#include "engine/physics/Collider.h"
 #include "engine/physics/PhysicsWorld.h"
 #include "engine/services/Services.h"
 #include "engine/tween/TransformTweens.h"
@@ -25,6 +26,12 @@
 #include <cmath>
 
 namespace game {
+namespace {
+
+// What one bill of the pile reaches, centred on the bill.
+constexpr glm::vec3 kBillReach{3.6f, 0.4f, 1.6f};
+
+}  // namespace
 
 void LevelEnd::OnCreate() {
     if (moneyPoint) moneypointPos = moneyPoint->LocalPosition();
@@ -48,6 +55,7 @@ void LevelEnd::OnLevelCreated() {
     if (moneyPoint) moneyPoint->SetLocalPosition(moneypointPos);
     for (engine::Transform* bill : moneys) bill->Object().SetActive(false);
     moneys.clear();
+    if (pileReach) pileReach->Object().SetActive(false);
     for (FinishCube* cube : finishCubes) {
         cube->CloseIndicator();
         cube->Object().SetActive(false);
@@ -166,6 +174,19 @@ void LevelEnd::PlaceBills(int count) {
                           glm::vec3(0.0f, moneyYoffset * static_cast<float>(k), 0.0f));
         moneys.push_back(bill);
     }
+    StretchReach();
+}
+
+void LevelEnd::StretchReach() {
+    if (!pileReach || moneys.empty()) return;
+    // Placed as the top bill is (both are children of the pile's point), down to the lowest one.
+    const engine::Transform& top = *moneys.front();
+    engine::Transform& reach = pileReach->GetTransform();
+    reach.SetLocalPlacement(top.LocalPosition(), top.LocalRotation(), top.LocalScale());
+    const float depth = -reach.InverseTransformPoint(moneys.back()->Position()).y;
+    pileReach->SetSize({kBillReach.x, kBillReach.y + depth, kBillReach.z});
+    pileReach->SetCenter({0.0f, -depth / 2.0f, 0.0f});
+    pileReach->Object().SetActive(true);
 }
 
 engine::Sequence LevelEnd::ReserveBills(int count) {
