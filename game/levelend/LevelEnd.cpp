@@ -240,11 +240,19 @@ engine::Sequence LevelEnd::MoveMoneyAnimation(Character& character) {
             } else if (c % 10 == 0) {
                 co_await engine::NextFixedStep();
             }
+            // The stack's cubes share a parent that stays put meanwhile: its inverse is taken
+            // once, not once a cube (what setting each world position would do).
+            const engine::Transform* parent = nullptr;
+            glm::mat4 toParent(1.0f);
             for (int above = c + 1; above < n; ++above) {
                 engine::Transform& cube = *carrier->CurrentCubes[static_cast<std::size_t>(above)];
+                if (cube.Parent() != parent) {
+                    parent = cube.Parent();
+                    toParent = parent ? parent->WorldToLocalMatrix() : glm::mat4(1.0f);
+                }
                 glm::vec3 p = cube.Position();
                 p.y = std::max(p.y - Carrier::kCubeSpacing, yy);
-                cube.SetPosition(p);
+                cube.SetLocalPosition(glm::vec3(toParent * glm::vec4(p, 1.0f)));
             }
         }
     }
