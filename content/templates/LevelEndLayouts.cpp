@@ -51,9 +51,10 @@ void BuildTower(engine::SceneObject& tower) {
     reach.SetTag(game::FinishCube::kMoneyTag);
     end.pileReach = &reach.AddComponent<engine::BoxCollider>();
     end.pileReach->SetTrigger(true);
+    end.pileReach->SetEnabled(false);
     // Triggers meet only where one side has a body; the pile carries it, the tower stands still.
+    // The body stays on: a body joining makes physics look again for every collider's body.
     reach.AddComponent<engine::RigidBody>().SetKinematic(true);
-    reach.SetActive(false);
     end.normalCharPoint = &Point(t, "BeautyPoint", {1.0f, 0.25f, 27.5f});
     end.thiefCharPoint = &Point(t, "ThiefPoint", {-1.0f, 0.25f, 27.5f});
     end.startStackMovePos = &Point(t, "StackStart", {0.0f, 1.2f, 25.0f});

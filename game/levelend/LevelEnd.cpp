@@ -55,7 +55,7 @@ void LevelEnd::OnLevelCreated() {
     if (moneyPoint) moneyPoint->SetLocalPosition(moneypointPos);
     for (engine::Transform* bill : moneys) bill->Object().SetActive(false);
     moneys.clear();
-    if (pileReach) pileReach->Object().SetActive(false);
+    if (pileReach) pileReach->SetEnabled(false);
     for (FinishCube* cube : finishCubes) {
         cube->CloseIndicator();
         cube->Object().SetActive(false);
@@ -186,7 +186,7 @@ void LevelEnd::StretchReach() {
     const float depth = -reach.InverseTransformPoint(moneys.back()->Position()).y;
     pileReach->SetSize({kBillReach.x, kBillReach.y + depth, kBillReach.z});
     pileReach->SetCenter({0.0f, -depth / 2.0f, 0.0f});
-    pileReach->Object().SetActive(true);
+    pileReach->SetEnabled(true);
 }
 
 engine::Sequence LevelEnd::ReserveBills(int count) {

@@ -33,7 +33,7 @@ class LevelEnd : public Finish {
     engine::Transform* startStackMovePos = nullptr;
     engine::Transform* endStackMovePos = nullptr;
     engine::Transform* moneyPoint = nullptr;
-    // The pile's one trigger for the cubes, a child of `moneyPoint` that is off until the pile is
+    // The pile's one trigger for the cubes, on a child of `moneyPoint`, off until the pile is
     // placed. A bill's reach stretched from the top bill over every bill below: the bills stand
     // `moneyYoffset` apart with gaps narrower than a cube's trigger, so it meets each cube in the
     // same step as the first bill would, without a moving body for every bill.
