@@ -1,5 +1,6 @@
 #include "engine/core/Log.h"
 #include "engine/core/SceneObject.h"
+#include "engine/physics/BalancedInsertionOrder.h"
 #include "engine/physics/PhysicsWorld.h"
 #include "engine/physics/PhysicsWorldImpl.h"
 #include "engine/time/Clock.h"
@@ -112,6 +113,7 @@ void PhysicsWorldImpl::Sync() {
         }
     }
     changed.clear();
+    JoinQuery();
     ownersChanged = false;
     if (forgotten) {
         std::erase_if(colliders, [](const auto& slot) { return slot->collider == nullptr; });
@@ -184,8 +186,10 @@ void PhysicsWorldImpl::Attach(ColliderSlot& slot) {
     slot.layer = layer;
     const bool silent =
         layer >= 0 && layer < PhysicsWorld::kLayerCount && ((silentLayers >> layer) & 1u) != 0;
-    query.addCollisionObject(&slot.query, group, silent ? 0 : QueryMask(group));
-    slot.inQuery = true;
+    slot.queryGroup = group;
+    slot.queryMask = silent ? 0 : QueryMask(group);
+    slot.joiningQuery = true;
+    joiningQuery.push_back(&slot);
     if (slot.trigger) return;
 
     if (attached) {
@@ -210,6 +214,23 @@ void PhysicsWorldImpl::Attach(ColliderSlot& slot) {
     slot.inFixed = true;
 }
 
+void PhysicsWorldImpl::JoinQuery() {
+    if (joiningQuery.empty()) return;
+    std::vector<glm::vec3> places;
+    places.reserve(joiningQuery.size());
+    for (const ColliderSlot* slot : joiningQuery)
+        places.push_back(ToGlm(slot->query.getWorldTransform().getOrigin()));
+    for (const std::size_t i : BalancedInsertionOrder(places)) {
+        ColliderSlot& slot = *joiningQuery[i];
+        query.addCollisionObject(&slot.query, slot.queryGroup, slot.queryMask);
+        // With the margin for contacts, as every later move gives it.
+        query.updateSingleAabb(&slot.query);
+        slot.joiningQuery = false;
+        slot.inQuery = true;
+    }
+    joiningQuery.clear();
+}
+
 void PhysicsWorldImpl::Detach(ColliderSlot& slot) {
     if (slot.inQuery) {
         query.removeCollisionObject(&slot.query);
@@ -229,9 +250,9 @@ void PhysicsWorldImpl::Detach(ColliderSlot& slot) {
 
 void PhysicsWorldImpl::Place(ColliderSlot& slot) {
     const btTransform world = ColliderPlacement(*slot.collider);
-    if (slot.inQuery) {
+    if (slot.inQuery || slot.joiningQuery) {
         slot.query.setWorldTransform(world);
-        query.updateSingleAabb(&slot.query);
+        if (slot.inQuery) query.updateSingleAabb(&slot.query);
         slot.movedForPass = triggers.Pass();
     }
     if (slot.inFixed) {

@@ -3,6 +3,7 @@
 // The Bullet side of the physics world; only the physics sources include this.
 
 #include "engine/core/Scene.h"
+#include "engine/physics/BoxTriangleAlgorithm.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/PartneredPairCache.h"
 #include "engine/physics/RigidBody.h"
@@ -65,6 +66,9 @@ struct ColliderSlot final : TransformWatcher {
     btCollisionObject query;
     std::unique_ptr<btCollisionObject> fixed;
     bool inQuery = false;
+    bool joiningQuery = false;  // waits for the end of the sync to enter the query world
+    int queryGroup = 0;
+    int queryMask = 0;
     bool inFixed = false;
 };
 
@@ -121,6 +125,7 @@ struct PhysicsWorldImpl {
 
     Scene& scene;
     btDefaultCollisionConfiguration configuration{SmallPools()};
+    BoxTriangleCreateFunc boxTriangle;  // outlives the dispatcher that holds it
     btCollisionDispatcher dispatcher{&configuration};
     btDbvtBroadphase broadphase;
     btSequentialImpulseConstraintSolver solver;
@@ -133,6 +138,9 @@ struct PhysicsWorldImpl {
     // Those whose transform moved or whose collider changed since the last sync: the others are
     // as Bullet has them.
     std::vector<ColliderSlot*> changed;
+    // Those attached during this sync, placed but not yet in the query world: a level's colliders
+    // enter it together, in an order that keeps Bullet's tree balanced.
+    std::vector<ColliderSlot*> joiningQuery;
     std::vector<std::unique_ptr<BodySlot>> bodies;
     TriggerTracker triggers;
     std::uint64_t nextOrder = 1;
@@ -151,6 +159,7 @@ struct PhysicsWorldImpl {
     BodySlot* FindOwner(const Collider& collider) const;
     static void SetOwner(ColliderSlot& slot, BodySlot* owner);
     void Attach(ColliderSlot& slot);
+    void JoinQuery();
     void Detach(ColliderSlot& slot);
     void Place(ColliderSlot& slot);
     void Rebuild(BodySlot& slot);

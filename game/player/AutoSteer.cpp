@@ -61,24 +61,67 @@ float HalfWidth(const CollectableBase& collectable) {
     return 0.5f * box->Size().x * std::abs(box->GetTransform().LossyScale().x);
 }
 
-// Gains count more the nearer a character runs to their middle; losses count
-// wherever they touch, with a berth.
+// How far across from the object's middle a character still touches it: losses are kept at a berth.
+float Limit(const Ahead& a, int i) {
+    return a.worth[i] < 0.0f ? a.halfWidth + AutoSteer::kReach + AutoSteer::kBerth
+                             : a.halfWidth + AutoSteer::kReach;
+}
+
+// What touching the object at `offset` from its middle adds to the character's score: gains count
+// more the nearer it runs to the middle; losses count wherever they touch.
+float Term(const Ahead& a, int i, float offset) {
+    if (a.worth[i] < 0.0f) return a.weight * a.worth[i];
+    const float reach = a.halfWidth + AutoSteer::kReach;
+    return a.weight * a.worth[i] * (0.75f + 0.25f * (1.0f - offset / reach));
+}
+
 float Score(const std::vector<Ahead>& ahead, float x0, float x1) {
     float score = 0.0f;
     for (const Ahead& a : ahead) {
         const float xs[2] = {x0, x1};
         for (int i = 0; i < 2; ++i) {
             const float offset = std::abs(xs[i] - a.x);
-            if (a.worth[i] < 0.0f) {
-                if (offset < a.halfWidth + AutoSteer::kReach + AutoSteer::kBerth)
-                    score += a.weight * a.worth[i];
-                continue;
-            }
-            const float reach = a.halfWidth + AutoSteer::kReach;
-            if (offset < reach) score += a.weight * a.worth[i] * (0.75f + 0.25f * (1.0f - offset / reach));
+            if (offset < Limit(a, i)) score += Term(a, i, offset);
         }
     }
     return score;
+}
+
+// The couple placed for one steer: character 0 at x[0], character 1 at x[1].
+struct Placement {
+    float steer;
+    float x[2];
+};
+
+// Score of every placement, each the sum of the same terms in the same order as Score adds them,
+// but each object is met only by the placements that touch it. Character 0's place never grows
+// with the steer and character 1's never shrinks, so those that touch an object are one run of
+// placements, found by halving.
+std::vector<float> Scores(const std::vector<Ahead>& ahead, const std::vector<Placement>& placements) {
+    std::vector<float> scores(placements.size(), 0.0f);
+    const auto begin = placements.begin();
+    for (const Ahead& a : ahead) {
+        for (int i = 0; i < 2; ++i) {
+            if (a.worth[i] == 0.0f) continue;  // adds nothing wherever it is met
+            const float limit = Limit(a, i);
+            const auto across = [&](const Placement& p) { return p.x[i] - a.x; };
+            // Character 0's offsets fall along the placements, character 1's rise.
+            const auto first =
+                i == 0 ? std::partition_point(begin, placements.end(),
+                                              [&](const Placement& p) { return across(p) >= limit; })
+                       : std::partition_point(begin, placements.end(),
+                                              [&](const Placement& p) { return across(p) <= -limit; });
+            const auto last =
+                i == 0 ? std::partition_point(first, placements.end(),
+                                              [&](const Placement& p) { return across(p) > -limit; })
+                       : std::partition_point(first, placements.end(),
+                                              [&](const Placement& p) { return across(p) < limit; });
+            for (auto p = first; p != last; ++p) {
+                scores[static_cast<std::size_t>(p - begin)] += Term(a, i, std::abs(across(*p)));
+            }
+        }
+    }
+    return scores;
 }
 
 }  // namespace
@@ -153,17 +196,23 @@ float AutoSteer::Drag(const PlayerController& player, const engine::Scene& scene
     };
     const float span = movement->xMaxClamp - movement->xMinClamp;
     const auto apart = [](float a, float b) { return std::abs(a - b) >= kMinGap - 1e-4f; };
+    std::vector<Placement> placements;
+    placements.reserve(96);  // 81 for the usual clamps
+    for (float s = -span; s <= span + 1e-4f; s += kStep) {
+        Placement& p = placements.emplace_back(Placement{s, {0.0f, 0.0f}});
+        place(s, p.x[0], p.x[1]);
+    }
+    const std::vector<float> scores = Scores(ahead, placements);
     float best = 0.0f;
     float bestScore = apart(x0, x1) ? Score(ahead, x0, x1) : -std::numeric_limits<float>::infinity();
-    for (float s = -span; s <= span + 1e-4f; s += kStep) {
-        float a = 0.0f, b = 0.0f;
-        place(s, a, b);
-        if (!apart(a, b)) continue;
+    for (std::size_t k = 0; k < placements.size(); ++k) {
+        const Placement& p = placements[k];
+        if (!apart(p.x[0], p.x[1])) continue;
         // Ties go to the smaller move, so the couple does not wander.
-        const float score = Score(ahead, a, b) - std::abs(s) * 0.01f;
+        const float score = scores[k] - std::abs(p.steer) * 0.01f;
         if (score > bestScore + 1e-3f) {
             bestScore = score;
-            best = s;
+            best = p.steer;
         }
     }
     if (std::abs(best) < kStep * 0.5f) return 0.0f;
