@@ -267,8 +267,17 @@ engine::Sequence LevelEnd::MoveMoneyAnimation(Character& character) {
 engine::Sequence LevelEnd::MovePos(engine::Transform& cube) {
     engine::Handle<engine::SceneObject> alive(&cube.Object());
     if (startStackMovePos) {
-        engine::Tween& toStart = engine::Move(cube, startStackMovePos->Position(), 0.75f);
+        // To the start in the finish's space, which stands still: the same path, set locally each
+        // frame instead of through the inverse of the carrier's placement (hundreds fly at once).
+        engine::Transform* stack = cube.Parent();
+        engine::Handle<engine::SceneObject> stackAlive(stack ? &stack->Object() : nullptr);
+        const engine::Transform& finish = GetTransform();
+        cube.SetParent(&GetTransform(), true);
+        engine::Tween& toStart =
+            engine::LocalMove(cube, finish.InverseTransformPoint(startStackMovePos->Position()), 0.75f);
         co_await engine::WaitForCompletion(toStart);
+        // Across with its stack again: its height and depth go along when the couple walks on.
+        if (alive && stackAlive) cube.SetParent(stack, true);
     }
     if (!alive) co_return;
     if (endStackMovePos) {
