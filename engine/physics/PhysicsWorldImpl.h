@@ -34,7 +34,8 @@ struct BodySlot;
 
 // One collider as Bullet sees it. Every collider has an object in the query world (triggers
 // and raycasts); a solid one also collides in the dynamics world, as a static object of its
-// own or as a child of its rigid body's compound shape. Both share one shape.
+// own or in its rigid body: as the body's shape when alone in it and turned as it is, else as a child
+// of the body's compound shape. Both worlds share one shape.
 struct ColliderSlot final : TransformWatcher {
     // Brings the slot in line at the next sync.
     void Queue() {
@@ -61,7 +62,7 @@ struct ColliderSlot final : TransformWatcher {
     glm::vec3 shapeScale{0.0f};
     std::unique_ptr<btCollisionShape> shape;
     BodySlot* owner = nullptr;                          // nearest live rigid body at or above the collider
-    BodySlot* joined = nullptr;                         // the body whose compound holds the shape
+    BodySlot* joined = nullptr;                         // the body that holds the shape
     btTransform relative = btTransform::getIdentity();  // in the joined body's object frame
     btCollisionObject query;
     std::unique_ptr<btCollisionObject> fixed;
