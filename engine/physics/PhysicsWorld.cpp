@@ -16,6 +16,7 @@ constexpr float kLongestRay = 1e6f;
 
 PhysicsWorldImpl::PhysicsWorldImpl(Scene& owner) : scene(owner) {
     dynamics.setGravity(btVector3(0, -9.81f, 0));
+    dispatcher.registerCollisionCreateFunc(BOX_SHAPE_PROXYTYPE, TRIANGLE_SHAPE_PROXYTYPE, &boxTriangle);
     // Static objects sleep; only what moves needs its box recomputed each step.
     dynamics.setForceUpdateAllAabbs(false);
     query.setForceUpdateAllAabbs(false);

@@ -3,6 +3,7 @@
 // The Bullet side of the physics world; only the physics sources include this.
 
 #include "engine/core/Scene.h"
+#include "engine/physics/BoxTriangleAlgorithm.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/PartneredPairCache.h"
 #include "engine/physics/RigidBody.h"
@@ -124,6 +125,7 @@ struct PhysicsWorldImpl {
 
     Scene& scene;
     btDefaultCollisionConfiguration configuration{SmallPools()};
+    BoxTriangleCreateFunc boxTriangle;  // outlives the dispatcher that holds it
     btCollisionDispatcher dispatcher{&configuration};
     btDbvtBroadphase broadphase;
     btSequentialImpulseConstraintSolver solver;
