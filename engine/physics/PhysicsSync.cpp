@@ -195,6 +195,7 @@ void PhysicsWorldImpl::Attach(ColliderSlot& slot) {
         layer >= 0 && layer < PhysicsWorld::kLayerCount && ((silentLayers >> layer) & 1u) != 0;
     slot.queryGroup = group;
     slot.queryMask = silent ? 0 : QueryMask(group);
+    slot.quiet = silent;
     slot.joiningQuery = true;
     joiningQuery.push_back(&slot);
     if (slot.trigger) return;
@@ -229,9 +230,10 @@ void PhysicsWorldImpl::JoinQuery() {
         places.push_back(ToGlm(slot->query.getWorldTransform().getOrigin()));
     for (const std::size_t i : BalancedInsertionOrder(places)) {
         ColliderSlot& slot = *joiningQuery[i];
-        query.addCollisionObject(&slot.query, slot.queryGroup, slot.queryMask);
+        btCollisionWorld& world = QueryWorldOf(slot);
+        world.addCollisionObject(&slot.query, slot.queryGroup, slot.queryMask);
         // With the margin for contacts, as every later move gives it.
-        query.updateSingleAabb(&slot.query);
+        world.updateSingleAabb(&slot.query);
         slot.joiningQuery = false;
         slot.inQuery = true;
     }
@@ -240,7 +242,7 @@ void PhysicsWorldImpl::JoinQuery() {
 
 void PhysicsWorldImpl::Detach(ColliderSlot& slot) {
     if (slot.inQuery) {
-        query.removeCollisionObject(&slot.query);
+        QueryWorldOf(slot).removeCollisionObject(&slot.query);
         slot.inQuery = false;
     }
     if (slot.inFixed) {
@@ -262,7 +264,7 @@ void PhysicsWorldImpl::Place(ColliderSlot& slot) {
     const btTransform world = ColliderPlacement(*slot.collider);
     if (slot.inQuery || slot.joiningQuery) {
         slot.query.setWorldTransform(world);
-        if (slot.inQuery) query.updateSingleAabb(&slot.query);
+        if (slot.inQuery) QueryWorldOf(slot).updateSingleAabb(&slot.query);
         slot.movedForPass = triggers.Pass();
     }
     if (slot.inFixed) {

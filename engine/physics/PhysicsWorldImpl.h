@@ -68,6 +68,7 @@ struct ColliderSlot final : TransformWatcher {
     std::unique_ptr<btCollisionObject> fixed;
     bool inQuery = false;
     bool joiningQuery = false;  // waits for the end of the sync to enter the query world
+    bool quiet = false;         // on a layer without trigger pairs: in the world that only takes rays
     int queryGroup = 0;
     int queryMask = 0;
     bool inFixed = false;
@@ -112,6 +113,9 @@ struct PhysicsWorldImpl {
     explicit PhysicsWorldImpl(Scene& owner);
     ~PhysicsWorldImpl();
 
+    // Where the slot's query object is, or goes: the query world or the quiet one.
+    btCollisionWorld& QueryWorldOf(const ColliderSlot& slot) { return slot.quiet ? quiet : query; }
+
     void Enable(Collider& collider);
     void Disable(Collider& collider);
     void Forget(Collider& collider);
@@ -135,6 +139,11 @@ struct PhysicsWorldImpl {
     PartneredPairCache queryPairs;  // the query world's objects come and go by the thousand
     btDbvtBroadphase queryBroadphase{&queryPairs};
     btCollisionWorld query{&queryDispatcher, &queryBroadphase, &configuration};
+    // Colliders that form no trigger pairs only take rays: kept out of the query world, they cost
+    // its pair search nothing as they tumble. This world's pairs are never asked for.
+    btNullPairCache quietPairs;
+    btDbvtBroadphase quietBroadphase{&quietPairs};
+    btCollisionWorld quiet{&queryDispatcher, &quietBroadphase, &configuration};
     std::vector<std::unique_ptr<ColliderSlot>> colliders;  // in joining order
     // Those whose transform moved or whose collider changed since the last sync: the others are
     // as Bullet has them.
