@@ -23,6 +23,7 @@ PhysicsWorldImpl::PhysicsWorldImpl(Scene& owner) : scene(owner) {
     // Trigger pairs are wanted once per step: finding them in one pass over the moved
     // colliders beats a search at every move.
     queryBroadphase.m_deferedcollide = true;
+    quietBroadphase.m_deferedcollide = true;
 }
 
 PhysicsWorldImpl::~PhysicsWorldImpl() {
@@ -89,9 +90,15 @@ bool PhysicsWorld::Raycast(const glm::vec3& origin, const glm::vec3& direction, 
     const btVector3 to = ToBullet(origin + direction / length * distance);
     const int mask = layerMask == -1 ? kDefaultRaycastLayers : layerMask;
     RayWalkHit nearest;
-    if (!NearestAlongRay(m_impl->queryBroadphase, from, to, static_cast<std::uint32_t>(mask), hitTriggers,
-                         nearest))
-        return false;
+    const auto layers = static_cast<std::uint32_t>(mask);
+    bool found = NearestAlongRay(m_impl->queryBroadphase, from, to, layers, hitTriggers, nearest);
+    RayWalkHit quiet;
+    if (NearestAlongRay(m_impl->quietBroadphase, from, to, layers, hitTriggers, quiet) &&
+        (!found || quiet.fraction < nearest.fraction)) {
+        nearest = quiet;
+        found = true;
+    }
+    if (!found) return false;
 
     btVector3 point;
     point.setInterpolate3(from, to, nearest.fraction);

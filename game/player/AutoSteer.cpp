@@ -93,32 +93,79 @@ struct Placement {
     float x[2];
 };
 
+// std::partition_point over the indices [0, count) of a predicate true for a prefix, begun at
+// `guess` and widened by doubling: a guess near the answer costs a few looks rather than a halving
+// of the whole range.
+template <typename Predicate>
+std::size_t PartitionPointFrom(std::size_t count, std::size_t guess, Predicate holds) {
+    std::size_t low = 0;  // the answer lies in [low, high]
+    std::size_t high = count;
+    std::size_t step = 1;
+    if (guess < count && holds(guess)) {
+        for (low = guess + 1; low < count; step *= 2) {
+            const std::size_t probe = std::min(low + step, count) - 1;
+            if (!holds(probe)) {
+                high = probe;
+                break;
+            }
+            low = probe + 1;
+        }
+    } else {
+        for (high = std::min(guess, count); high > 0; step *= 2) {
+            const std::size_t probe = high > step ? high - step : 0;
+            if (holds(probe)) {
+                low = probe + 1;
+                break;
+            }
+            high = probe;
+        }
+    }
+    while (low < high) {
+        const std::size_t middle = low + (high - low) / 2;
+        if (holds(middle)) {
+            low = middle + 1;
+        } else {
+            high = middle;
+        }
+    }
+    return low;
+}
+
 // Score of every placement, each the sum of the same terms in the same order as Score adds them,
 // but each object is met only by the placements that touch it. Character 0's place never grows
 // with the steer and character 1's never shrinks, so those that touch an object are one run of
-// placements, found by halving.
-std::vector<float> Scores(const std::vector<Ahead>& ahead, const std::vector<Placement>& placements) {
+// placements. Its ends are looked for first where the unclamped places would put them: `start`
+// holds where the characters stand, and placement k steers by about the first steer + k steps.
+std::vector<float> Scores(const std::vector<Ahead>& ahead, const std::vector<Placement>& placements,
+                          const float (&start)[2], float step) {
     std::vector<float> scores(placements.size(), 0.0f);
-    const auto begin = placements.begin();
+    if (placements.empty()) return scores;
+    const std::size_t count = placements.size();
+    const float firstSteer = placements.front().steer;
+    // The placement a steer of `steer` would be, kept within the list; 0 for what is not a number.
+    const auto near = [&](float steer) {
+        const float k = std::ceil((steer - firstSteer) / step);
+        return k > 0.0f ? static_cast<std::size_t>(std::min(k, static_cast<float>(count))) : std::size_t{0};
+    };
     for (const Ahead& a : ahead) {
         for (int i = 0; i < 2; ++i) {
             if (a.worth[i] == 0.0f) continue;  // adds nothing wherever it is met
             const float limit = Limit(a, i);
-            const auto across = [&](const Placement& p) { return p.x[i] - a.x; };
+            const auto across = [&](std::size_t k) { return placements[k].x[i] - a.x; };
             // Character 0's offsets fall along the placements, character 1's rise.
-            const auto first =
-                i == 0 ? std::partition_point(begin, placements.end(),
-                                              [&](const Placement& p) { return across(p) >= limit; })
-                       : std::partition_point(begin, placements.end(),
-                                              [&](const Placement& p) { return across(p) <= -limit; });
-            const auto last =
-                i == 0 ? std::partition_point(first, placements.end(),
-                                              [&](const Placement& p) { return across(p) > -limit; })
-                       : std::partition_point(first, placements.end(),
-                                              [&](const Placement& p) { return across(p) < limit; });
-            for (auto p = first; p != last; ++p) {
-                scores[static_cast<std::size_t>(p - begin)] += Term(a, i, std::abs(across(*p)));
+            std::size_t first = 0, last = 0;
+            if (i == 0) {
+                first = PartitionPointFrom(count, near(start[0] - a.x - limit),
+                                           [&](std::size_t k) { return across(k) >= limit; });
+                last = PartitionPointFrom(count, near(start[0] - a.x + limit),
+                                          [&](std::size_t k) { return across(k) > -limit; });
+            } else {
+                first = PartitionPointFrom(count, near(a.x - limit - start[1]),
+                                           [&](std::size_t k) { return across(k) <= -limit; });
+                last = PartitionPointFrom(count, near(a.x + limit - start[1]),
+                                          [&](std::size_t k) { return across(k) < limit; });
             }
+            for (std::size_t k = first; k < last; ++k) scores[k] += Term(a, i, std::abs(across(k)));
         }
     }
     return scores;
@@ -202,7 +249,8 @@ float AutoSteer::Drag(const PlayerController& player, const engine::Scene& scene
         Placement& p = placements.emplace_back(Placement{s, {0.0f, 0.0f}});
         place(s, p.x[0], p.x[1]);
     }
-    const std::vector<float> scores = Scores(ahead, placements);
+    const float start[2] = {x0, x1};
+    const std::vector<float> scores = Scores(ahead, placements, start, kStep);
     float best = 0.0f;
     float bestScore = apart(x0, x1) ? Score(ahead, x0, x1) : -std::numeric_limits<float>::infinity();
     for (std::size_t k = 0; k < placements.size(); ++k) {

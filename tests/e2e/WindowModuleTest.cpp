@@ -152,12 +152,15 @@ fs::path AModuleOfAnotherBuild(const fs::path& folder) {
     std::ifstream in(good, std::ios::binary);
     std::string bytes(std::istreambuf_iterator<char>(in), {});
     const std::string stamp = COUPLE_RUNNER_BUILD_STAMP;
-    const std::size_t at = bytes.find(stamp);
-    if (at == std::string::npos || bytes.find(stamp, at + 1) != std::string::npos) {
-        ADD_FAILURE() << "the module should hold its stamp once";
+    std::size_t found = 0;
+    for (std::size_t at = bytes.find(stamp); at != std::string::npos;
+         at = bytes.find(stamp, at + 1), ++found) {
+        bytes.replace(at, stamp.size(), OtherStamp());
+    }
+    if (found == 0) {
+        ADD_FAILURE() << "the module holds no stamp";
         return {};
     }
-    bytes.replace(at, stamp.size(), OtherStamp());
     std::ofstream(folder / "stale", std::ios::binary) << bytes;
     return folder / "stale";
 }

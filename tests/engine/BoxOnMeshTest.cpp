@@ -9,6 +9,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -102,6 +103,61 @@ TEST(BoxOnMesh, ABoxDroppedAnyWayUpComesToRestOnTheSurfaceAndSleeps) {
             if (ground.walls) {
                 for (const glm::vec3& c : local) EXPECT_LT(std::abs(c.x), 3.03f) << "inside the walls";
             }
+        }
+    }
+}
+
+// A body's collider changes under it while it rests: what it rests on afterwards is the collider
+// as it is now, whether the body holds it as its own shape or, turned, inside a compound.
+TEST(BoxOnMesh, ARestingBodyTakesUpEveryChangeOfItsColliderAtTheNextStep) {
+    struct Case {
+        const char* name;
+        std::function<void(SceneObject& body, SceneObject& part, BoxCollider& box, Scene& scene)> change;
+        float restingHeight;  // of the body's origin, or below -1 when it falls through
+    };
+    const glm::vec3 size{0.8f, 0.6f, 1.0f};
+    const std::vector<Case> cases = {
+        {"left alone", [](SceneObject&, SceneObject&, BoxCollider&, Scene&) {}, 0.3f},
+        {"scaled twice as big",
+         [](SceneObject& body, SceneObject&, BoxCollider&, Scene&) {
+             body.GetTransform().SetLocalScale(glm::vec3(2));
+         },
+         0.6f},
+        {"resized",
+         [&](SceneObject&, SceneObject&, BoxCollider& box, Scene&) {
+             box.SetSize(size * glm::vec3(1, 2, 1));
+         },
+         0.6f},
+        {"turned on its side within the body",
+         [](SceneObject&, SceneObject& part, BoxCollider&, Scene&) {
+             part.GetTransform().SetLocalRotation(glm::angleAxis(glm::radians(90.0f), glm::vec3(0, 0, 1)));
+         },
+         0.4f},
+        {"switched off", [](SceneObject&, SceneObject&, BoxCollider& box, Scene&) { box.SetEnabled(false); },
+         -1},
+        {"destroyed", [](SceneObject&, SceneObject&, BoxCollider& box, Scene& scene) { scene.Destroy(box); },
+         -1},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Scene scene;
+        SceneObject& floor = scene.CreateObject("ground");
+        BuildGround(floor, {"flat", 0, false});
+        SceneObject& body = scene.CreateObject("body");
+        body.GetTransform().SetPosition({0.3f, 0.5f, 0.7f});
+        SceneObject& part = scene.CreateObject("part", &body.GetTransform());
+        BoxCollider& box = part.AddComponent<BoxCollider>();
+        box.SetSize(size);
+        RigidBody& rb = body.AddComponent<RigidBody>();
+        for (int i = 0; i < 150; ++i) scene.Frame(0.02f);
+        ASSERT_NEAR(body.GetTransform().Position().y, 0.3f, 0.03f) << "resting before the change";
+        c.change(body, part, box, scene);
+        rb.AddImpulse({0, 0.5f, 0});  // wakes it
+        for (int i = 0; i < 150; ++i) scene.Frame(0.02f);
+        if (c.restingHeight < 0) {
+            EXPECT_LT(body.GetTransform().Position().y, c.restingHeight);
+        } else {
+            EXPECT_NEAR(body.GetTransform().Position().y, c.restingHeight, 0.03f);
         }
     }
 }
