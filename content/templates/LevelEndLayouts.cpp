@@ -6,7 +6,9 @@
 #include "engine/core/Scene.h"
 #include "engine/graphics/MeshRenderer.h"
 #include "engine/physics/Collider.h"
+#include "engine/physics/RigidBody.h"
 #include "game/collectables/RotateSelf.h"
+#include "game/levelend/FinishCube.h"
 #include "game/levelend/Key.h"
 #include "game/levelend/LevelEnd.h"
 #include "game/levelend/LevelEndLadder.h"
@@ -45,6 +47,14 @@ void BuildTower(engine::SceneObject& tower) {
     end.cubeColors = kCubeColors;
     end.cubePoint = &Point(t, "CubePoint", {0.0f, 0.0f, 30.0f});
     end.moneyPoint = &Point(t, "MoneyPoint", {0.0f, 0.0f, 27.5f});
+    engine::SceneObject& reach = AddGroup(*end.moneyPoint, "PileReach");
+    reach.SetTag(game::FinishCube::kMoneyTag);
+    end.pileReach = &reach.AddComponent<engine::BoxCollider>();
+    end.pileReach->SetTrigger(true);
+    end.pileReach->SetEnabled(false);
+    // Triggers meet only where one side has a body; the pile carries it, the tower stands still.
+    // The body stays on: a body joining makes physics look again for every collider's body.
+    reach.AddComponent<engine::RigidBody>().SetKinematic(true);
     end.normalCharPoint = &Point(t, "BeautyPoint", {1.0f, 0.25f, 27.5f});
     end.thiefCharPoint = &Point(t, "ThiefPoint", {-1.0f, 0.25f, 27.5f});
     end.startStackMovePos = &Point(t, "StackStart", {0.0f, 1.2f, 25.0f});

@@ -26,13 +26,8 @@ using namespace LevelEndSizes;
 const glm::vec4 kWhite{1.0f};
 const glm::vec4 kInk{0.12f, 0.1f, 0.18f, 1.0f};
 
+// Only seen: the pile reaches for the cubes with one trigger of the finish's (LevelEnd::pileReach).
 void BuildMoneyBill(engine::SceneObject& root) {
-    root.SetTag(game::FinishCube::kMoneyTag);
-    auto& trigger = root.AddComponent<engine::BoxCollider>();
-    trigger.SetTrigger(true);
-    trigger.SetSize({3.6f, 0.4f, 1.6f});
-    // Triggers meet only where one side has a body; the pile carries it, the tower stands still.
-    root.AddComponent<engine::RigidBody>().SetKinematic(true);
     AddMoneyStack(root.GetTransform(), "Bills", {{0.0f, -0.24f, 0.0f}, {7.0f, 1.0f, 5.5f}}, 8);
 }
 

@@ -107,9 +107,13 @@ Transform* Transform::Find(std::string_view path) const {
 }
 
 void Transform::AttachChild(std::unique_ptr<SceneObject> child, int index) {
-    child->GetTransform().m_parent = this;
+    Transform& transform = child->GetTransform();
+    transform.m_parent = this;
     ++m_object->GetScene().m_reparents;
     m_children.Insert(static_cast<std::size_t>(std::clamp(index, 0, ChildCount())), std::move(child));
+    // Under a stale parent the newcomer must be stale too, or the parent's next mark, which stops
+    // at the parent, would pass it by.
+    if (m_stale) transform.MarkDirty();
 }
 
 std::unique_ptr<SceneObject> Transform::DetachChild(Transform& child) {
@@ -126,7 +130,14 @@ void Transform::NotifyWatchers() {
     for (TransformWatcher* watcher : m_watchers) watcher->TransformMoved();
 }
 
+void Transform::Seen() const {
+    for (const Transform* t = this; t != nullptr && t->m_stale; t = t->m_parent) t->m_stale = false;
+}
+
 void Transform::MarkDirty() {
+    // Moved again before anyone looked: the subtree's versions and watchers already tell of it.
+    if (m_stale) return;
+    m_stale = true;
     m_dirty = true;
     m_rotationDirty = true;
     ++m_version;
@@ -173,6 +184,7 @@ void Transform::SetLocalEulerAngles(const glm::vec3& degrees) {
 
 const glm::mat4& Transform::LocalToWorldMatrix() const {
     if (m_dirty) {
+        if (m_stale) Seen();
         glm::mat4 local = glm::translate(glm::mat4(1.0f), m_localPosition) * glm::mat4_cast(m_localRotation) *
                           glm::scale(glm::mat4(1.0f), m_localScale);
         m_world = m_parent ? m_parent->LocalToWorldMatrix() * local : local;
@@ -191,6 +203,7 @@ void Transform::SetPosition(const glm::vec3& position) {
 
 glm::quat Transform::Rotation() const {
     if (m_rotationDirty) {
+        if (m_stale) Seen();
         m_worldRotation = m_parent ? m_parent->Rotation() * m_localRotation : m_localRotation;
         m_rotationDirty = false;
     }

@@ -88,8 +88,13 @@ class Transform {
     glm::vec3 TransformDirection(const glm::vec3& direction) const { return Rotation() * direction; }
     glm::vec3 InverseTransformDirection(const glm::vec3& direction) const;
 
-    // Bumped whenever this transform's world placement may have changed.
-    std::uint64_t Version() const { return m_version; }
+    // Bumped when this transform's world placement may have changed since the version, or the
+    // placement, was last read.
+    std::uint64_t Version() const {
+        if (m_stale) [[unlikely]]
+            Seen();
+        return m_version;
+    }
     // The watcher hears of every later bump of the version until it is removed, which it must be
     // before either of them goes.
     void AddWatcher(TransformWatcher& watcher) { m_watchers.push_back(&watcher); }
@@ -102,6 +107,7 @@ class Transform {
 
     void MarkDirty();
     void NotifyWatchers();
+    void Seen() const;
     void AttachChild(std::unique_ptr<SceneObject> child, int index);
     std::unique_ptr<SceneObject> DetachChild(Transform& child);
 
@@ -118,6 +124,10 @@ class Transform {
     mutable glm::quat m_worldRotation{1.0f, 0.0f, 0.0f, 0.0f};
     mutable bool m_dirty = true;
     mutable bool m_rotationDirty = true;
+    // Marked since anything last read its version or placement, and so is every descendant (each
+    // was marked, or was already stale, in the same walk): another mark would tell no one anything.
+    // Readers clear it up the chain, so no stale transform has a child that was read since.
+    mutable bool m_stale = false;
     std::uint64_t m_version = 0;
     std::vector<TransformWatcher*> m_watchers;
 };

@@ -1,5 +1,6 @@
 #include "engine/core/Log.h"
 #include "engine/core/SceneObject.h"
+#include "engine/physics/BalancedInsertionOrder.h"
 #include "engine/physics/PhysicsWorld.h"
 #include "engine/physics/PhysicsWorldImpl.h"
 #include "engine/time/Clock.h"
@@ -57,6 +58,13 @@ btScalar Damping(float drag) {
     return std::clamp(1.0f - std::pow(perStep, 1.0f / Clock::kFixedStep), 0.0f, 1.0f);
 }
 
+// One convex part turned as its body is needs no compound around it.
+bool SoleUnturnedConvex(const std::vector<ColliderSlot*>& parts) {
+    if (parts.size() != 1 || !parts.front()->shape->isConvex()) return false;
+    const btQuaternion turn = parts.front()->relative.getRotation();
+    return std::abs(turn.w()) > 1.0f - 1e-7f;
+}
+
 btTransform ColliderPlacement(const Collider& collider) {
     const Transform& transform = collider.GetTransform();
     return btTransform(ToBullet(transform.Rotation()), ToBullet(transform.TransformPoint(collider.Center())));
@@ -112,6 +120,7 @@ void PhysicsWorldImpl::Sync() {
         }
     }
     changed.clear();
+    JoinQuery();
     ownersChanged = false;
     if (forgotten) {
         std::erase_if(colliders, [](const auto& slot) { return slot->collider == nullptr; });
@@ -184,8 +193,11 @@ void PhysicsWorldImpl::Attach(ColliderSlot& slot) {
     slot.layer = layer;
     const bool silent =
         layer >= 0 && layer < PhysicsWorld::kLayerCount && ((silentLayers >> layer) & 1u) != 0;
-    query.addCollisionObject(&slot.query, group, silent ? 0 : QueryMask(group));
-    slot.inQuery = true;
+    slot.queryGroup = group;
+    slot.queryMask = silent ? 0 : QueryMask(group);
+    slot.quiet = silent;
+    slot.joiningQuery = true;
+    joiningQuery.push_back(&slot);
     if (slot.trigger) return;
 
     if (attached) {
@@ -210,9 +222,27 @@ void PhysicsWorldImpl::Attach(ColliderSlot& slot) {
     slot.inFixed = true;
 }
 
+void PhysicsWorldImpl::JoinQuery() {
+    if (joiningQuery.empty()) return;
+    std::vector<glm::vec3> places;
+    places.reserve(joiningQuery.size());
+    for (const ColliderSlot* slot : joiningQuery)
+        places.push_back(ToGlm(slot->query.getWorldTransform().getOrigin()));
+    for (const std::size_t i : BalancedInsertionOrder(places)) {
+        ColliderSlot& slot = *joiningQuery[i];
+        btCollisionWorld& world = QueryWorldOf(slot);
+        world.addCollisionObject(&slot.query, slot.queryGroup, slot.queryMask);
+        // With the margin for contacts, as every later move gives it.
+        world.updateSingleAabb(&slot.query);
+        slot.joiningQuery = false;
+        slot.inQuery = true;
+    }
+    joiningQuery.clear();
+}
+
 void PhysicsWorldImpl::Detach(ColliderSlot& slot) {
     if (slot.inQuery) {
-        query.removeCollisionObject(&slot.query);
+        QueryWorldOf(slot).removeCollisionObject(&slot.query);
         slot.inQuery = false;
     }
     if (slot.inFixed) {
@@ -222,6 +252,9 @@ void PhysicsWorldImpl::Detach(ColliderSlot& slot) {
     if (slot.joined != nullptr) {
         std::erase(slot.joined->members, &slot);
         slot.joined->compound.removeChildShape(slot.shape.get());
+        // The shape may go before the body is rebuilt, at the latest before the next step.
+        if (slot.joined->body->getCollisionShape() == slot.shape.get())
+            slot.joined->body->setCollisionShape(&slot.joined->empty);
         slot.joined->rebuild = true;
         slot.joined = nullptr;
     }
@@ -229,9 +262,9 @@ void PhysicsWorldImpl::Detach(ColliderSlot& slot) {
 
 void PhysicsWorldImpl::Place(ColliderSlot& slot) {
     const btTransform world = ColliderPlacement(*slot.collider);
-    if (slot.inQuery) {
+    if (slot.inQuery || slot.joiningQuery) {
         slot.query.setWorldTransform(world);
-        query.updateSingleAabb(&slot.query);
+        if (slot.inQuery) QueryWorldOf(slot).updateSingleAabb(&slot.query);
         slot.movedForPass = triggers.Pass();
     }
     if (slot.inFixed) {
@@ -284,12 +317,19 @@ void PhysicsWorldImpl::Rebuild(BodySlot& slot) {
         weight += volume;
     }
     slot.centerOfMass = weight > 0 ? center / weight : btVector3(0, 0, 0);
-    for (ColliderSlot* part : parts) {
-        btTransform child = part->relative;
-        child.setOrigin(child.getOrigin() - slot.centerOfMass);
-        slot.compound.addChildShape(child, part->shape.get());
+    if (SoleUnturnedConvex(parts)) {
+        // The body's frame is the shape's own: Bullet meets it directly (a box against a box by its
+        // box-box test), not through a compound's child pairs.
+        slot.centerOfMass = parts.front()->relative.getOrigin();
+        body.setCollisionShape(parts.front()->shape.get());
+    } else {
+        for (ColliderSlot* part : parts) {
+            btTransform child = part->relative;
+            child.setOrigin(child.getOrigin() - slot.centerOfMass);
+            slot.compound.addChildShape(child, part->shape.get());
+        }
+        body.setCollisionShape(parts.empty() ? static_cast<btCollisionShape*>(&slot.empty) : &slot.compound);
     }
-    body.setCollisionShape(parts.empty() ? static_cast<btCollisionShape*>(&slot.empty) : &slot.compound);
 
     const btScalar mass = kinematic ? 0 : settings.Mass();
     btVector3 inertia(0, 0, 0);

@@ -16,12 +16,14 @@ constexpr float kLongestRay = 1e6f;
 
 PhysicsWorldImpl::PhysicsWorldImpl(Scene& owner) : scene(owner) {
     dynamics.setGravity(btVector3(0, -9.81f, 0));
+    dispatcher.registerCollisionCreateFunc(BOX_SHAPE_PROXYTYPE, TRIANGLE_SHAPE_PROXYTYPE, &boxTriangle);
     // Static objects sleep; only what moves needs its box recomputed each step.
     dynamics.setForceUpdateAllAabbs(false);
     query.setForceUpdateAllAabbs(false);
     // Trigger pairs are wanted once per step: finding them in one pass over the moved
     // colliders beats a search at every move.
     queryBroadphase.m_deferedcollide = true;
+    quietBroadphase.m_deferedcollide = true;
 }
 
 PhysicsWorldImpl::~PhysicsWorldImpl() {
@@ -88,9 +90,15 @@ bool PhysicsWorld::Raycast(const glm::vec3& origin, const glm::vec3& direction, 
     const btVector3 to = ToBullet(origin + direction / length * distance);
     const int mask = layerMask == -1 ? kDefaultRaycastLayers : layerMask;
     RayWalkHit nearest;
-    if (!NearestAlongRay(m_impl->queryBroadphase, from, to, static_cast<std::uint32_t>(mask), hitTriggers,
-                         nearest))
-        return false;
+    const auto layers = static_cast<std::uint32_t>(mask);
+    bool found = NearestAlongRay(m_impl->queryBroadphase, from, to, layers, hitTriggers, nearest);
+    RayWalkHit quiet;
+    if (NearestAlongRay(m_impl->quietBroadphase, from, to, layers, hitTriggers, quiet) &&
+        (!found || quiet.fraction < nearest.fraction)) {
+        nearest = quiet;
+        found = true;
+    }
+    if (!found) return false;
 
     btVector3 point;
     point.setInterpolate3(from, to, nearest.fraction);

@@ -3,6 +3,7 @@
 // The Bullet side of the physics world; only the physics sources include this.
 
 #include "engine/core/Scene.h"
+#include "engine/physics/BoxTriangleAlgorithm.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/PartneredPairCache.h"
 #include "engine/physics/RigidBody.h"
@@ -33,7 +34,8 @@ struct BodySlot;
 
 // One collider as Bullet sees it. Every collider has an object in the query world (triggers
 // and raycasts); a solid one also collides in the dynamics world, as a static object of its
-// own or as a child of its rigid body's compound shape. Both share one shape.
+// own or in its rigid body: as the body's shape when alone in it and turned as it is, else as a child
+// of the body's compound shape. Both worlds share one shape.
 struct ColliderSlot final : TransformWatcher {
     // Brings the slot in line at the next sync.
     void Queue() {
@@ -60,11 +62,15 @@ struct ColliderSlot final : TransformWatcher {
     glm::vec3 shapeScale{0.0f};
     std::unique_ptr<btCollisionShape> shape;
     BodySlot* owner = nullptr;                          // nearest live rigid body at or above the collider
-    BodySlot* joined = nullptr;                         // the body whose compound holds the shape
+    BodySlot* joined = nullptr;                         // the body that holds the shape
     btTransform relative = btTransform::getIdentity();  // in the joined body's object frame
     btCollisionObject query;
     std::unique_ptr<btCollisionObject> fixed;
     bool inQuery = false;
+    bool joiningQuery = false;  // waits for the end of the sync to enter the query world
+    bool quiet = false;         // on a layer without trigger pairs: in the world that only takes rays
+    int queryGroup = 0;
+    int queryMask = 0;
     bool inFixed = false;
 };
 
@@ -107,6 +113,9 @@ struct PhysicsWorldImpl {
     explicit PhysicsWorldImpl(Scene& owner);
     ~PhysicsWorldImpl();
 
+    // Where the slot's query object is, or goes: the query world or the quiet one.
+    btCollisionWorld& QueryWorldOf(const ColliderSlot& slot) { return slot.quiet ? quiet : query; }
+
     void Enable(Collider& collider);
     void Disable(Collider& collider);
     void Forget(Collider& collider);
@@ -121,6 +130,7 @@ struct PhysicsWorldImpl {
 
     Scene& scene;
     btDefaultCollisionConfiguration configuration{SmallPools()};
+    BoxTriangleCreateFunc boxTriangle;  // outlives the dispatcher that holds it
     btCollisionDispatcher dispatcher{&configuration};
     btDbvtBroadphase broadphase;
     btSequentialImpulseConstraintSolver solver;
@@ -129,10 +139,18 @@ struct PhysicsWorldImpl {
     PartneredPairCache queryPairs;  // the query world's objects come and go by the thousand
     btDbvtBroadphase queryBroadphase{&queryPairs};
     btCollisionWorld query{&queryDispatcher, &queryBroadphase, &configuration};
+    // Colliders that form no trigger pairs only take rays: kept out of the query world, they cost
+    // its pair search nothing as they tumble. This world's pairs are never asked for.
+    btNullPairCache quietPairs;
+    btDbvtBroadphase quietBroadphase{&quietPairs};
+    btCollisionWorld quiet{&queryDispatcher, &quietBroadphase, &configuration};
     std::vector<std::unique_ptr<ColliderSlot>> colliders;  // in joining order
     // Those whose transform moved or whose collider changed since the last sync: the others are
     // as Bullet has them.
     std::vector<ColliderSlot*> changed;
+    // Those attached during this sync, placed but not yet in the query world: a level's colliders
+    // enter it together, in an order that keeps Bullet's tree balanced.
+    std::vector<ColliderSlot*> joiningQuery;
     std::vector<std::unique_ptr<BodySlot>> bodies;
     TriggerTracker triggers;
     std::uint64_t nextOrder = 1;
@@ -151,6 +169,7 @@ struct PhysicsWorldImpl {
     BodySlot* FindOwner(const Collider& collider) const;
     static void SetOwner(ColliderSlot& slot, BodySlot* owner);
     void Attach(ColliderSlot& slot);
+    void JoinQuery();
     void Detach(ColliderSlot& slot);
     void Place(ColliderSlot& slot);
     void Rebuild(BodySlot& slot);

@@ -72,17 +72,24 @@ struct RayWalk final : btBroadphaseRayCallback {
         rayToTrans.setOrigin(to);
     }
 
+    // Equal hits go to the collider that joined the world first, whatever order the broadphase's
+    // tree offers them in.
+    bool Nearer(btScalar fraction, const ColliderSlot& slot) const {
+        return fraction < hit.fraction ||
+               (fraction == hit.fraction && hit.slot != nullptr && slot.order < hit.slot->order);
+    }
+
     bool process(const btBroadphaseProxy* proxy) override {
-        // A hit at the ray's start cannot be bettered.
-        if (hit.fraction == 0) return false;
         auto* object = static_cast<btCollisionObject*>(proxy->m_clientObject);
         const auto& slot = *static_cast<const ColliderSlot*>(object->getUserPointer());
+        // A hit at the ray's start cannot be bettered.
+        if (hit.fraction == 0 && !Nearer(0, slot)) return true;
         const int layer = slot.collider->Object().Layer();
         if (layer < 0 || layer >= PhysicsWorld::kLayerCount) return true;
         if (((layers >> layer) & 1u) == 0 || (!triggers && slot.trigger)) return true;
         // The broadphase offers every box along the whole ray, in no order. A collider whose box
         // the ray enters only beyond the nearest hit so far cannot be nearer: its exact test is
-        // skipped. The allowance covers rounding; equal hits keep the first one tested.
+        // skipped. The allowance covers rounding.
         constexpr btScalar kAllowance = 1e-4f;
         if (EntryFraction(from, delta, proxy->m_aabbMin, proxy->m_aabbMax) > hit.fraction + kAllowance)
             return true;
@@ -93,7 +100,7 @@ struct RayWalk final : btBroadphaseRayCallback {
         const glm::vec3 localDelta = ToGlm(delta * turn);
         std::optional<ShapeEntry> entry;
         if (EnterExactly(*object->getCollisionShape(), localFrom, localDelta, entry)) {
-            if (entry && entry->fraction < hit.fraction) {
+            if (entry && Nearer(entry->fraction, slot)) {
                 hit.slot = &slot;
                 hit.fraction = entry->fraction;
                 hit.normal = turn * ToBullet(entry->normal);

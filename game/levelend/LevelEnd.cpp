@@ -1,6 +1,7 @@
 #include "game/levelend/LevelEnd.h"
 
 #include "engine/core/Scene.h"
+#include "engine/physics/Collider.h"
 #include "engine/physics/PhysicsWorld.h"
 #include "engine/services/Services.h"
 #include "engine/tween/TransformTweens.h"
@@ -25,6 +26,12 @@
 #include <cmath>
 
 namespace game {
+namespace {
+
+// What one bill of the pile reaches, centred on the bill.
+constexpr glm::vec3 kBillReach{3.6f, 0.4f, 1.6f};
+
+}  // namespace
 
 void LevelEnd::OnCreate() {
     if (moneyPoint) moneypointPos = moneyPoint->LocalPosition();
@@ -48,6 +55,7 @@ void LevelEnd::OnLevelCreated() {
     if (moneyPoint) moneyPoint->SetLocalPosition(moneypointPos);
     for (engine::Transform* bill : moneys) bill->Object().SetActive(false);
     moneys.clear();
+    if (pileReach) pileReach->SetEnabled(false);
     for (FinishCube* cube : finishCubes) {
         cube->CloseIndicator();
         cube->Object().SetActive(false);
@@ -166,6 +174,19 @@ void LevelEnd::PlaceBills(int count) {
                           glm::vec3(0.0f, moneyYoffset * static_cast<float>(k), 0.0f));
         moneys.push_back(bill);
     }
+    StretchReach();
+}
+
+void LevelEnd::StretchReach() {
+    if (!pileReach || moneys.empty()) return;
+    // Placed as the top bill is (both are children of the pile's point), down to the lowest one.
+    const engine::Transform& top = *moneys.front();
+    engine::Transform& reach = pileReach->GetTransform();
+    reach.SetLocalPlacement(top.LocalPosition(), top.LocalRotation(), top.LocalScale());
+    const float depth = -reach.InverseTransformPoint(moneys.back()->Position()).y;
+    pileReach->SetSize({kBillReach.x, kBillReach.y + depth, kBillReach.z});
+    pileReach->SetCenter({0.0f, -depth / 2.0f, 0.0f});
+    pileReach->SetEnabled(true);
 }
 
 engine::Sequence LevelEnd::ReserveBills(int count) {
@@ -219,11 +240,19 @@ engine::Sequence LevelEnd::MoveMoneyAnimation(Character& character) {
             } else if (c % 10 == 0) {
                 co_await engine::NextFixedStep();
             }
+            // The stack's cubes share a parent that stays put meanwhile: its inverse is taken
+            // once, not once a cube (what setting each world position would do).
+            const engine::Transform* parent = nullptr;
+            glm::mat4 toParent(1.0f);
             for (int above = c + 1; above < n; ++above) {
                 engine::Transform& cube = *carrier->CurrentCubes[static_cast<std::size_t>(above)];
+                if (cube.Parent() != parent) {
+                    parent = cube.Parent();
+                    toParent = parent ? parent->WorldToLocalMatrix() : glm::mat4(1.0f);
+                }
                 glm::vec3 p = cube.Position();
                 p.y = std::max(p.y - Carrier::kCubeSpacing, yy);
-                cube.SetPosition(p);
+                cube.SetLocalPosition(glm::vec3(toParent * glm::vec4(p, 1.0f)));
             }
         }
     }

@@ -9,6 +9,7 @@
 #include <vector>
 
 namespace engine {
+class BoxCollider;
 class SceneObject;
 class Transform;
 }  // namespace engine
@@ -32,6 +33,11 @@ class LevelEnd : public Finish {
     engine::Transform* startStackMovePos = nullptr;
     engine::Transform* endStackMovePos = nullptr;
     engine::Transform* moneyPoint = nullptr;
+    // The pile's one trigger for the cubes, on a child of `moneyPoint`, off until the pile is
+    // placed. A bill's reach stretched from the top bill over every bill below: the bills stand
+    // `moneyYoffset` apart with gaps narrower than a cube's trigger, so it meets each cube in the
+    // same step as the first bill would, without a moving body for every bill.
+    engine::BoxCollider* pileReach = nullptr;
     engine::Transform* normalCharPoint = nullptr;
     engine::Transform* thiefCharPoint = nullptr;
     engine::Transform* cubePoint = nullptr;
@@ -62,6 +68,7 @@ class LevelEnd : public Finish {
 
   private:
     void PlaceBills(int count);
+    void StretchReach();
     void Pay(int total);
     engine::Sequence PlaylevelEnd();
     engine::Sequence MoveMoneyAnimation(Character& character);

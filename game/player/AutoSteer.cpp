@@ -61,24 +61,114 @@ float HalfWidth(const CollectableBase& collectable) {
     return 0.5f * box->Size().x * std::abs(box->GetTransform().LossyScale().x);
 }
 
-// Gains count more the nearer a character runs to their middle; losses count
-// wherever they touch, with a berth.
+// How far across from the object's middle a character still touches it: losses are kept at a berth.
+float Limit(const Ahead& a, int i) {
+    return a.worth[i] < 0.0f ? a.halfWidth + AutoSteer::kReach + AutoSteer::kBerth
+                             : a.halfWidth + AutoSteer::kReach;
+}
+
+// What touching the object at `offset` from its middle adds to the character's score: gains count
+// more the nearer it runs to the middle; losses count wherever they touch.
+float Term(const Ahead& a, int i, float offset) {
+    if (a.worth[i] < 0.0f) return a.weight * a.worth[i];
+    const float reach = a.halfWidth + AutoSteer::kReach;
+    return a.weight * a.worth[i] * (0.75f + 0.25f * (1.0f - offset / reach));
+}
+
 float Score(const std::vector<Ahead>& ahead, float x0, float x1) {
     float score = 0.0f;
     for (const Ahead& a : ahead) {
         const float xs[2] = {x0, x1};
         for (int i = 0; i < 2; ++i) {
             const float offset = std::abs(xs[i] - a.x);
-            if (a.worth[i] < 0.0f) {
-                if (offset < a.halfWidth + AutoSteer::kReach + AutoSteer::kBerth)
-                    score += a.weight * a.worth[i];
-                continue;
-            }
-            const float reach = a.halfWidth + AutoSteer::kReach;
-            if (offset < reach) score += a.weight * a.worth[i] * (0.75f + 0.25f * (1.0f - offset / reach));
+            if (offset < Limit(a, i)) score += Term(a, i, offset);
         }
     }
     return score;
+}
+
+// The couple placed for one steer: character 0 at x[0], character 1 at x[1].
+struct Placement {
+    float steer;
+    float x[2];
+};
+
+// std::partition_point over the indices [0, count) of a predicate true for a prefix, begun at
+// `guess` and widened by doubling: a guess near the answer costs a few looks rather than a halving
+// of the whole range.
+template <typename Predicate>
+std::size_t PartitionPointFrom(std::size_t count, std::size_t guess, Predicate holds) {
+    std::size_t low = 0;  // the answer lies in [low, high]
+    std::size_t high = count;
+    std::size_t step = 1;
+    if (guess < count && holds(guess)) {
+        for (low = guess + 1; low < count; step *= 2) {
+            const std::size_t probe = std::min(low + step, count) - 1;
+            if (!holds(probe)) {
+                high = probe;
+                break;
+            }
+            low = probe + 1;
+        }
+    } else {
+        for (high = std::min(guess, count); high > 0; step *= 2) {
+            const std::size_t probe = high > step ? high - step : 0;
+            if (holds(probe)) {
+                low = probe + 1;
+                break;
+            }
+            high = probe;
+        }
+    }
+    while (low < high) {
+        const std::size_t middle = low + (high - low) / 2;
+        if (holds(middle)) {
+            low = middle + 1;
+        } else {
+            high = middle;
+        }
+    }
+    return low;
+}
+
+// Score of every placement, each the sum of the same terms in the same order as Score adds them,
+// but each object is met only by the placements that touch it. Character 0's place never grows
+// with the steer and character 1's never shrinks, so those that touch an object are one run of
+// placements. Its ends are looked for first where the unclamped places would put them: `start`
+// holds where the characters stand, and placement k steers by about the first steer + k steps.
+std::vector<float> Scores(const std::vector<Ahead>& ahead, const std::vector<Placement>& placements,
+                          const float (&start)[2], float step) {
+    std::vector<float> scores(placements.size(), 0.0f);
+    if (placements.empty()) return scores;
+    const std::size_t count = placements.size();
+    const float firstSteer = placements.front().steer;
+    // The placement a steer of `steer` would be, kept within the list; 0 for what is not a number.
+    const auto near = [&](float steer) {
+        const float k = std::ceil((steer - firstSteer) / step);
+        return k > 0.0f ? static_cast<std::size_t>(std::min(k, static_cast<float>(count))) : std::size_t{0};
+    };
+    for (const Ahead& a : ahead) {
+        for (int i = 0; i < 2; ++i) {
+            if (a.worth[i] == 0.0f) continue;  // adds nothing wherever it is met
+            const float limit = Limit(a, i);
+            const auto across = [&](std::size_t k) { return placements[k].x[i] - a.x; };
+            // Character 0's offsets fall along the placements, character 1's rise.
+            std::size_t first = 0, last = 0;
+            if (i == 0) {
+                first = PartitionPointFrom(count, near(start[0] - a.x - limit),
+                                           [&](std::size_t k) { return across(k) >= limit; });
+                last = PartitionPointFrom(count, near(start[0] - a.x + limit),
+                                          [&](std::size_t k) { return across(k) > -limit; });
+            } else {
+                first = PartitionPointFrom(count, near(a.x - limit - start[1]),
+                                           [&](std::size_t k) { return across(k) <= -limit; });
+                last = PartitionPointFrom(count, near(a.x + limit - start[1]),
+                                          [&](std::size_t k) { return across(k) < limit; });
+            }
+            for (std::size_t k = first; k < last; ++k) scores[k] += Term(a, i, std::abs(across(k)));
+        }
+    }
+    return scores;
 }
 
 }  // namespace
@@ -153,17 +243,24 @@ float AutoSteer::Drag(const PlayerController& player, const engine::Scene& scene
     };
     const float span = movement->xMaxClamp - movement->xMinClamp;
     const auto apart = [](float a, float b) { return std::abs(a - b) >= kMinGap - 1e-4f; };
+    std::vector<Placement> placements;
+    placements.reserve(96);  // 81 for the usual clamps
+    for (float s = -span; s <= span + 1e-4f; s += kStep) {
+        Placement& p = placements.emplace_back(Placement{s, {0.0f, 0.0f}});
+        place(s, p.x[0], p.x[1]);
+    }
+    const float start[2] = {x0, x1};
+    const std::vector<float> scores = Scores(ahead, placements, start, kStep);
     float best = 0.0f;
     float bestScore = apart(x0, x1) ? Score(ahead, x0, x1) : -std::numeric_limits<float>::infinity();
-    for (float s = -span; s <= span + 1e-4f; s += kStep) {
-        float a = 0.0f, b = 0.0f;
-        place(s, a, b);
-        if (!apart(a, b)) continue;
+    for (std::size_t k = 0; k < placements.size(); ++k) {
+        const Placement& p = placements[k];
+        if (!apart(p.x[0], p.x[1])) continue;
         // Ties go to the smaller move, so the couple does not wander.
-        const float score = Score(ahead, a, b) - std::abs(s) * 0.01f;
+        const float score = scores[k] - std::abs(p.steer) * 0.01f;
         if (score > bestScore + 1e-3f) {
             bestScore = score;
-            best = s;
+            best = p.steer;
         }
     }
     if (std::abs(best) < kStep * 0.5f) return 0.0f;

@@ -1,5 +1,6 @@
 #include "e2e/RunnerProcess.h"
 
+#include <filesystem>
 #include <fstream>
 #include <regex>
 
@@ -9,7 +10,8 @@ namespace {
 using ProcessEnd = RunnerTest;
 
 // The executable hands nothing back to the heap once its run is over (the system takes it all at
-// exit), while every destructor still runs: what the run stored must be whole when it is gone.
+// exit), while every destructor still runs: what the run stored must be whole when it is gone, and
+// the preference store closed as only its destructor does.
 TEST_F(ProcessEnd, ARunToTheEndScreenLeavesItsFilesWholeForTheNextRun) {
     const auto remote = WriteFile("remote.json", R"({"level_IDs_2.7": "1"})");
     const auto stats = Dir() / "frames.jsonl";
@@ -36,11 +38,23 @@ TEST_F(ProcessEnd, ARunToTheEndScreenLeavesItsFilesWholeForTheNextRun) {
     EXPECT_EQ(completed[0]["params"]["LevelID"], 1);
     EXPECT_GT(completed[0]["params"]["CollectedMoney"].get<int>(), 0);
 
+    // Closing the store folds its write-ahead log into the file and removes it: once the game is
+    // gone its save is the one file, whole, for a backup or a move to another device to carry.
+    const std::filesystem::path data = Dir() / "data";
+    for (const char* left : {"prefs.sqlite3-wal", "prefs.sqlite3-shm"}) {
+        EXPECT_FALSE(std::filesystem::exists(data / left))
+            << left << " left behind: the store was not closed";
+    }
+    std::filesystem::rename(data, Dir() / "played");
+    std::filesystem::create_directory(data);
+    std::filesystem::copy_file(Dir() / "played" / "prefs.sqlite3", data / "prefs.sqlite3");
+
     const RunResult next = RunScript("wait 0.1\n", "--remote-config " + remote.string());
     ASSERT_EQ(next.exitCode, 0) << next.Stderr();
     const nlohmann::json stored = ReadJson(DumpFile())["prefs"];
-    EXPECT_EQ(stored, end["prefs"]) << "the next run reads what the first stored, money and all";
-    EXPECT_GT(stored["Money"].get<int>(), 0);
+    EXPECT_EQ(stored, end["prefs"])
+        << "the next run reads what the first stored, money and all, from that file alone";
+    EXPECT_GT(stored.value("Money", 0), 0);
 }
 
 }  // namespace

@@ -1,11 +1,14 @@
 #include "RunnerProcess.h"
 
+#include "BuildStamp.h"
+
 #include <dlfcn.h>
 
 #include <algorithm>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <iterator>
 #include <set>
 #include <string>
 
@@ -91,7 +94,7 @@ struct BrokenCase {
     const char* name;
     // What lies beside the copied executable under the module's name; empty: nothing.
     fs::path (*module)(const fs::path& folder);
-    const char* reason;
+    std::string reason;
 };
 
 class WindowModuleBroken : public e2e::RunnerTest, public testing::WithParamInterface<BrokenCase> {};
@@ -136,11 +139,41 @@ fs::path ALibraryWithoutTheEntry(const fs::path&) {
     return SomeOtherSharedLibrary();
 }
 
+// This build's stamp with its first character changed: what a module of another build carries.
+std::string OtherStamp() {
+    std::string stamp = COUPLE_RUNNER_BUILD_STAMP;
+    stamp[0] = stamp[0] == '0' ? '1' : '0';
+    return stamp;
+}
+
+// This build's module, but for its stamp, as though left from a build before the last edit.
+fs::path AModuleOfAnotherBuild(const fs::path& folder) {
+    const fs::path good = fs::path(std::getenv("COUPLE_RUNNER_EXE")).parent_path() / kModuleFile;
+    std::ifstream in(good, std::ios::binary);
+    std::string bytes(std::istreambuf_iterator<char>(in), {});
+    const std::string stamp = COUPLE_RUNNER_BUILD_STAMP;
+    std::size_t found = 0;
+    for (std::size_t at = bytes.find(stamp); at != std::string::npos;
+         at = bytes.find(stamp, at + 1), ++found) {
+        bytes.replace(at, stamp.size(), OtherStamp());
+    }
+    if (found == 0) {
+        ADD_FAILURE() << "the module holds no stamp";
+        return {};
+    }
+    std::ofstream(folder / "stale", std::ios::binary) << bytes;
+    return folder / "stale";
+}
+
 INSTANTIATE_TEST_SUITE_P(Modules, WindowModuleBroken,
                          testing::Values(BrokenCase{"Missing", &Nothing, "cannot open shared object file"},
                                          BrokenCase{"NotAnObject", &NotAnObject, "cannot be loaded"},
                                          BrokenCase{"WithoutTheEntry", &ALibraryWithoutTheEntry,
-                                                    "has no couple_runner_window_module"}),
+                                                    "has no couple_runner_window_module"},
+                                         BrokenCase{"OfAnotherBuild", &AModuleOfAnotherBuild,
+                                                    "is from another build (its stamp " + OtherStamp() +
+                                                        ", this executable's " COUPLE_RUNNER_BUILD_STAMP
+                                                        ")"}),
                          [](const auto& info) { return std::string(info.param.name); });
 
 class WindowModuleLink : public e2e::RunnerTest {};

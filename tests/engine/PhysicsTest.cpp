@@ -555,6 +555,36 @@ TEST_F(PhysicsTest, RaycastThroughACrowdIsTheNearestOfEachColliderAlone) {
     EXPECT_GT(hits, 50);
 }
 
+TEST_F(PhysicsTest, EqualHitsGoToTheColliderThatJoinedFirst) {
+    // Boxes of one size in one place: every ray meets them all at the same distance, however the
+    // broadphase's tree came to be shaped.
+    struct Case {
+        const char* name;
+        int framesBetweenJoins;
+        glm::vec3 origin;
+        glm::vec3 direction;
+    };
+    const Case cases[] = {
+        {"together, straight down", 0, {0.2f, 5, 0.1f}, {0, -1, 0}},
+        {"together, aslant", 0, {-3, 4, 2}, {1, -1.2f, -0.6f}},
+        {"one a frame, straight down", 1, {0.2f, 5, 0.1f}, {0, -1, 0}},
+        {"one a frame, aslant", 1, {-3, 4, 2}, {1, -1.2f, -0.6f}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Scene caseScene;
+        PhysicsWorld& caseWorld = PhysicsWorld::Of(caseScene);
+        for (int i = 0; i < 40; ++i) {
+            SceneObject& object = caseScene.CreateObject("box " + std::to_string(i));
+            object.AddComponent<BoxCollider>().SetSize({1, 1, 1});
+            for (int frame = 0; frame < c.framesBetweenJoins; ++frame) caseScene.Frame(0.02f);
+        }
+        RaycastHit hit;
+        ASSERT_TRUE(caseWorld.Raycast(c.origin, c.direction, 10, -1, hit));
+        EXPECT_EQ(hit.collider->Object().Name(), "box 0");
+    }
+}
+
 TEST_F(PhysicsTest, RaycastSeesMeshesScaleAndMovesWithoutAStep) {
     // A unit quad at y = 0, stretched four times along x by its object.
     SceneObject& road = Make("road", {0, 0, 0});

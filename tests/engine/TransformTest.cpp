@@ -3,6 +3,10 @@
 #include <gtest/gtest.h>
 #include <glm/gtc/epsilon.hpp>
 
+#include <glm/gtc/matrix_transform.hpp>
+
+#include <cmath>
+#include <memory>
 #include <random>
 #include <string>
 #include <vector>
@@ -92,6 +96,124 @@ TEST(Transform, APlacementThatChangesAnythingMovesTheSubtreeAndOneThatChangesNot
         EXPECT_EQ(child.Version() != version, c.moves);
         EXPECT_EQ(heard.moves, c.moves ? 1 : 0);
         child.RemoveWatcher(heard);
+    }
+}
+
+// The world placement from the local ones up the chain, without any cached matrix.
+glm::mat4 WorldFromLocals(const engine::Transform& t) {
+    glm::mat4 world(1.0f);
+    for (const engine::Transform* p = &t; p != nullptr; p = p->Parent()) {
+        world = glm::translate(glm::mat4(1.0f), p->LocalPosition()) * glm::mat4_cast(p->LocalRotation()) *
+                glm::scale(glm::mat4(1.0f), p->LocalScale()) * world;
+    }
+    return world;
+}
+
+// Beyond float rounding, which grows with the size of the numbers up a deep chain.
+bool Differs(const glm::mat4& a, const glm::mat4& b) {
+    for (int c = 0; c < 4; ++c) {
+        for (int r = 0; r < 4; ++r) {
+            if (std::abs(a[c][r] - b[c][r]) > 1e-4f * (1.0f + std::abs(b[c][r]))) return true;
+        }
+    }
+    return false;
+}
+
+// Moves pile up unread in subtrees (poses, spinners, bodies moved twice a step) and are read in any
+// order at any depth: whatever was read last, the next read of a moved transform sees a new
+// version, its watcher has heard of it, and the placement is that of the locals up the chain.
+TEST(Transform, EveryMoveSinceATransformWasLastReadShowsInItsVersionWatcherAndPlacement) {
+    enum class Read { version, position, rotation, matrix };
+    struct Case {
+        const char* name;
+        int moves;       // per read, on average
+        bool reparents;  // objects change parents and are made under moved ones
+    };
+    const std::vector<Case> cases = {
+        {"read after every move", 1, false},
+        {"many moves to a read", 12, false},
+        {"reparented and made under moved parents", 4, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Scene scene;
+        std::mt19937 random(7);
+        auto below = [&](int n) { return std::uniform_int_distribution<int>(0, n - 1)(random); };
+        auto amount = [&] { return std::uniform_real_distribution<float>(-1.0f, 1.0f)(random); };
+        struct Seen {
+            engine::Transform* transform;
+            std::unique_ptr<MoveCount> heard;
+            std::uint64_t version = 0;
+            int moves = 0;
+            glm::mat4 world{1.0f};
+        };
+        std::vector<Seen> all;
+        auto make = [&](engine::Transform* parent) {
+            engine::Transform& t = scene.CreateObject("o", parent).GetTransform();
+            Seen seen{&t, std::make_unique<MoveCount>()};
+            t.AddWatcher(*seen.heard);
+            seen.version = t.Version();
+            seen.world = WorldFromLocals(t);
+            all.push_back(std::move(seen));
+        };
+        make(nullptr);
+        for (int i = 1; i < 24; ++i) make(all[below(i)].transform);
+        for (int step = 0; step < 4000; ++step) {
+            Seen& target = all[below(static_cast<int>(all.size()))];
+            engine::Transform& t = *target.transform;
+            if (below(c.moves + 1) != 0) {
+                switch (below(c.reparents ? 5 : 3)) {
+                    case 0:
+                        t.SetLocalPosition(t.LocalPosition() + glm::vec3(amount(), amount(), amount()));
+                        break;
+                    case 1:
+                        t.SetLocalRotation(t.LocalRotation() *
+                                           engine::EulerToQuat({amount() * 40, amount() * 40, 0}));
+                        break;
+                    case 2:
+                        t.SetLocalPlacement(t.LocalPosition() + glm::vec3(0, amount(), 0), t.LocalRotation(),
+                                            glm::vec3(1.0f + 0.2f * amount()));
+                        break;
+                    case 3: {
+                        engine::Transform& parent = *all[below(static_cast<int>(all.size()))].transform;
+                        if (!parent.IsChildOf(t)) t.SetParent(&parent, below(2) == 0);
+                        break;
+                    }
+                    default:
+                        if (all.size() < 60) make(&t);
+                        break;
+                }
+                continue;
+            }
+            const glm::mat4 world = WorldFromLocals(t);
+            switch (static_cast<Read>(below(4))) {
+                case Read::version: {
+                    const bool moved = Differs(world, target.world);
+                    if (moved) {
+                        EXPECT_NE(t.Version(), target.version) << "step " << step;
+                        EXPECT_GT(target.heard->moves, target.moves) << "step " << step;
+                    }
+                    target.version = t.Version();
+                    target.moves = target.heard->moves;
+                    target.world = world;
+                    break;
+                }
+                case Read::position:
+                    EXPECT_FALSE(Differs(glm::translate(glm::mat4(1.0f), t.Position()),
+                                         glm::translate(glm::mat4(1.0f), glm::vec3(world[3]))))
+                        << "step " << step;
+                    break;
+                case Read::rotation:
+                    EXPECT_TRUE(Near(t.Rotation() * glm::vec3(0, 0, 1),
+                                     glm::normalize(glm::vec3(world * glm::vec4(0, 0, 1, 0))), 1e-3f))
+                        << "step " << step;
+                    break;
+                case Read::matrix:
+                    EXPECT_FALSE(Differs(t.LocalToWorldMatrix(), world)) << "step " << step;
+                    break;
+            }
+        }
+        for (Seen& seen : all) seen.transform->RemoveWatcher(*seen.heard);
     }
 }
 

@@ -74,6 +74,9 @@ INSTANTIATE_TEST_SUITE_P(
                     PileCase{"EightHundredTwentyReachesCubeTwenty", 380, 440, 0, 41, 20, 1640, 20},
                     PileCase{"ALowerCubeKeepsTheBest", 70, 70, 5, 7, 3, 42, 5},
                     PileCase{"AHigherCubeMovesTheBest", 150, 150, 5, 15, 7, 210, 7},
+                    // Fast piles climb more than a cube a frame: the top bill meets each cube first.
+                    PileCase{"TwoHundredBillsClimbFast", 2000, 2000, 0, 200, 99, 39600, 99},
+                    PileCase{"TwoHundredFiftyBillsClimbFaster", 2600, 2400, 0, 250, 124, 62000, 124},
                     // The pile stops growing once it reaches the top; the top pays three times.
                     PileCase{"TheTopKeepsItsOwnIndex", 1000000, 1000000, 5, 300, 149, 4000000, 149}),
     [](const auto& info) { return std::string(info.param.name); });
