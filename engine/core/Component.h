@@ -84,6 +84,7 @@ class Component : public Lifetime {
   private:
     friend class SceneObject;
     friend class Scene;
+    friend class SequenceScheduler;
 
     SceneObject* m_object = nullptr;
     std::uint64_t m_order = 0;
@@ -94,6 +95,8 @@ class Component : public Lifetime {
     bool m_startQueued = false;  // waiting in the scene's start queue
     bool m_live = false;         // OnEnable delivered and not yet followed by OnDisable
     bool m_destroyPending = false;
+    // Ever hosted a sequence: the others, nearly all, have none to stop when switched off.
+    bool m_hostedSequence = false;
 };
 
 }  // namespace engine

@@ -1,6 +1,8 @@
 #pragma once
 
 #include <algorithm>
+#include <cstddef>
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <utility>
@@ -65,10 +67,11 @@ class Event {
         }
     }
 
-    std::size_t HandlerCount() const { return m_slots.size(); }
+    std::size_t HandlerCount() const { return m_slots.size() - m_removed; }
     void Clear() {
         for (auto& slot : m_slots) slot->live = false;
         m_slots.clear();
+        m_removed = 0;
     }
 
   private:
@@ -78,14 +81,21 @@ class Event {
         bool live;
     };
 
+    // Ids rise in the order handlers are added, which the list keeps. A removed handler leaves a
+    // gap, closed once half the list is gaps: thousands of pooled objects unsubscribe one by one
+    // as a scene goes, and closing each gap at once moved the rest of the list every time.
     void Remove(std::uint64_t id) {
-        auto it = std::find_if(m_slots.begin(), m_slots.end(), [id](const auto& s) { return s->id == id; });
-        if (it == m_slots.end()) return;
+        auto it = std::lower_bound(m_slots.begin(), m_slots.end(), id,
+                                   [](const auto& slot, std::uint64_t wanted) { return slot->id < wanted; });
+        if (it == m_slots.end() || (*it)->id != id || !(*it)->live) return;
         (*it)->live = false;
-        m_slots.erase(it);
+        if (++m_removed * 2 <= m_slots.size()) return;
+        std::erase_if(m_slots, [](const auto& slot) { return !slot->live; });
+        m_removed = 0;
     }
 
     std::vector<std::shared_ptr<Slot>> m_slots;
+    std::size_t m_removed = 0;  // gaps in m_slots
     std::uint64_t m_nextId = 1;
     std::shared_ptr<bool> m_alive = std::make_shared<bool>(true);
 };

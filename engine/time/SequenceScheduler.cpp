@@ -24,6 +24,7 @@ SequenceHandle SequenceScheduler::Start(Component& host, Sequence sequence) {
     Entry& ref = *entry;
     m_entries.push_back(std::move(entry));
     m_running[&host].push_back(&ref);
+    host.m_hostedSequence = true;
     // Like any started routine, it runs at once up to its first wait.
     Resume(ref);
     return SequenceHandle(ref.id, m_self);
@@ -37,6 +38,7 @@ void SequenceScheduler::Stop(std::uint64_t id) {
 }
 
 void SequenceScheduler::StopAll(const Component& host) {
+    if (!host.m_hostedSequence) return;
     auto it = m_running.find(&host);
     if (it == m_running.end()) return;
     // Finishing edits the host's list; work on a copy.

@@ -13,7 +13,6 @@
 #include "game/core/LevelOrder.h"
 #include "game/core/RemoteValues.h"
 #include "game/core/capture/DataCaptureMain.h"
-#include "game/core/capture/DataCapturePrefabInfo.h"
 #include "game/device/TutorialManager.h"
 #include "game/economy/OwnedCivils.h"
 #include "game/flow/CameraManager.h"
@@ -200,14 +199,10 @@ void LevelManager::ApplyRecord(const CapturedData& record) {
     if (!instance) return;
     instance->SetParent(LevelParent, true);
     CurrentObjects.push_back(instance);
-    if (auto* info = instance->Object().GetComponent<DataCapturePrefabInfo>()) {
-        DataCaptureMain::SetObjectData(record, *info);
-    }
-    if (record.PrefabID == 1) {
-        if (auto* player = instance->Object().GetComponent<PlayerController>())
-            CurrentPlayers.push_back(player);
-    }
-    if (auto* civil = instance->Object().GetComponent<CivilCollectable>()) civilCollectables.push_back(civil);
+    const RecordTargets targets = m_recordTargets.Find(record.PrefabID, instance->Object());
+    if (targets.info) DataCaptureMain::SetObjectData(record, *targets.info, targets.captures);
+    if (record.PrefabID == 1 && targets.player) CurrentPlayers.push_back(targets.player);
+    if (targets.civil) civilCollectables.push_back(targets.civil);
 }
 
 void LevelManager::CheckForCivilCollectables() {

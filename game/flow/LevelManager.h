@@ -7,6 +7,7 @@
 #include "engine/time/Sequence.h"
 #include "game/core/GamePrefabData.h"
 #include "game/core/level/LevelData.h"
+#include "game/flow/RecordTargets.h"
 
 #include <memory>
 #include <string>
@@ -94,6 +95,7 @@ class LevelManager : public engine::Component {
     int _recoveryLevelId = 2;
     bool mGameIsRestartable = true;
     engine::Handle<engine::PathCreator> m_roadPath;
+    RecordTargetFinder m_recordTargets;
     std::vector<CivilCollectable*> civilCollectables;
     std::vector<CivilCollectable*> onlyNotOwneds;
     std::string m_levelFault;

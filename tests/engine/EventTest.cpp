@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <optional>
+#include <random>
 #include <vector>
 
 namespace {
@@ -45,6 +46,36 @@ TEST(Event, SubscriptionRemovesExactlyItsHandler) {
     EXPECT_EQ(a, 0);
     EXPECT_EQ(b, 1);
     EXPECT_EQ(event.HandlerCount(), 1u);
+}
+
+TEST(Event, HandlersRemovedInAnyOrderLeaveTheOthersRunningInTheOrderAdded) {
+    // Against a plain list: removals from the front, the back and the middle, handlers added
+    // between them, each raise calling exactly the handlers still held, in the order added.
+    engine::Event<> event;
+    std::mt19937 random(23);
+    std::vector<int> calls;
+    std::vector<std::pair<int, engine::Subscription>> held;  // in the order added
+    int next = 0;
+    for (int round = 0; round < 400; ++round) {
+        SCOPED_TRACE(round);
+        const int adds = static_cast<int>(random() % 4);
+        for (int i = 0; i < adds; ++i) {
+            const int name = next++;
+            held.emplace_back(name, event.Add([&calls, name] { calls.push_back(name); }));
+        }
+        const int removes = held.empty() ? 0 : static_cast<int>(random() % 4);
+        for (int i = 0; i < removes && !held.empty(); ++i) {
+            const std::size_t at = random() % 3 == 0 ? 0 : random() % held.size();
+            held[at].second.Reset();
+            held.erase(held.begin() + static_cast<std::ptrdiff_t>(at));
+        }
+        calls.clear();
+        event.Raise();
+        std::vector<int> expected;
+        for (const auto& [name, subscription] : held) expected.push_back(name);
+        ASSERT_EQ(calls, expected);
+        ASSERT_EQ(event.HandlerCount(), held.size());
+    }
 }
 
 TEST(Event, SubscriptionOutlivingEventIsHarmless) {

@@ -22,33 +22,9 @@ const std::shared_ptr<T>& Unwrap(const std::shared_ptr<T>& value) {
     return value;
 }
 
-// The first capture of each kind on the object, as asking for each kind would find them, in one
-// pass over its parts: a level build applies thousands of records.
-struct Captures {
-    TransformDataCapture* transform = nullptr;
-    ExampleDataCapture* example = nullptr;
-    CollectableDataCapture* collectable = nullptr;
-    MathColDataCapture* mathCol = nullptr;
-    JumpAreaDataCapture* jumpArea = nullptr;
-};
-
 template <typename Capture>
 void Keep(Capture*& first, DataCapture& capture) {
     if (!first) first = dynamic_cast<Capture*>(&capture);
-}
-
-Captures FindCaptures(const engine::SceneObject& object) {
-    Captures found;
-    for (const auto& component : object.Components()) {
-        auto* capture = dynamic_cast<DataCapture*>(component.get());
-        if (!capture || capture->IsDestroyPending()) continue;
-        Keep(found.transform, *capture);
-        Keep(found.example, *capture);
-        Keep(found.collectable, *capture);
-        Keep(found.mathCol, *capture);
-        Keep(found.jumpArea, *capture);
-    }
-    return found;
 }
 
 // Hands the record's field to the object's capture of that kind, if it carries one.
@@ -78,8 +54,27 @@ CapturedData DataCaptureMain::GetObjectData(DataCapturePrefabInfo& info) {
     return data;
 }
 
+ObjectCaptures DataCaptureMain::FindCaptures(const engine::SceneObject& object) {
+    // One pass over the parts, not one a kind: a level build applies thousands of records.
+    ObjectCaptures found;
+    for (const auto& component : object.Components()) {
+        auto* capture = dynamic_cast<DataCapture*>(component.get());
+        if (!capture || capture->IsDestroyPending()) continue;
+        Keep(found.transform, *capture);
+        Keep(found.example, *capture);
+        Keep(found.collectable, *capture);
+        Keep(found.mathCol, *capture);
+        Keep(found.jumpArea, *capture);
+    }
+    return found;
+}
+
 void DataCaptureMain::SetObjectData(const CapturedData& capturedData, DataCapturePrefabInfo& info) {
-    const Captures captures = FindCaptures(info.Object());
+    SetObjectData(capturedData, info, FindCaptures(info.Object()));
+}
+
+void DataCaptureMain::SetObjectData(const CapturedData& capturedData, DataCapturePrefabInfo& info,
+                                    const ObjectCaptures& captures) {
     Apply(info, captures.transform, capturedData.transformData, "transform");
     Apply(info, captures.example, capturedData.CustomClass, "example");
     Apply(info, captures.collectable, capturedData.collectableData, "collectable");
