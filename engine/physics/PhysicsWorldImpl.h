@@ -7,6 +7,7 @@
 #include "engine/physics/BoxTriangleAlgorithm.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/PartneredPairCache.h"
+#include "engine/physics/PresizedSolver.h"
 #include "engine/physics/RigidBody.h"
 #include "engine/physics/TriggerTracker.h"
 
@@ -134,7 +135,7 @@ struct PhysicsWorldImpl {
     BoxTriangleCreateFunc boxTriangle;  // outlives the dispatcher that holds it
     btCollisionDispatcher dispatcher{&configuration};
     btDbvtBroadphase broadphase;
-    btSequentialImpulseConstraintSolver solver;
+    PresizedSolver solver;
     btDiscreteDynamicsWorld dynamics{&dispatcher, &broadphase, &solver, &configuration};
     btCollisionDispatcher queryDispatcher{&configuration};
     PartneredPairCache queryPairs;  // the query world's objects come and go by the thousand

@@ -38,17 +38,6 @@ void KeepLargeBlocksMapped() {
 #endif
 }
 
-// The driver builds each frame's work in blocks of 64 KB and frees them once the frame is drawn;
-// what is allocated meanwhile keeps those freed pages inside the heap, resident, and a heavier frame
-// later adds more. Every ten seconds of frames the free pages are given back (about a
-// millisecond).
-constexpr long kSwapsBetweenTrims = 600;
-void GiveBackFreePages() {
-#ifdef __GLIBC__
-    malloc_trim(0);
-#endif
-}
-
 }  // namespace
 
 std::unique_ptr<Window> Window::Create(const WindowOptions& options) {
@@ -109,6 +98,7 @@ std::unique_ptr<Window> Window::Create(const WindowOptions& options) {
 }
 
 Window::~Window() {
+    m_upkeep.Wait();
     if (m_frameFence != nullptr) glDeleteSync(static_cast<GLsync>(m_frameFence));
     if (m_context != nullptr) SDL_GL_DeleteContext(m_context);
     if (m_window != nullptr) {
@@ -135,7 +125,7 @@ void Window::SwapBuffers() {
     SDL_GL_SwapWindow(m_window);
     // The first frame compiles most of the shaders a run needs; later ones compile a few more.
     if (++m_swaps == 1) ReleaseDriverCodePages();
-    if (m_swaps % kSwapsBetweenTrims == 0) GiveBackFreePages();
+    m_upkeep.AfterSwap();
     if (!m_offscreen) return;
     // Nothing paces an offscreen surface: unfenced, the driver queues frame after frame (memory
     // grows with the run, then stalls). Each frame waits for the one before it to finish.

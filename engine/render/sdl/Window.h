@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/render/sdl/MemoryUpkeep.h"
 #include "engine/render/sdl/SdlInputSource.h"
 
 #include <glm/vec2.hpp>
@@ -65,6 +66,7 @@ class Window {
     bool m_offscreen = false;
     void* m_frameFence = nullptr;  // the last offscreen frame's GL fence
     long m_swaps = 0;
+    MemoryUpkeep m_upkeep;
     SdlInputSource m_input;
     std::function<bool(const SDL_Event&)> m_hook;
 };
