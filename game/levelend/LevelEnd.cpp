@@ -24,12 +24,30 @@
 
 #include <algorithm>
 #include <cmath>
+#include <span>
 
 namespace game {
 namespace {
 
 // What one bill of the pile reaches, centred on the bill.
 constexpr glm::vec3 kBillReach{3.6f, 0.4f, 1.6f};
+
+// Each cube one stack spacing lower in the world, not below `floorY`. The cubes of a stack share
+// a parent that stays put meanwhile: its placement is read once for them all, and no cube's own
+// matrix is built (once a cube, 300 cubes a frame while the stacks unload).
+void LowerCubes(std::span<engine::Transform* const> cubes, float floorY) {
+    const engine::Transform* parent = nullptr;
+    glm::mat4 toParent(1.0f);
+    for (engine::Transform* cube : cubes) {
+        if (cube->Parent() != parent) {
+            parent = cube->Parent();
+            toParent = parent ? parent->WorldToLocalMatrix() : glm::mat4(1.0f);
+        }
+        glm::vec3 p = parent ? parent->TransformPoint(cube->LocalPosition()) : cube->LocalPosition();
+        p.y = std::max(p.y - Carrier::kCubeSpacing, floorY);
+        cube->SetLocalPosition(glm::vec3(toParent * glm::vec4(p, 1.0f)));
+    }
+}
 
 }  // namespace
 
@@ -240,20 +258,7 @@ engine::Sequence LevelEnd::MoveMoneyAnimation(Character& character) {
             } else if (c % 10 == 0) {
                 co_await engine::NextFixedStep();
             }
-            // The stack's cubes share a parent that stays put meanwhile: its inverse is taken
-            // once, not once a cube (what setting each world position would do).
-            const engine::Transform* parent = nullptr;
-            glm::mat4 toParent(1.0f);
-            for (int above = c + 1; above < n; ++above) {
-                engine::Transform& cube = *carrier->CurrentCubes[static_cast<std::size_t>(above)];
-                if (cube.Parent() != parent) {
-                    parent = cube.Parent();
-                    toParent = parent ? parent->WorldToLocalMatrix() : glm::mat4(1.0f);
-                }
-                glm::vec3 p = cube.Position();
-                p.y = std::max(p.y - Carrier::kCubeSpacing, yy);
-                cube.SetLocalPosition(glm::vec3(toParent * glm::vec4(p, 1.0f)));
-            }
+            LowerCubes(std::span(carrier->CurrentCubes).subspan(static_cast<std::size_t>(c) + 1), yy);
         }
     }
     character.waitLevelEnd = true;
@@ -262,8 +267,17 @@ engine::Sequence LevelEnd::MoveMoneyAnimation(Character& character) {
 engine::Sequence LevelEnd::MovePos(engine::Transform& cube) {
     engine::Handle<engine::SceneObject> alive(&cube.Object());
     if (startStackMovePos) {
-        engine::Tween& toStart = engine::Move(cube, startStackMovePos->Position(), 0.75f);
+        // To the start in the finish's space, which stands still: the same path, set locally each
+        // frame instead of through the inverse of the carrier's placement (hundreds fly at once).
+        engine::Transform* stack = cube.Parent();
+        engine::Handle<engine::SceneObject> stackAlive(stack ? &stack->Object() : nullptr);
+        const engine::Transform& finish = GetTransform();
+        cube.SetParent(&GetTransform(), true);
+        engine::Tween& toStart =
+            engine::LocalMove(cube, finish.InverseTransformPoint(startStackMovePos->Position()), 0.75f);
         co_await engine::WaitForCompletion(toStart);
+        // Across with its stack again: its height and depth go along when the couple walks on.
+        if (alive && stackAlive) cube.SetParent(stack, true);
     }
     if (!alive) co_return;
     if (endStackMovePos) {
