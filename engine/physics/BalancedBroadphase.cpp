@@ -2,11 +2,26 @@
 
 #include "engine/physics/BalancedInsertionOrder.h"
 
+#include <BulletCollision/NarrowPhaseCollision/btPersistentManifold.h>
+
 #include <glm/vec3.hpp>
 
 #include <vector>
 
 namespace engine {
+
+btBroadphaseProxy* BalancedBroadphase::createProxy(const btVector3& aabbMin, const btVector3& aabbMax,
+                                                   int shapeType, void* userPtr, int collisionFilterGroup,
+                                                   int collisionFilterMask, btDispatcher* dispatcher) {
+    const btScalar grown = gContactBreakingThreshold + gDbvtMargin;
+    const btVector3 growth(grown, grown, grown);
+    btBroadphaseProxy* proxy =
+        btDbvtBroadphase::createProxy(aabbMin - growth, aabbMax + growth, shapeType, userPtr,
+                                      collisionFilterGroup, collisionFilterMask, dispatcher);
+    proxy->m_aabbMin = aabbMin;
+    proxy->m_aabbMax = aabbMax;
+    return proxy;
+}
 
 void BalancedBroadphase::calculateOverlappingPairs(btDispatcher* dispatcher) {
     SettleStill();
