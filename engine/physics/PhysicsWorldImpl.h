@@ -3,6 +3,7 @@
 // The Bullet side of the physics world; only the physics sources include this.
 
 #include "engine/core/Scene.h"
+#include "engine/physics/BalancedBroadphase.h"
 #include "engine/physics/BoxTriangleAlgorithm.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/PartneredPairCache.h"
@@ -138,7 +139,7 @@ struct PhysicsWorldImpl {
     btDiscreteDynamicsWorld dynamics{&dispatcher, &broadphase, &solver, &configuration};
     btCollisionDispatcher queryDispatcher{&configuration};
     PartneredPairCache queryPairs;  // the query world's objects come and go by the thousand
-    btDbvtBroadphase queryBroadphase{&queryPairs};
+    BalancedBroadphase queryBroadphase{&queryPairs};
     btCollisionWorld query{&queryDispatcher, &queryBroadphase, &configuration};
     // Colliders that form no trigger pairs only take rays: kept out of the query world, they cost
     // its pair search nothing as they tumble. This world's pairs are never asked for.
