@@ -45,13 +45,14 @@ void LowerCubes(std::span<engine::Transform* const> cubes, float floorY, SpaceIn
     }
 }
 
-// The world x tween of a cube in its stack, set through the stack's shared inverse.
+// The world x tween of a cube in its stack: read from the stack's placement and set through its
+// shared inverse, building no matrix of the cube's own.
 engine::Tween& MoveXInStack(engine::Transform& cube, std::shared_ptr<SpaceInverse> stack, float x,
                             float duration) {
     auto& tween = engine::TweenValue<float>(
         cube.Object().GetScene().Tweens(), [t = &cube] { return t->Position().x; },
         [t = &cube, stack = std::move(stack)](float value) {
-            glm::vec3 p = t->Position();
+            glm::vec3 p = stack->Space().TransformPoint(t->LocalPosition());
             p.x = value;
             t->SetLocalPosition(stack->ToLocal(p));
         },
