@@ -220,7 +220,7 @@ void LevelEnd::StretchReach() {
 }
 
 engine::Sequence LevelEnd::ReserveBills(int count) {
-    constexpr int kBillsPerFrame = 4;
+    constexpr int kBillsPerFrame = 2;
     PrefabData* bills =
         LevelManager::Instance ? LevelManager::Instance->GamePrefabDatas.Find(kBillTemplateId) : nullptr;
     while (bills && !bills->GrowTowards(static_cast<std::size_t>(count), kBillsPerFrame))
