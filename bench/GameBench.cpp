@@ -8,6 +8,7 @@
 
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <memory>
 #include <numeric>
 
@@ -114,6 +115,24 @@ void BM_LevelLoad(benchmark::State& state) {
     state.counters["objects"] = static_cast<double>(state.range(0));
 }
 BENCHMARK(BM_LevelLoad)->Arg(200)->Arg(2000)->Arg(10000)->Unit(benchmark::kMillisecond)->Iterations(3);
+
+// The five frames after the level's first: the level's colliders, still since they joined,
+// settle in the physics world there. Reported: the slowest one.
+void BM_FramesAfterLevelLoad(benchmark::State& state) {
+    const auto level = bench::WriteCrowdedLevel(static_cast<int>(state.range(0)));
+    GameRun run("1", level);
+    run.Frame();
+    double slowest = 0.0;
+    for (auto _ : state) {
+        state.PauseTiming();
+        game::LevelManager::Instance->CreateLevel();
+        run.Frame();
+        state.ResumeTiming();
+        for (int i = 0; i < 5; ++i) slowest = std::max(slowest, run.Frame());
+    }
+    state.counters["slowest_frame_ms"] = slowest * 1000.0;
+}
+BENCHMARK(BM_FramesAfterLevelLoad)->Arg(2000)->Arg(10000)->Unit(benchmark::kMillisecond)->Iterations(3);
 
 // From nothing to the first finished frame, headless, the shipped levels. Target: 100 ms.
 void BM_StartToFirstFrameHeadless(benchmark::State& state) {

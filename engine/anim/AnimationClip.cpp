@@ -20,8 +20,9 @@ std::shared_ptr<const AnimationClip> AnimationClip::Make(std::string name, float
     return std::make_shared<const AnimationClip>(std::move(name), length, loop, std::move(sampler));
 }
 
-Pose AnimationClip::SampleAs(float time, bool loop) const {
-    if (!m_sampler) return {};
+const Pose& AnimationClip::SampleAs(float time, bool loop) const {
+    static const Pose kRest;
+    if (!m_sampler) return kRest;
     float local = 0.0f;
     if (loop) {
         local = std::fmod(time, m_length);

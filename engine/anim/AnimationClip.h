@@ -31,8 +31,9 @@ class AnimationClip {
 
     // The pose at `time` seconds: wrapped into the length when looping, else held at the ends.
     Pose Sample(float time) const { return SampleAs(time, m_loop); }
-    // The same with the loop decided by the caller (a state may loop a one-shot clip).
-    Pose SampleAs(float time, bool loop) const;
+    // The same with the loop decided by the caller (a state may loop a one-shot clip). The pose
+    // is the clip's own, good until its next sample.
+    const Pose& SampleAs(float time, bool loop) const;
 
   private:
     std::string m_name;

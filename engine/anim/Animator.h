@@ -59,6 +59,8 @@ class Animator : public Component {
     std::vector<AnimatorClipInfo> GetCurrentClips(int layer = 0) const;
     // Every layer blended: the base, then each higher layer over the parts it animates.
     Pose CurrentPose() const;
+    // The same into `pose`, which keeps its room: posers ask every frame.
+    void CurrentPose(Pose& pose) const;
 
     // Parameters to their defaults and every layer to its default state.
     void Rebind();
@@ -108,7 +110,7 @@ class Animator : public Component {
     // Calls visit(clip, weight, playback, state) for every clip of the current and the next state.
     template <typename Visit>
     void VisitLayerClips(int layer, Visit&& visit) const;
-    Pose LayerPose(int layer) const;
+    void LayerPose(int layer, Pose& pose) const;
     bool FirstWarning(std::string key) const;
 
     std::shared_ptr<const RuntimeAnimatorController> m_controller;

@@ -116,34 +116,44 @@ std::vector<AnimatorClipInfo> Animator::GetCurrentClips(int layer) const {
     return clips;
 }
 
-Pose Animator::LayerPose(int layer) const {
-    Pose pose;
+void Animator::LayerPose(int layer, Pose& pose) const {
+    pose.clear();
     float total = 0.0f;
     VisitLayerClips(
         layer, [&](const ClipPtr& clip, float weight, const Playback& playback, const AnimatorState& state) {
             if (weight <= 0.0f) return;
             total += weight;
             const bool loop = state.loop.value_or(clip->Loop());
-            Pose sample = clip->SampleAs(playback.normalizedTime * clip->Length(), loop);
+            const Pose& sample = clip->SampleAs(playback.normalizedTime * clip->Length(), loop);
             // A running weighted mean: each clip pulls the mix by its share of the weight so far.
-            pose = total == weight ? std::move(sample) : Blend(pose, sample, weight / total);
+            if (total == weight) {
+                pose = sample;
+            } else {
+                pose = Blend(pose, sample, weight / total);
+            }
         });
     // A state without clips stands at rest for its share.
     if (total > 0.0f && total < 0.999f) pose = Blend(Pose{}, pose, total);
-    return pose;
 }
 
 Pose Animator::CurrentPose() const {
     Pose pose;
-    if (!Structure()) return pose;
+    CurrentPose(pose);
+    return pose;
+}
+
+void Animator::CurrentPose(Pose& pose) const {
+    pose.clear();
+    if (!Structure()) return;
     for (int layer = 0; layer < static_cast<int>(m_layers.size()); ++layer) {
         if (layer == 0) {
-            pose = LayerPose(layer);
+            LayerPose(layer, pose);
         } else {
-            Overlay(pose, LayerPose(layer), Structure()->Layer(layer).weight);
+            Pose top;
+            LayerPose(layer, top);
+            Overlay(pose, top, Structure()->Layer(layer).weight);
         }
     }
-    return pose;
 }
 
 }  // namespace engine

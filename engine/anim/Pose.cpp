@@ -35,10 +35,15 @@ auto LowerBound(Parts& parts, PartId name) {
 
 const BoneTransform* Pose::Find(PartId name, std::size_t& hint) const {
     if (hint < m_parts.size() && m_parts[hint].name == name) return &m_parts[hint].offset;
-    const auto it = LowerBound(m_parts, name);
-    if (it == m_parts.end() || it->name != name) return nullptr;
-    hint = static_cast<std::size_t>(it - m_parts.begin());
-    return &it->offset;
+    // A handful of parts, ids compared as pointers: a look at each beats a search by name, most of
+    // all for the parts a pose leaves out, asked for again every frame.
+    for (std::size_t i = 0; i < m_parts.size(); ++i) {
+        if (m_parts[i].name == name) {
+            hint = i;
+            return &m_parts[i].offset;
+        }
+    }
+    return nullptr;
 }
 
 const BoneTransform* Pose::Find(PartId name) const {

@@ -48,6 +48,8 @@ class Pose {
     std::vector<PosePart>::const_iterator end() const { return m_parts.end(); }
     std::size_t size() const { return m_parts.size(); }
     bool empty() const { return m_parts.empty(); }
+    // Every part at rest again, keeping the room for the next pose.
+    void clear() { m_parts.clear(); }
 
   private:
     friend Pose Blend(const Pose& a, const Pose& b, float weight);

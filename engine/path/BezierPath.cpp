@@ -38,9 +38,7 @@ std::array<glm::vec3, 4> BezierPath::SegmentPoints(int segment) const {
 }
 
 glm::vec3 BezierPath::PointOnSegment(int segment, float t) const {
-    auto [a, b, c, d] = SegmentPoints(segment);
-    float u = 1.0f - t;
-    return u * u * u * a + 3.0f * u * u * t * b + 3.0f * u * t * t * c + t * t * t * d;
+    return PointOnCubic(SegmentPoints(segment), t);
 }
 
 glm::vec3 BezierPath::DerivativeOnSegment(int segment, float t) const {

@@ -29,6 +29,13 @@ class BezierPath {
     // Anchor, control, control, anchor of one segment.
     std::array<glm::vec3, 4> SegmentPoints(int segment) const;
     glm::vec3 PointOnSegment(int segment, float t) const;
+    // The point at t of the cubic with a segment's four points: what PointOnSegment gives, for
+    // callers that walk one segment many times.
+    static glm::vec3 PointOnCubic(const std::array<glm::vec3, 4>& points, float t) {
+        const float u = 1.0f - t;
+        return u * u * u * points[0] + 3.0f * u * u * t * points[1] + 3.0f * u * t * t * points[2] +
+               t * t * t * points[3];
+    }
     glm::vec3 DerivativeOnSegment(int segment, float t) const;
     // Degrees of twist about the tangent: the global angle plus the anchors' angles blended by t.
     float NormalAngle(int segment, float t) const;

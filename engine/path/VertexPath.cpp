@@ -5,6 +5,7 @@
 #include <glm/geometric.hpp>
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <limits>
 
@@ -45,12 +46,12 @@ std::vector<ArcMark> MeasureArc(const BezierPath& path, float spacing) {
     marks.push_back({0.0, 0.0});
     double length = 0.0;
     for (int segment = 0; segment < path.SegmentCount(); ++segment) {
-        const glm::vec3 a = path.SegmentPoints(segment)[0];
+        const std::array<glm::vec3, 4> points = path.SegmentPoints(segment);
         const int count = MeasureSteps(path, segment, spacing);
-        glm::vec3 previous = a;
+        glm::vec3 previous = points[0];
         for (int step = 1; step <= count; ++step) {
             float t = static_cast<float>(step) / static_cast<float>(count);
-            glm::vec3 point = path.PointOnSegment(segment, t);
+            glm::vec3 point = BezierPath::PointOnCubic(points, t);
             length += glm::length(point - previous);
             marks.push_back({segment + static_cast<double>(t), length});
             previous = point;

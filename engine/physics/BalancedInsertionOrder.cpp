@@ -24,13 +24,17 @@ std::vector<std::size_t> BalancedInsertionOrder(std::span<const glm::vec3> point
             high = glm::max(high, points[indices[i]]);
         }
         const glm::vec3 spread = high - low;
-        const int axis = spread.x >= spread.y && spread.x >= spread.z ? 0 : (spread.y >= spread.z ? 1 : 2);
+        // A member, not an index: glm picks a vector's coordinate by index with a switch.
+        float glm::vec3::*const axis = spread.x >= spread.y && spread.x >= spread.z ? &glm::vec3::x
+                                       : spread.y >= spread.z                       ? &glm::vec3::y
+                                                                                    : &glm::vec3::z;
         const std::size_t middle = begin + (end - begin) / 2;
         // Equal coordinates keep their given order, so the result does not depend on the library.
         std::nth_element(indices.begin() + begin, indices.begin() + middle, indices.begin() + end,
                          [&](std::size_t a, std::size_t b) {
-                             return points[a][axis] != points[b][axis] ? points[a][axis] < points[b][axis]
-                                                                       : a < b;
+                             const float ka = points[a].*axis;
+                             const float kb = points[b].*axis;
+                             return ka != kb ? ka < kb : a < b;
                          });
         order.push_back(indices[middle]);
         if (begin < middle) ranges.emplace_back(begin, middle);

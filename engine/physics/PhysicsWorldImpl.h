@@ -3,9 +3,11 @@
 // The Bullet side of the physics world; only the physics sources include this.
 
 #include "engine/core/Scene.h"
+#include "engine/physics/BalancedBroadphase.h"
 #include "engine/physics/BoxTriangleAlgorithm.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/PartneredPairCache.h"
+#include "engine/physics/PresizedSolver.h"
 #include "engine/physics/RigidBody.h"
 #include "engine/physics/TriggerTracker.h"
 
@@ -133,11 +135,11 @@ struct PhysicsWorldImpl {
     BoxTriangleCreateFunc boxTriangle;  // outlives the dispatcher that holds it
     btCollisionDispatcher dispatcher{&configuration};
     btDbvtBroadphase broadphase;
-    btSequentialImpulseConstraintSolver solver;
+    PresizedSolver solver;
     btDiscreteDynamicsWorld dynamics{&dispatcher, &broadphase, &solver, &configuration};
     btCollisionDispatcher queryDispatcher{&configuration};
     PartneredPairCache queryPairs;  // the query world's objects come and go by the thousand
-    btDbvtBroadphase queryBroadphase{&queryPairs};
+    BalancedBroadphase queryBroadphase{&queryPairs};
     btCollisionWorld query{&queryDispatcher, &queryBroadphase, &configuration};
     // Colliders that form no trigger pairs only take rays: kept out of the query world, they cost
     // its pair search nothing as they tumble. This world's pairs are never asked for.

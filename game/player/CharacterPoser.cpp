@@ -30,9 +30,9 @@ void CharacterPoser::OnCreate() {
 
 void CharacterPoser::LateUpdate() {
     if (!m_animator) return;
-    const engine::Pose pose = m_animator->CurrentPose();
+    m_animator->CurrentPose(m_pose);
     for (Part& part : m_parts) {
-        const engine::BoneTransform* found = pose.Find(part.name, part.slot);
+        const engine::BoneTransform* found = m_pose.Find(part.name, part.slot);
         const engine::BoneTransform offset = found ? *found : engine::BoneTransform{};
         part.transform->SetLocalPlacement(part.rest.position + offset.position,
                                           part.rest.rotation * offset.rotation,

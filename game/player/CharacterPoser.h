@@ -38,6 +38,7 @@ class CharacterPoser : public engine::Component {
     };
     engine::Animator* m_animator = nullptr;
     std::vector<Part> m_parts;
+    engine::Pose m_pose;  // this frame's, its room kept from frame to frame
 };
 
 }  // namespace game

@@ -259,6 +259,39 @@ TEST_F(AnimatorTest, ClipsAddedOrReplacedWhilePlayingShowAtOnceThroughAnOverride
     EXPECT_FLOAT_EQ(Body().position.x, 9.0f);
 }
 
+// A poser keeps one pose and has the animator fill it every frame: what a state's clip leaves out,
+// or a state without a clip, is at rest, whatever the pose held the frame before.
+TEST_F(AnimatorTest, APoseFilledAgainHoldsOnlyWhatTheStateNowPlays) {
+    controller->AddClip(AnimationClip::Make("reach", 1.0f, true, [](float) {
+        return engine::Pose{{"Body", {.position = {5, 0, 0}}}, {"Head", {.position = {0, 1, 0}}}};
+    }));
+    controller->AddState({.name = "reach", .motion = "reach"});
+    controller->AddState({.name = "still", .motion = "missing"});
+    engine::Pose pose;
+    struct Step {
+        const char* state;
+        std::vector<const char*> parts;
+        float bodyX;
+    };
+    const std::vector<Step> steps = {{"reach", {"Body", "Head"}, 5},
+                                     {"walk", {"Body"}, 2},
+                                     {"reach", {"Body", "Head"}, 5},
+                                     {"still", {}, 0}};
+    for (const Step& step : steps) {
+        SCOPED_TRACE(step.state);
+        animator.Play(step.state, 0, 0.0f);
+        Frames(1);
+        animator.CurrentPose(pose);
+        std::vector<std::string> parts;
+        for (const engine::PosePart& part : pose) parts.push_back(part.name.Name());
+        EXPECT_EQ(parts, std::vector<std::string>(step.parts.begin(), step.parts.end()));
+        if (!step.parts.empty()) {
+            EXPECT_FLOAT_EQ(pose.at("Body").position.x, step.bodyX);
+        }
+        EXPECT_EQ(parts.size(), animator.CurrentPose().size()) << "as a fresh pose has it";
+    }
+}
+
 TEST_F(AnimatorTest, BlendStateSharesItsClipsByTheFloat) {
     AnimatorController& c = *controller;
     c.AddState({.name = "Blend",
