@@ -24,6 +24,7 @@ PhysicsWorldImpl::PhysicsWorldImpl(Scene& owner) : scene(owner) {
     // colliders beats a search at every move.
     queryBroadphase.m_deferedcollide = true;
     quietBroadphase.m_deferedcollide = true;
+    broadphase.m_deferedcollide = true;
 }
 
 PhysicsWorldImpl::~PhysicsWorldImpl() {

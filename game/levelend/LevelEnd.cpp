@@ -17,6 +17,7 @@
 #include "game/levelend/FinishCube.h"
 #include "game/levelend/LevelEndMoney.h"
 #include "game/levelend/MoneyLabel.h"
+#include "game/levelend/SpaceInverse.h"
 #include "game/player/Carrier.h"
 #include "game/player/Character.h"
 #include "game/player/PlayerController.h"
@@ -24,6 +25,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <memory>
 #include <span>
 
 namespace game {
@@ -32,21 +34,30 @@ namespace {
 // What one bill of the pile reaches, centred on the bill.
 constexpr glm::vec3 kBillReach{3.6f, 0.4f, 1.6f};
 
-// Each cube one stack spacing lower in the world, not below `floorY`. The cubes of a stack share
-// a parent that stays put meanwhile: its placement is read once for them all, and no cube's own
-// matrix is built (once a cube, 300 cubes a frame while the stacks unload).
-void LowerCubes(std::span<engine::Transform* const> cubes, float floorY) {
-    const engine::Transform* parent = nullptr;
-    glm::mat4 toParent(1.0f);
+// Each cube of the stack one spacing lower in the world, not below `floorY`, without building
+// any cube's own matrix (300 cubes a frame while the stacks unload).
+void LowerCubes(std::span<engine::Transform* const> cubes, float floorY, SpaceInverse& stack) {
     for (engine::Transform* cube : cubes) {
-        if (cube->Parent() != parent) {
-            parent = cube->Parent();
-            toParent = parent ? parent->WorldToLocalMatrix() : glm::mat4(1.0f);
-        }
-        glm::vec3 p = parent ? parent->TransformPoint(cube->LocalPosition()) : cube->LocalPosition();
+        if (cube->Parent() != &stack.Space()) continue;
+        glm::vec3 p = stack.Space().TransformPoint(cube->LocalPosition());
         p.y = std::max(p.y - Carrier::kCubeSpacing, floorY);
-        cube->SetLocalPosition(glm::vec3(toParent * glm::vec4(p, 1.0f)));
+        cube->SetLocalPosition(stack.ToLocal(p));
     }
+}
+
+// The world x tween of a cube in its stack, set through the stack's shared inverse.
+engine::Tween& MoveXInStack(engine::Transform& cube, std::shared_ptr<SpaceInverse> stack, float x,
+                            float duration) {
+    auto& tween = engine::TweenValue<float>(
+        cube.Object().GetScene().Tweens(), [t = &cube] { return t->Position().x; },
+        [t = &cube, stack = std::move(stack)](float value) {
+            glm::vec3 p = t->Position();
+            p.x = value;
+            t->SetLocalPosition(stack->ToLocal(p));
+        },
+        x, duration);
+    tween.SetTarget(&cube, cube.Object().Token());
+    return tween;
 }
 
 }  // namespace
@@ -246,9 +257,10 @@ engine::Sequence LevelEnd::MoveMoneyAnimation(Character& character) {
     Carrier* carrier = character.carrier;
     if (carrier && carrier->CubesParent) {
         const float yy = carrier->CubesParent->Position().y;
+        const auto stack = std::make_shared<SpaceInverse>(*carrier->CubesParent);
         const int n = static_cast<int>(carrier->CurrentCubes.size());
         for (int c = 0; c < n; ++c) {
-            StartSequence(MovePos(*carrier->CurrentCubes[static_cast<std::size_t>(c)]));
+            StartSequence(MovePos(*carrier->CurrentCubes[static_cast<std::size_t>(c)], stack));
             if (n <= 50) {
                 co_await engine::WaitSeconds(std::clamp(1.0f / static_cast<float>(n), 0.1f, 0.125f));
             } else if (n < 200) {
@@ -258,30 +270,32 @@ engine::Sequence LevelEnd::MoveMoneyAnimation(Character& character) {
             } else if (c % 10 == 0) {
                 co_await engine::NextFixedStep();
             }
-            LowerCubes(std::span(carrier->CurrentCubes).subspan(static_cast<std::size_t>(c) + 1), yy);
+            LowerCubes(std::span(carrier->CurrentCubes).subspan(static_cast<std::size_t>(c) + 1), yy, *stack);
         }
     }
     character.waitLevelEnd = true;
 }
 
-engine::Sequence LevelEnd::MovePos(engine::Transform& cube) {
+engine::Sequence LevelEnd::MovePos(engine::Transform& cube, std::shared_ptr<SpaceInverse> stack) {
     engine::Handle<engine::SceneObject> alive(&cube.Object());
     if (startStackMovePos) {
         // To the start in the finish's space, which stands still: the same path, set locally each
         // frame instead of through the inverse of the carrier's placement (hundreds fly at once).
-        engine::Transform* stack = cube.Parent();
-        engine::Handle<engine::SceneObject> stackAlive(stack ? &stack->Object() : nullptr);
+        engine::Transform* from = cube.Parent();
+        engine::Handle<engine::SceneObject> fromAlive(from ? &from->Object() : nullptr);
         const engine::Transform& finish = GetTransform();
         cube.SetParent(&GetTransform(), true);
         engine::Tween& toStart =
             engine::LocalMove(cube, finish.InverseTransformPoint(startStackMovePos->Position()), 0.75f);
         co_await engine::WaitForCompletion(toStart);
         // Across with its stack again: its height and depth go along when the couple walks on.
-        if (alive && stackAlive) cube.SetParent(stack, true);
+        if (alive && fromAlive) cube.SetParent(from, true);
     }
     if (!alive) co_return;
     if (endStackMovePos) {
-        engine::Tween& across = engine::MoveX(cube, endStackMovePos->Position().x, 1.0f);
+        const float x = endStackMovePos->Position().x;
+        engine::Tween& across = cube.Parent() == &stack->Space() ? MoveXInStack(cube, stack, x, 1.0f)
+                                                                 : engine::MoveX(cube, x, 1.0f);
         co_await engine::WaitForCompletion(across);
     }
     if (VibrationsManager::Instance) VibrationsManager::Instance->PlayLight();

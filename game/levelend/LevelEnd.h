@@ -5,6 +5,7 @@
 
 #include <glm/glm.hpp>
 
+#include <memory>
 #include <optional>
 #include <vector>
 
@@ -18,6 +19,7 @@ namespace game {
 
 class Character;
 class FinishCube;
+class SpaceInverse;
 
 // The tower finish: the couple's cube stacks are unloaded, their money becomes a
 // pile of bills that rises for three seconds beside a tower of 150 multiplier
@@ -72,7 +74,7 @@ class LevelEnd : public Finish {
     void Pay(int total);
     engine::Sequence PlaylevelEnd();
     engine::Sequence MoveMoneyAnimation(Character& character);
-    engine::Sequence MovePos(engine::Transform& cube);
+    engine::Sequence MovePos(engine::Transform& cube, std::shared_ptr<SpaceInverse> stack);
     engine::Sequence ReserveBills(int count);
 
     std::optional<int> m_reachedCube;
