@@ -21,7 +21,10 @@ glm::u8vec4 ToBytes(glm::vec4 color) {
 }  // namespace
 
 struct UiPainter::Impl {
-    Impl(gl::NamedTextures& textures, int& drawCalls) : textures(textures), batch(drawCalls) {}
+    Impl(gl::NamedTextures& textures, int& drawCalls) : textures(textures), batch(drawCalls) {
+        textures.Atlas().SetBeforeEmptied([this] { batch.Flush(); });
+    }
+    ~Impl() { textures.Atlas().SetBeforeEmptied(nullptr); }
 
     gl::GlyphCache* Glyphs(bool bold) {
         std::unique_ptr<gl::GlyphCache>& cache = bold ? boldGlyphs : regularGlyphs;

@@ -42,8 +42,9 @@ bool SameKinds(const std::vector<const std::type_info*>& kinds, const engine::Sc
     const auto& parts = object.Components();
     if (parts.size() != kinds.size()) return false;
     for (std::size_t i = 0; i < parts.size(); ++i) {
+        const engine::Component& part = *parts[i];
         // A part on its way out is not found by type: such an object is searched.
-        if (parts[i]->IsDestroyPending() || typeid(*parts[i]) != *kinds[i]) return false;
+        if (part.IsDestroyPending() || typeid(part) != *kinds[i]) return false;
     }
     return true;
 }
@@ -66,9 +67,10 @@ RecordTargets RecordTargetFinder::Find(int prefabId, const engine::SceneObject& 
 
     RecordTargets targets = Search(object);
     Layout layout;
-    for (const auto& part : parts) {
-        if (part->IsDestroyPending()) return targets;
-        layout.kinds.push_back(&typeid(*part));
+    for (const auto& owned : parts) {
+        const engine::Component& part = *owned;
+        if (part.IsDestroyPending()) return targets;
+        layout.kinds.push_back(&typeid(part));
     }
     std::size_t next = 0;
     EachTarget(targets, [&](auto* target) {

@@ -27,6 +27,10 @@
 
 #include <SDL.h>
 
+#include <map>
+#include <string>
+#include <vector>
+
 namespace {
 
 using namespace engine;
@@ -303,6 +307,67 @@ TEST_F(RenderOffscreen, PicturesOverTheirBudgetArePackedAgainWithoutRepackingEve
         EXPECT_EQ(textures.Atlas().PageCount(), 2) << frame;
         EXPECT_EQ(textures.Sprite("wide"), again) << frame;
     }
+}
+
+TEST_F(RenderOffscreen, AScreenThatFollowsAnotherPacksIntoTheRoomTheLastOneHeld) {
+    BitmapLibrary library;
+    for (const char* name : {"a0", "a1", "b0", "b1"}) library.Add(name, MakeSolid(600, 600));
+    gl::NamedTextures textures(library);
+    const std::size_t budget = 3u << 20;  // two of these pictures: each takes a page of its own
+
+    textures.BeginFrame(budget);
+    ASSERT_NE(textures.Sprite("a0"), nullptr);
+    ASSERT_NE(textures.Sprite("a1"), nullptr);
+    EXPECT_EQ(textures.Atlas().PageCount(), 2);
+
+    textures.BeginFrame(budget);  // the next screen
+    ASSERT_NE(textures.Sprite("b0"), nullptr);
+    EXPECT_EQ(textures.Atlas().PageCount(), 1) << "its first picture emptied the last screen's pages";
+    ASSERT_NE(textures.Sprite("b1"), nullptr);
+    EXPECT_EQ(textures.Atlas().PageCount(), 2) << "then the frame packs what it draws";
+
+    // The frame after is packed from empty and measures what the screen draws, whatever it
+    // takes; from then on that need sets the room, so the frames of one screen never repack.
+    textures.BeginFrame(budget);
+    EXPECT_EQ(textures.Atlas().PageCount(), 0);
+    for (const char* name : {"a0", "b0", "b1"}) ASSERT_NE(textures.Sprite(name), nullptr) << name;
+    EXPECT_EQ(textures.Atlas().PageCount(), 3);
+    const gl::AtlasRegion* a0 = textures.Sprite("a0");
+    const gl::AtlasRegion* b1 = textures.Sprite("b1");
+    for (int frame = 0; frame < 3; ++frame) {
+        textures.BeginFrame(budget);
+        EXPECT_EQ(textures.Sprite("a0"), a0) << frame;
+        EXPECT_EQ(textures.Sprite("b1"), b1) << frame;
+        EXPECT_EQ(textures.Atlas().PageCount(), 3) << frame;
+    }
+}
+
+TEST_F(RenderOffscreen, PicturesQueuedBeforeTheAtlasEmptiesItselfInAFrameAreDrawnFromTheirPages) {
+    Renderer local;                                 // an atlas of its own, empty
+    local.Options().pictureBudgetBytes = 3u << 20;  // two of the pictures below
+    const std::map<std::string, glm::u8vec4> colors{{"red", {230, 20, 20, 255}},
+                                                    {"green", {20, 230, 20, 255}},
+                                                    {"blue", {20, 20, 230, 255}},
+                                                    {"yellow", {230, 230, 20, 255}}};
+    for (const auto& [name, color] : colors) local.Bitmaps().Add(name, MakeSolid(600, 600, color));
+    Canvas& canvas = ScreenCanvas();
+    const std::vector<float> heights{0.2f, 0.5f, 0.8f};
+    std::vector<Image*> images;
+    for (float y : heights) images.push_back(&AddUi<Image>(canvas, {0.5f, y}, {600, 500}));
+    const auto draw = [&](const std::vector<std::string>& sprites) {
+        for (std::size_t i = 0; i < images.size(); ++i) images[i]->sprite = sprites[i];
+        local.Render(scene, kSize);
+        const Bitmap frame = local.ReadPixels(kSize);
+        for (std::size_t i = 0; i < images.size(); ++i) {
+            const int row = static_cast<int>(kSize.y * (1.0f - heights[i]));
+            EXPECT_TRUE(Near(Rgb(frame, kSize.x / 2, row), glm::vec3(colors.at(sprites[i])) / 255.0f, 2))
+                << sprites[i];
+        }
+    };
+    draw({"red", "green", "green"});
+    // Red is queued from its page, then blue needs a page beyond the room and empties the atlas.
+    draw({"red", "blue", "yellow"});
+    draw({"red", "blue", "yellow"});
 }
 
 TEST_F(RenderOffscreen, PaintedPicturesAreLetGoOnceUploadedAndPaintedAgainWhenPackedAgain) {

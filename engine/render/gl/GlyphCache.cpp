@@ -62,6 +62,7 @@ const GlyphCache::Glyph& GlyphCache::Store(char32_t codepoint, std::optional<Fon
             glyph.region = *region;
             glyph.offset = sdf->offset;
         }
+        FollowAtlas();  // the insert may have emptied the atlas: the glyphs placed before are gone
     }
     return m_glyphs.emplace(codepoint, glyph).first->second;
 }

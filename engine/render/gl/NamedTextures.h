@@ -25,10 +25,11 @@ class NamedTextures {
     SpriteAtlas& Atlas() { return m_atlas; }
 
     // Before a frame. Every screen seen adds its pictures to the atlas, so over a long run the
-    // pages would pile up: once they outgrow `pictureBudgetBytes` they are all dropped, and
-    // what the coming frames draw is packed again from the library. A single frame that needs
-    // more than the budget raises it to that need and one shared page more, so the frames of
-    // one screen never repack one after another.
+    // pages would pile up: once a picture would take them over `pictureBudgetBytes`, they are
+    // all dropped (in the middle of a frame too: a new screen packs into the room the last one
+    // held, not on top of it), and the next frame packs what it draws again from empty. That
+    // frame measures what a frame needs, unbounded: a need over the budget raises the room to it
+    // and one shared page more, so the frames of one screen never repack one after another.
     void BeginFrame(std::size_t pictureBudgetBytes);
 
   private:
@@ -39,11 +40,15 @@ class NamedTextures {
     };
     // Without painting: a picture cached at its version is not painted again.
     std::optional<std::uint64_t> Version(std::string_view name);
+    // Forgets every region when the atlas was emptied since they were placed.
+    void FollowAtlas();
 
     const BitmapLibrary* m_library;
     SpriteAtlas m_atlas;
-    bool m_repacked = false;          // the atlas was emptied before the last frame
-    std::size_t m_oneFrameBytes = 0;  // what the frame after the last repack packed
+    bool m_repacked = false;                // the atlas was emptied before the last frame
+    std::size_t m_oneFrameBytes = 0;        // what the frame after the last repack packed
+    std::uint64_t m_frameGeneration = 0;    // the atlas's at the start of the last frame
+    std::uint64_t m_spritesGeneration = 0;  // the atlas's when m_sprites was filled
     std::unordered_map<std::string, Cached<std::unique_ptr<Texture>>> m_textures;
     std::unordered_map<std::string, Cached<AtlasRegion>> m_sprites;
     std::set<std::string, std::less<>> m_reported;

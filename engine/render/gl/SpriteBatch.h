@@ -33,11 +33,11 @@ class SpriteBatch {
     void SetScissor(std::optional<glm::ivec4> box);
     // A convex (or star-shaped around its first vertex) polygon, as a fan.
     void AddFan(GLuint texture, std::span<const BatchVertex> vertices);
+    // Draws what is queued now (before the textures it reads go).
+    void Flush();
     void End();
 
   private:
-    void Flush();
-
     ShaderProgram m_program;
     GLint m_viewProjection = -1;
     GLuint m_vao = 0;

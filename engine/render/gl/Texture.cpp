@@ -21,6 +21,11 @@ Bitmap Extrude(const Bitmap& image, int pad) {
     return padded;
 }
 
+// What the driver keeps for a page (it allocates each whole).
+std::size_t BytesOf(glm::ivec2 size) {
+    return static_cast<std::size_t>(size.x) * static_cast<std::size_t>(size.y) * 4;
+}
+
 }  // namespace
 
 Texture::Texture(int width, int height, const std::uint8_t* rgba, bool repeat) : m_size(width, height) {
@@ -50,10 +55,7 @@ SpriteAtlas::SpriteAtlas(int pageSize) : m_pageSize(pageSize) {}
 
 std::size_t SpriteAtlas::Bytes() const {
     std::size_t bytes = 0;
-    for (const Page& page : m_pages) {
-        const glm::ivec2 size = page.texture->Size();
-        bytes += static_cast<std::size_t>(size.x) * static_cast<std::size_t>(size.y) * 4;
-    }
+    for (const Page& page : m_pages) bytes += BytesOf(page.texture->Size());
     return bytes;
 }
 
@@ -79,7 +81,13 @@ std::optional<AtlasRegion> SpriteAtlas::Insert(const Bitmap& image) {
         }
     }
     if (page == nullptr) {
-        page = large ? &NewPage(size + 2 * kPadding, false) : &NewPage(glm::ivec2(m_pageSize), true);
+        const glm::ivec2 newSize = large ? size + 2 * kPadding : glm::ivec2(m_pageSize);
+        if (!m_pages.empty() && Bytes() + BytesOf(newSize) > m_room) {
+            if (m_beforeEmptied) m_beforeEmptied();
+            Clear();
+            m_room = std::numeric_limits<std::size_t>::max();
+        }
+        page = &NewPage(newSize, !large);
         corner = page->packer.Insert(size);
         if (!corner) {
             Log::Error("Sprite of {} x {} does not fit an atlas page", size.x, size.y);

@@ -7,6 +7,8 @@
 #include <glm/vec2.hpp>
 
 #include <cstdint>
+#include <functional>
+#include <limits>
 #include <memory>
 #include <optional>
 #include <vector>
@@ -57,6 +59,13 @@ class SpriteAtlas {
     }
     // Goes up at each Clear: what holders of regions check.
     std::uint64_t Generation() const { return m_generation; }
+    // Bytes the pages may take. A picture that needs a new page beyond them empties the atlas
+    // first (once: the room is unbounded again until set), so a screen that follows another
+    // packs into the pages the last one held instead of piling its own on top.
+    void SetRoom(std::size_t bytes) { m_room = bytes; }
+    // Runs before the atlas empties itself while a frame is drawn: what was queued to be drawn
+    // from its pages must be drawn now, while they exist.
+    void SetBeforeEmptied(std::function<void()> hook) { m_beforeEmptied = std::move(hook); }
 
   private:
     struct Page {
@@ -70,6 +79,8 @@ class SpriteAtlas {
     int m_pageSize;
     std::vector<Page> m_pages;
     std::uint64_t m_generation = 0;
+    std::size_t m_room = std::numeric_limits<std::size_t>::max();
+    std::function<void()> m_beforeEmptied;
 };
 
 }  // namespace engine::gl
