@@ -105,13 +105,14 @@ void LevelEnd::OnFinishLineReached() {
 void LevelEnd::CreateCubes() {
     if (!LevelManager::Instance || !cubePoint) return;
     int a = 0;
+    SpaceInverse tower(GetTransform());
     for (int i = 0; i < kCubeCount; ++i) {
         engine::Transform* instance = LevelManager::Instance->GetPrefabInstanceWithID(kCubeTemplateId);
         FinishCube* cube = instance ? instance->Object().GetComponent<FinishCube>() : nullptr;
         if (!cube) return;
         instance->SetParent(&GetTransform(), true);
-        instance->SetPosition(cubePoint->Position() +
-                              glm::vec3(0.0f, static_cast<float>(i) * instance->LossyScale().y, 0.0f));
+        instance->SetLocalPosition(tower.ToLocal(
+            cubePoint->Position() + glm::vec3(0.0f, static_cast<float>(i) * instance->LossyScale().y, 0.0f)));
         if (i == 0 || i % 10 == 0) {
             incrementer2 += 1.0f;
             a = 0;
@@ -196,12 +197,13 @@ engine::Sequence LevelEnd::PlaylevelEnd() {
 
 void LevelEnd::PlaceBills(int count) {
     if (!moneyPoint || !LevelManager::Instance) return;
+    SpaceInverse pile(*moneyPoint);
     for (int k = 0; k < count; ++k) {
         engine::Transform* bill = LevelManager::Instance->GetPrefabInstanceWithID(kBillTemplateId);
         if (!bill) return;
         bill->SetParent(moneyPoint, true);
-        bill->SetPosition(moneyPoint->Position() -
-                          glm::vec3(0.0f, moneyYoffset * static_cast<float>(k), 0.0f));
+        bill->SetLocalPosition(pile.ToLocal(moneyPoint->Position() -
+                                            glm::vec3(0.0f, moneyYoffset * static_cast<float>(k), 0.0f)));
         moneys.push_back(bill);
     }
     StretchReach();
