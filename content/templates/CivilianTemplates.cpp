@@ -69,7 +69,7 @@ void BuildCivilian(engine::SceneObject& root, const game::ShopCivilItemDataDetai
     auto& animator = root.AddComponent<engine::Animator>();
     animator.SetRuntimeController(CivilianAnimations());
     civil.animator = &animator;
-    root.AddComponent<game::CharacterPoser>();
+    root.AddComponent<game::CharacterPoser>().onlyInView = true;
     civil.loveIdleAnim = CivilianLoveIdle();
 }
 

@@ -82,7 +82,7 @@ void DressGuard(engine::SceneObject& root, game::GuardCollectable& guard) {
     auto& animator = root.AddComponent<engine::Animator>();
     animator.SetRuntimeController(GuardAnimations());
     guard.animator = &animator;
-    root.AddComponent<game::CharacterPoser>();
+    root.AddComponent<game::CharacterPoser>().onlyInView = true;
 }
 
 void AddGuardTemplates(TemplateTable& table) {

@@ -33,6 +33,16 @@ glm::mat4 Camera::ProjectionMatrix(float farPlane) const {
     return shift * glm::perspectiveLH_NO(glm::radians(fieldOfView), Aspect(), nearClipPlane, farPlane);
 }
 
+bool Camera::Sees(const glm::vec3& centre, float radius) const {
+    const ViewKey key{GetTransform().Version(), GetScene().ScreenSize(), projection, fieldOfView,
+                      orthographicSize,         nearClipPlane,           farClipPlane, lensShift};
+    if (!m_view || !(key == m_viewKey)) {
+        m_view.emplace(ViewProjection());
+        m_viewKey = key;
+    }
+    return m_view->Sees(centre, radius);
+}
+
 Ray Camera::ScreenPointToRay(glm::vec2 pixel) const {
     const glm::vec3 nearPoint = ScreenToWorldPoint({pixel, nearClipPlane});
     const glm::vec3 farPoint = ScreenToWorldPoint({pixel, nearClipPlane + 1.0f});

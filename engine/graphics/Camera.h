@@ -1,8 +1,12 @@
 #pragma once
 
 #include "engine/core/Component.h"
+#include "engine/graphics/Frustum.h"
 
 #include <glm/glm.hpp>
+
+#include <cstdint>
+#include <optional>
 
 namespace engine {
 
@@ -38,12 +42,29 @@ class Camera : public Component {
     glm::mat4 ProjectionMatrix(float farPlane) const;
     glm::mat4 ViewProjection() const { return ProjectionMatrix() * ViewMatrix(); }
 
+    // Whether a sphere is at least partly inside the view volume (up to the far clip plane). Many
+    // objects ask each frame: the volume is kept until the camera or its settings change.
+    bool Sees(const glm::vec3& centre, float radius) const;
+
     // Pixel position (y up from the lower left) to a world ray starting on the near plane.
     Ray ScreenPointToRay(glm::vec2 pixel) const;
     // World point to pixels (x, y) and distance along the view (z).
     glm::vec3 WorldToScreenPoint(const glm::vec3& world) const;
     // Pixels (x, y) and distance from the camera (z) to a world point.
     glm::vec3 ScreenToWorldPoint(const glm::vec3& screen) const;
+
+  private:
+    // What the kept view volume was made from.
+    struct ViewKey {
+        std::uint64_t placement = 0;
+        glm::ivec2 screen{0};
+        Projection projection = Projection::Perspective;
+        float fieldOfView = 0.0f, orthographicSize = 0.0f, nearClipPlane = 0.0f, farClipPlane = 0.0f;
+        glm::vec2 lensShift{0.0f};
+        bool operator==(const ViewKey&) const = default;
+    };
+    mutable ViewKey m_viewKey;
+    mutable std::optional<Frustum> m_view;
 };
 
 }  // namespace engine

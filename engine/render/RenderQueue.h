@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/graphics/BlobShadow.h"
+#include "engine/graphics/Frustum.h"
 #include "engine/graphics/Material.h"
 #include "engine/graphics/Mesh.h"
 #include "engine/render/MeshRuns.h"
@@ -18,16 +19,6 @@ namespace engine {
 class Camera;
 class MeshRenderer;
 class Scene;
-
-// The six planes of a view volume; a sphere wholly outside one of them is not seen.
-class Frustum {
-  public:
-    explicit Frustum(const glm::mat4& viewProjection);
-    bool Sees(const glm::vec3& centre, float radius) const;
-
-  private:
-    glm::vec4 m_planes[6];
-};
 
 // How a frame looks at the scene.
 struct RenderView {

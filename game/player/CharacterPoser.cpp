@@ -1,8 +1,14 @@
 #include "game/player/CharacterPoser.h"
 
+#include <algorithm>
 #include <string_view>
 #include "engine/anim/Animator.h"
 #include "engine/core/SceneObject.h"
+#include "engine/graphics/Camera.h"
+#include "engine/graphics/MeshRenderer.h"
+
+#include <glm/geometric.hpp>
+#include <glm/mat4x4.hpp>
 
 namespace game {
 namespace {
@@ -17,6 +23,11 @@ engine::Transform* FindPart(engine::Transform& parent, std::string_view name) {
     return nullptr;
 }
 
+// A pose turns parts about their joints, which lie within the visual, and moves them a little: a
+// sphere half again as wide as the one at rest, and half a metre more, holds every pose.
+constexpr float kPoseReachFactor = 1.5f;
+constexpr float kPoseReachMargin = 0.5f;
+
 }  // namespace
 
 void CharacterPoser::OnCreate() {
@@ -28,8 +39,48 @@ void CharacterPoser::OnCreate() {
     }
 }
 
+void CharacterPoser::MeasureBounds() {
+    m_measured = true;
+    // The renderers' spheres in this object's space, then one sphere around their box.
+    const glm::mat4 toLocal = GetTransform().WorldToLocalMatrix();
+    struct Sphere {
+        glm::vec3 centre;
+        float radius;
+    };
+    std::vector<Sphere> spheres;
+    glm::vec3 low(0.0f), high(0.0f);
+    for (const engine::MeshRenderer* renderer : Object().GetComponentsInChildren<engine::MeshRenderer>(true)) {
+        if (!renderer->mesh) continue;
+        const glm::mat4 model = toLocal * renderer->GetTransform().LocalToWorldMatrix();
+        const engine::Mesh& mesh = *renderer->mesh;
+        const Sphere sphere{glm::vec3(model * glm::vec4((mesh.boundsMin + mesh.boundsMax) * 0.5f, 1.0f)),
+                            glm::length(mesh.Extent()) * 0.5f * engine::LargestScale(model)};
+        if (spheres.empty()) low = high = sphere.centre;
+        low = glm::min(low, sphere.centre - sphere.radius);
+        high = glm::max(high, sphere.centre + sphere.radius);
+        spheres.push_back(sphere);
+    }
+    m_boundsCentre = (low + high) * 0.5f;
+    float radius = 0.0f;
+    for (const Sphere& sphere : spheres) {
+        radius = std::max(radius, glm::length(sphere.centre - m_boundsCentre) + sphere.radius);
+    }
+    m_boundsRadius = radius * kPoseReachFactor + kPoseReachMargin;
+}
+
+bool CharacterPoser::InView() const {
+    const engine::Camera* camera = engine::Camera::Main(GetScene());
+    if (!camera) return true;
+    const glm::mat4& model = GetTransform().LocalToWorldMatrix();
+    return camera->Sees(glm::vec3(model * glm::vec4(m_boundsCentre, 1.0f)), m_boundsRadius * engine::LargestScale(model));
+}
+
 void CharacterPoser::LateUpdate() {
     if (!m_animator) return;
+    if (onlyInView) {
+        if (!m_measured) MeasureBounds();
+        if (!InView()) return;
+    }
     m_animator->CurrentPose(m_pose);
     for (Part& part : m_parts) {
         const engine::BoneTransform* found = m_pose.Find(part.name, part.slot);

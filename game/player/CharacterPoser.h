@@ -3,6 +3,8 @@
 #include "engine/anim/Pose.h"
 #include "engine/core/Component.h"
 
+#include <glm/vec3.hpp>
+
 #include <iterator>
 #include <string>
 #include <vector>
@@ -23,6 +25,10 @@ class CharacterPoser : public engine::Component {
                                                  "RightArm", "LeftLeg", "RightLeg"};
     // The parts it moves; a rig other than a person names its own.
     std::vector<std::string> partNames{std::begin(kPartNames), std::end(kPartNames)};
+    // Left unposed while the main camera cannot see it (its animator still plays on, so it shows
+    // the pose of the moment it comes back into view). Only for characters whose parts nothing but
+    // the picture reads: not the couple, whose parts carry what they collect.
+    bool onlyInView = false;
 
     void OnCreate() override;
     void LateUpdate() override;
@@ -30,6 +36,11 @@ class CharacterPoser : public engine::Component {
     std::size_t PartCount() const { return m_parts.size(); }
 
   private:
+    // Measured when first posed, at rest: the renderers may be made after the poser.
+    void MeasureBounds();
+    // Whether the main camera, if any, may see the visual in any pose.
+    bool InView() const;
+
     struct Part {
         engine::PartId name;
         engine::Transform* transform = nullptr;
@@ -39,6 +50,10 @@ class CharacterPoser : public engine::Component {
     engine::Animator* m_animator = nullptr;
     std::vector<Part> m_parts;
     engine::Pose m_pose;  // this frame's, its room kept from frame to frame
+    // A sphere around the visual's renderers in the object's own space, wide enough for any pose.
+    glm::vec3 m_boundsCentre{0.0f};
+    float m_boundsRadius = 0.0f;
+    bool m_measured = false;
 };
 
 }  // namespace game
