@@ -34,7 +34,7 @@ glm::mat4 Camera::ProjectionMatrix(float farPlane) const {
 }
 
 bool Camera::Sees(const glm::vec3& centre, float radius) const {
-    const ViewKey key{GetTransform().Version(), GetScene().ScreenSize(), projection, fieldOfView,
+    const ViewKey key{GetTransform().Version(), GetScene().ScreenSize(), projection,   fieldOfView,
                       orthographicSize,         nearClipPlane,           farClipPlane, lensShift};
     if (!m_view || !(key == m_viewKey)) {
         m_view.emplace(ViewProjection());

@@ -49,7 +49,8 @@ void CharacterPoser::MeasureBounds() {
     };
     std::vector<Sphere> spheres;
     glm::vec3 low(0.0f), high(0.0f);
-    for (const engine::MeshRenderer* renderer : Object().GetComponentsInChildren<engine::MeshRenderer>(true)) {
+    for (const engine::MeshRenderer* renderer :
+         Object().GetComponentsInChildren<engine::MeshRenderer>(true)) {
         if (!renderer->mesh) continue;
         const glm::mat4 model = toLocal * renderer->GetTransform().LocalToWorldMatrix();
         const engine::Mesh& mesh = *renderer->mesh;
@@ -72,7 +73,8 @@ bool CharacterPoser::InView() const {
     const engine::Camera* camera = engine::Camera::Main(GetScene());
     if (!camera) return true;
     const glm::mat4& model = GetTransform().LocalToWorldMatrix();
-    return camera->Sees(glm::vec3(model * glm::vec4(m_boundsCentre, 1.0f)), m_boundsRadius * engine::LargestScale(model));
+    return camera->Sees(glm::vec3(model * glm::vec4(m_boundsCentre, 1.0f)),
+                        m_boundsRadius * engine::LargestScale(model));
 }
 
 void CharacterPoser::LateUpdate() {

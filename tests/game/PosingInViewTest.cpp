@@ -53,7 +53,8 @@ void ExpectSame(const std::vector<Placement>& a, const std::vector<Placement>& b
 
 bool AnyDiffers(const std::vector<Placement>& a, const std::vector<Placement>& b) {
     for (std::size_t i = 0; i < a.size() && i < b.size(); ++i) {
-        if (a[i].position != b[i].position || a[i].rotation != b[i].rotation || a[i].scale != b[i].scale) return true;
+        if (a[i].position != b[i].position || a[i].rotation != b[i].rotation || a[i].scale != b[i].scale)
+            return true;
     }
     return false;
 }
@@ -81,8 +82,10 @@ TEST(PosingInView, ACharacterOutOfViewPlaysOnAndShowsThePoseOfTheMomentItIsSeenA
         camera.Object().SetTag("MainCamera");
         camera.GetTransform().SetPosition({0.0f, 2.0f, 0.0f});  // looking along +z
 
-        engine::Transform& seen = t.Place<game::CharacterPoser>(c.templateId, {0.0f, 0.0f, 12.0f}).GetTransform();
-        engine::Transform& unseen = t.Place<game::CharacterPoser>(c.templateId, {0.0f, 0.0f, -12.0f}).GetTransform();
+        engine::Transform& seen =
+            t.Place<game::CharacterPoser>(c.templateId, {0.0f, 0.0f, 12.0f}).GetTransform();
+        engine::Transform& unseen =
+            t.Place<game::CharacterPoser>(c.templateId, {0.0f, 0.0f, -12.0f}).GetTransform();
         auto* seenAnimator = seen.Object().GetComponent<engine::Animator>();
         auto* unseenAnimator = unseen.Object().GetComponent<engine::Animator>();
         ASSERT_TRUE(seenAnimator && unseenAnimator);
