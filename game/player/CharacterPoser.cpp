@@ -27,6 +27,8 @@ engine::Transform* FindPart(engine::Transform& parent, std::string_view name) {
 // sphere half again as wide as the one at rest, and half a metre more, holds every pose.
 constexpr float kPoseReachFactor = 1.5f;
 constexpr float kPoseReachMargin = 0.5f;
+// The tangent of the most a following camera turns in a frame: 2 degrees, 120 degrees a second at 60 fps.
+constexpr float kCameraTurnPerFrame = 0.035f;
 
 }  // namespace
 
@@ -73,8 +75,11 @@ bool CharacterPoser::InView() const {
     const engine::Camera* camera = engine::Camera::Main(GetScene());
     if (!camera) return true;
     const glm::mat4& model = GetTransform().LocalToWorldMatrix();
-    return camera->Sees(glm::vec3(model * glm::vec4(m_boundsCentre, 1.0f)),
-                        m_boundsRadius * engine::LargestScale(model));
+    const glm::vec3 centre(model * glm::vec4(m_boundsCentre, 1.0f));
+    // Posers may run before the camera follows the couple this frame: widened by as much as the
+    // camera can turn in a frame at the visual's distance, it is not left out at the edge of the view.
+    const float turn = glm::distance(centre, camera->GetTransform().Position()) * kCameraTurnPerFrame;
+    return camera->Sees(centre, m_boundsRadius * engine::LargestScale(model) + turn);
 }
 
 void CharacterPoser::LateUpdate() {
