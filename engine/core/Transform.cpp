@@ -189,8 +189,18 @@ const glm::mat4& Transform::LocalToWorldMatrix() const {
                           glm::scale(glm::mat4(1.0f), m_localScale);
         m_world = m_parent ? m_parent->LocalToWorldMatrix() * local : local;
         m_dirty = false;
+        m_inverseDirty = true;
     }
     return m_world;
+}
+
+const glm::mat4& Transform::WorldToLocalMatrix() const {
+    const glm::mat4& world = LocalToWorldMatrix();
+    if (m_inverseDirty) {
+        m_worldInverse = glm::inverse(world);
+        m_inverseDirty = false;
+    }
+    return m_worldInverse;
 }
 
 glm::vec3 Transform::Position() const {
@@ -258,7 +268,7 @@ glm::vec3 Transform::TransformPoint(const glm::vec3& point) const {
 }
 
 glm::vec3 Transform::InverseTransformPoint(const glm::vec3& point) const {
-    return glm::vec3(glm::inverse(LocalToWorldMatrix()) * glm::vec4(point, 1.0f));
+    return glm::vec3(WorldToLocalMatrix() * glm::vec4(point, 1.0f));
 }
 
 glm::vec3 Transform::InverseTransformDirection(const glm::vec3& direction) const {

@@ -82,7 +82,7 @@ class Transform {
     void Rotate(const glm::vec3& eulerDegrees, Space space = Space::Self);
 
     const glm::mat4& LocalToWorldMatrix() const;
-    glm::mat4 WorldToLocalMatrix() const { return glm::inverse(LocalToWorldMatrix()); }
+    const glm::mat4& WorldToLocalMatrix() const;
     glm::vec3 TransformPoint(const glm::vec3& point) const;
     glm::vec3 InverseTransformPoint(const glm::vec3& point) const;
     glm::vec3 TransformDirection(const glm::vec3& direction) const { return Rotation() * direction; }
@@ -119,6 +119,10 @@ class Transform {
     glm::quat m_localRotation{1.0f, 0.0f, 0.0f, 0.0f};
     glm::vec3 m_localScale{1.0f};
     mutable glm::mat4 m_world{1.0f};
+    // Its inverse, worked out when first asked for after a move: world points set into a moving
+    // parent's space (a stack's cubes, every SetPosition) would invert it once each.
+    mutable glm::mat4 m_worldInverse{1.0f};
+    mutable bool m_inverseDirty = true;
     // The product of the rotations up the chain, kept like the matrix: asked for all the way up
     // by every collider placement and every move in world space.
     mutable glm::quat m_worldRotation{1.0f, 0.0f, 0.0f, 0.0f};

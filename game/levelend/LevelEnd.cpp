@@ -17,7 +17,6 @@
 #include "game/levelend/FinishCube.h"
 #include "game/levelend/LevelEndMoney.h"
 #include "game/levelend/MoneyLabel.h"
-#include "game/levelend/SpaceInverse.h"
 #include "game/player/Carrier.h"
 #include "game/player/Character.h"
 #include "game/player/PlayerController.h"
@@ -36,25 +35,25 @@ constexpr glm::vec3 kBillReach{3.6f, 0.4f, 1.6f};
 
 // Each cube of the stack one spacing lower in the world, not below `floorY`, without building
 // any cube's own matrix (300 cubes a frame while the stacks unload).
-void LowerCubes(std::span<engine::Transform* const> cubes, float floorY, SpaceInverse& stack) {
+void LowerCubes(std::span<engine::Transform* const> cubes, float floorY, const engine::Transform& stack) {
     for (engine::Transform* cube : cubes) {
-        if (cube->Parent() != &stack.Space()) continue;
-        glm::vec3 p = stack.Space().TransformPoint(cube->LocalPosition());
+        if (cube->Parent() != &stack) continue;
+        glm::vec3 p = stack.TransformPoint(cube->LocalPosition());
         p.y = std::max(p.y - Carrier::kCubeSpacing, floorY);
-        cube->SetLocalPosition(stack.ToLocal(p));
+        cube->SetLocalPosition(stack.InverseTransformPoint(p));
     }
 }
 
 // The world x tween of a cube in its stack: read from the stack's placement and set through its
-// shared inverse, building no matrix of the cube's own.
-engine::Tween& MoveXInStack(engine::Transform& cube, std::shared_ptr<SpaceInverse> stack, float x,
+// cached inverse, building no matrix of the cube's own.
+engine::Tween& MoveXInStack(engine::Transform& cube, const engine::Transform* stack, float x,
                             float duration) {
     auto& tween = engine::TweenValue<float>(
         cube.Object().GetScene().Tweens(), [t = &cube] { return t->Position().x; },
-        [t = &cube, stack = std::move(stack)](float value) {
-            glm::vec3 p = stack->Space().TransformPoint(t->LocalPosition());
+        [t = &cube, stack](float value) {
+            glm::vec3 p = stack->TransformPoint(t->LocalPosition());
             p.x = value;
-            t->SetLocalPosition(stack->ToLocal(p));
+            t->SetLocalPosition(stack->InverseTransformPoint(p));
         },
         x, duration);
     tween.SetTarget(&cube, cube.Object().Token());
@@ -105,13 +104,13 @@ void LevelEnd::OnFinishLineReached() {
 void LevelEnd::CreateCubes() {
     if (!LevelManager::Instance || !cubePoint) return;
     int a = 0;
-    SpaceInverse tower(GetTransform());
+    const engine::Transform& tower = GetTransform();
     for (int i = 0; i < kCubeCount; ++i) {
         engine::Transform* instance = LevelManager::Instance->GetPrefabInstanceWithID(kCubeTemplateId);
         FinishCube* cube = instance ? instance->Object().GetComponent<FinishCube>() : nullptr;
         if (!cube) return;
         instance->SetParent(&GetTransform(), true);
-        instance->SetLocalPosition(tower.ToLocal(
+        instance->SetLocalPosition(tower.InverseTransformPoint(
             cubePoint->Position() + glm::vec3(0.0f, static_cast<float>(i) * instance->LossyScale().y, 0.0f)));
         if (i == 0 || i % 10 == 0) {
             incrementer2 += 1.0f;
@@ -197,13 +196,13 @@ engine::Sequence LevelEnd::PlaylevelEnd() {
 
 void LevelEnd::PlaceBills(int count) {
     if (!moneyPoint || !LevelManager::Instance) return;
-    SpaceInverse pile(*moneyPoint);
+    const engine::Transform& pile = *moneyPoint;
     for (int k = 0; k < count; ++k) {
         engine::Transform* bill = LevelManager::Instance->GetPrefabInstanceWithID(kBillTemplateId);
         if (!bill) return;
         bill->SetParent(moneyPoint, true);
-        bill->SetLocalPosition(pile.ToLocal(moneyPoint->Position() -
-                                            glm::vec3(0.0f, moneyYoffset * static_cast<float>(k), 0.0f)));
+        bill->SetLocalPosition(pile.InverseTransformPoint(
+            moneyPoint->Position() - glm::vec3(0.0f, moneyYoffset * static_cast<float>(k), 0.0f)));
         moneys.push_back(bill);
     }
     StretchReach();
@@ -260,7 +259,7 @@ engine::Sequence LevelEnd::MoveMoneyAnimation(Character& character) {
     Carrier* carrier = character.carrier;
     if (carrier && carrier->CubesParent) {
         const float yy = carrier->CubesParent->Position().y;
-        const auto stack = std::make_shared<SpaceInverse>(*carrier->CubesParent);
+        const auto stack = carrier->CubesParent;
         const int n = static_cast<int>(carrier->CurrentCubes.size());
         for (int c = 0; c < n; ++c) {
             StartSequence(MovePos(*carrier->CurrentCubes[static_cast<std::size_t>(c)], stack));
@@ -279,7 +278,7 @@ engine::Sequence LevelEnd::MoveMoneyAnimation(Character& character) {
     character.waitLevelEnd = true;
 }
 
-engine::Sequence LevelEnd::MovePos(engine::Transform& cube, std::shared_ptr<SpaceInverse> stack) {
+engine::Sequence LevelEnd::MovePos(engine::Transform& cube, const engine::Transform* stack) {
     engine::Handle<engine::SceneObject> alive(&cube.Object());
     if (startStackMovePos) {
         // To the start in the finish's space, which stands still: the same path, set locally each
@@ -297,8 +296,8 @@ engine::Sequence LevelEnd::MovePos(engine::Transform& cube, std::shared_ptr<Spac
     if (!alive) co_return;
     if (endStackMovePos) {
         const float x = endStackMovePos->Position().x;
-        engine::Tween& across = cube.Parent() == &stack->Space() ? MoveXInStack(cube, stack, x, 1.0f)
-                                                                 : engine::MoveX(cube, x, 1.0f);
+        engine::Tween& across =
+            cube.Parent() == stack ? MoveXInStack(cube, stack, x, 1.0f) : engine::MoveX(cube, x, 1.0f);
         co_await engine::WaitForCompletion(across);
     }
     if (VibrationsManager::Instance) VibrationsManager::Instance->PlayLight();

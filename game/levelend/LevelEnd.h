@@ -19,7 +19,6 @@ namespace game {
 
 class Character;
 class FinishCube;
-class SpaceInverse;
 
 // The tower finish: the couple's cube stacks are unloaded, their money becomes a
 // pile of bills that rises for three seconds beside a tower of 150 multiplier
@@ -74,7 +73,7 @@ class LevelEnd : public Finish {
     void Pay(int total);
     engine::Sequence PlaylevelEnd();
     engine::Sequence MoveMoneyAnimation(Character& character);
-    engine::Sequence MovePos(engine::Transform& cube, std::shared_ptr<SpaceInverse> stack);
+    engine::Sequence MovePos(engine::Transform& cube, const engine::Transform* stack);
     engine::Sequence ReserveBills(int count);
 
     std::optional<int> m_reachedCube;
